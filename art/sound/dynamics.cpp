@@ -27,6 +27,18 @@ std::vector<float> LimiterGain(const std::vector<float>& samples, int rate, doub
     return gain;
 }
 
+// Cuts a one-shot's tail once it has fallen below hearing, with a short fade so the cut is not heard either.
+void TrimTail(Sound& sound) {
+    const float quiet = static_cast<float>(Amplitude(-66.0));
+    std::size_t end = sound.samples.size();
+    while (end > 0 && std::abs(sound.samples[end - 1]) < quiet) --end;
+    end = std::min(sound.samples.size(), end + sound.Index(0.01));
+    sound.samples.resize(end);
+    const std::size_t fade = std::min(end, sound.Index(0.01));
+    for (std::size_t i = 0; i < fade; ++i)
+        sound.samples[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+}
+
 }  // namespace
 
 double Decibels(double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-9)); }
@@ -83,7 +95,10 @@ Sound& Master(Sound& sound, double loudness, bool loops) {
         RemoveRumble(sound);
     }
     Amplify(sound, Amplitude(loudness - Loudness(sound)));
-    return loops ? LimitLoop(sound, peakCeiling) : Limit(sound, peakCeiling);
+    if (loops) return LimitLoop(sound, peakCeiling);
+    Limit(sound, peakCeiling);
+    TrimTail(sound);
+    return sound;
 }
 
 }  // namespace art::sound

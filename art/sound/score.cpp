@@ -11,10 +11,11 @@ std::vector<std::string_view> Tokens(std::string_view text) {
     std::vector<std::string_view> tokens;
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t start = text.find_first_not_of(" \t\n", at);
+        // Bar lines only help the reader, so they separate tokens like spaces.
+        const std::size_t start = text.find_first_not_of(" \t\n|", at);
         if (start == std::string_view::npos) break;
-        const std::size_t end = std::min(text.find_first_of(" \t\n", start), text.size());
-        if (text.substr(start, end - start) != "|") tokens.push_back(text.substr(start, end - start));
+        const std::size_t end = std::min(text.find_first_of(" \t\n|", start), text.size());
+        tokens.push_back(text.substr(start, end - start));
         at = end;
     }
     return tokens;
@@ -140,10 +141,28 @@ std::vector<Note> Comp(const std::vector<Chord>& chords, std::string_view patter
     return notes;
 }
 
-std::vector<Note> Join(std::initializer_list<std::vector<Note>> parts) {
-    std::vector<Note> notes;
-    for (const std::vector<Note>& part : parts) notes.insert(notes.end(), part.begin(), part.end());
-    return notes;
+namespace {
+
+template <typename T>
+std::vector<T> Joined(std::initializer_list<std::vector<T>> parts) {
+    std::vector<T> joined;
+    for (const std::vector<T>& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
+}  // namespace
+
+std::vector<Note> Join(std::initializer_list<std::vector<Note>> parts) { return Joined(parts); }
+std::vector<Chord> Join(std::initializer_list<std::vector<Chord>> parts) { return Joined(parts); }
+
+std::vector<Note> Repeat(const std::vector<Note>& notes, double everyBeats, int times) {
+    std::vector<Note> repeated;
+    for (int time = 0; time < times; ++time)
+        for (Note note : notes) {
+            note.beat += everyBeats * time;
+            repeated.push_back(note);
+        }
+    return repeated;
 }
 
 }  // namespace art::sound

@@ -41,5 +41,8 @@ std::vector<Note> Comp(const std::vector<Chord>& chords, std::string_view patter
 
 // Joins parts written separately, such as the sections of a tune.
 std::vector<Note> Join(std::initializer_list<std::vector<Note>> parts);
+std::vector<Chord> Join(std::initializer_list<std::vector<Chord>> parts);
+// A part played `times` times, once every `everyBeats`: a drum bar through a whole piece.
+std::vector<Note> Repeat(const std::vector<Note>& notes, double everyBeats, int times);
 
 }  // namespace art::sound

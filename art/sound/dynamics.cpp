@@ -27,6 +27,18 @@ std::vector<float> LimiterGain(const std::vector<float>& samples, int rate, doub
     return gain;
 }
 
+// The mean power of the loudest 300 ms.
+double LoudestPower(const Sound& sound) {
+    const std::size_t window = sound.Index(0.3);
+    double sum = 0.0, loudest = 0.0;
+    for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+        sum += static_cast<double>(sound.samples[i]) * sound.samples[i];
+        if (i >= window) sum -= static_cast<double>(sound.samples[i - window]) * sound.samples[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    return std::max(loudest, 0.0) / static_cast<double>(window);
+}
+
 // Cuts a one-shot's tail once it has fallen below hearing, with a short fade so the cut is not heard either.
 void TrimTail(Sound& sound) {
     const float quiet = static_cast<float>(Amplitude(-66.0));
@@ -44,27 +56,10 @@ void TrimTail(Sound& sound) {
 double Decibels(double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-9)); }
 double Amplitude(double decibels) { return std::pow(10.0, decibels / 20.0); }
 
-double Peak(const Sound& sound) {
-    float peak = 0.0f;
-    for (float sample : sound.samples) peak = std::max(peak, std::abs(sample));
-    return peak;
-}
-
-double Rms(const Sound& sound) {
-    double sum = 0.0;
-    for (float sample : sound.samples) sum += static_cast<double>(sample) * sample;
-    return sound.samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(sound.samples.size()));
-}
-
 double Loudness(const Sound& sound) {
-    const std::size_t window = sound.Index(0.3);
-    double sum = 0.0, loudest = 0.0;
-    for (std::size_t i = 0; i < sound.samples.size(); ++i) {
-        sum += static_cast<double>(sound.samples[i]) * sound.samples[i];
-        if (i >= window) sum -= static_cast<double>(sound.samples[i - window]) * sound.samples[i - window];
-        loudest = std::max(loudest, sum);
-    }
-    return Decibels(std::sqrt(std::max(loudest, 0.0) / static_cast<double>(window)));
+    Sound heard = sound;
+    Filter(heard, Pass::High, 150.0, 0.5);
+    return Decibels(std::sqrt(LoudestPower(heard)));
 }
 
 Sound& Limit(Sound& sound, double ceiling) {

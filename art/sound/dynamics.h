@@ -8,10 +8,9 @@ namespace art::sound {
 double Decibels(double amplitude);
 double Amplitude(double decibels);
 
-double Peak(const Sound& sound);
-double Rms(const Sound& sound);
-// How loud a sound seems: the RMS of its loudest 300 ms, in dB below full scale. Short sounds are measured over the
-// whole window, so a click counts as quieter than a hum of the same peak, as it sounds.
+// How loud a sound seems: the RMS of its loudest 300 ms, in dB below full scale. Lows that a phone's speaker
+// cannot play are left out, and short sounds are measured over the whole window, so a click counts as quieter than a
+// hum of the same peak, as it sounds.
 double Loudness(const Sound& sound);
 
 // Lowers the gain just before and while a peak would pass `ceiling` dB, and recovers smoothly after.

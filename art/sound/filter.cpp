@@ -25,16 +25,6 @@ Sound& Filter(Sound& sound, Pass pass, const Curve& hz, double resonance) {
     return sound;
 }
 
-Sound& Soften(Sound& sound, double hz) {
-    const double a = 1.0 - std::exp(-2.0 * M_PI * hz / sound.rate);
-    double state = 0.0;
-    for (float& sample : sound.samples) {
-        state += a * (sample - state);
-        sample = static_cast<float>(state);
-    }
-    return sound;
-}
-
 Sound& RemoveRumble(Sound& sound, double hz) {
     const double a = std::exp(-2.0 * M_PI * hz / sound.rate);
     double previousIn = 0.0, previousOut = 0.0;

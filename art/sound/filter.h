@@ -13,11 +13,10 @@ Sound& Filter(Sound& sound, Pass pass, const Curve& hz, double resonance = 0.707
 inline Sound Filter(Sound&& sound, Pass pass, const Curve& hz, double resonance = 0.707) {
     return std::move(Filter(sound, pass, hz, resonance));
 }
-// A gentle one-pole low-pass, for taking the edge off.
-Sound& Soften(Sound& sound, double hz);
 // Removes any offset and rumble below `hz`.
 Sound& RemoveRumble(Sound& sound, double hz = 25.0);
 // Soft saturation: `drive` 1 is nearly clean, higher rounds the loud parts into overtones.
 Sound& Drive(Sound& sound, double drive);
+inline Sound Drive(Sound&& sound, double drive) { return std::move(Drive(sound, drive)); }
 
 }  // namespace art::sound

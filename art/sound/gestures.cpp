@@ -38,6 +38,12 @@ Sound Crackle(int rate, double seconds, double perSecond, double hz, std::uint64
     return Amplify(Filter(clicks, Pass::Band, hz, 2.0), 4.0);
 }
 
+Sound Pulses(int rate, double seconds, const Curve& hz, double sharpness) {
+    Sound pulses = Tone(rate, seconds, Wave::Sine, hz);
+    for (float& sample : pulses.samples) sample = static_cast<float>(std::pow(0.5 + 0.5 * sample, sharpness));
+    return pulses;
+}
+
 Curve Wobble(double centre, double depth, double hz, double seconds) {
     std::vector<Curve::Point> points;
     const double step = 1.0 / (hz * 16.0);

@@ -33,6 +33,7 @@ void Mix(Sound& into, const Sound& part, double at = 0.0, double gain = 1.0);
 void MixAround(Sound& loop, const Sound& part, double at, double gain = 1.0);
 // Sample-by-sample product, for ring modulation and gating; the result has the length of `sound`.
 Sound& Modulate(Sound& sound, const Sound& by);
+inline Sound Modulate(Sound&& sound, const Sound& by) { return std::move(Modulate(sound, by)); }
 
 // Makes a loop of `seconds` from a sound rendered longer: the part beyond the loop's end is crossfaded into its
 // start, so the end runs on into the start without a seam.

@@ -25,6 +25,7 @@ Sound Boom() {
     Sound boom = Thump(rate, 75.0, 28.0, 1.4);
     const Curve darkening({{0.0, 3500.0}, {0.15, 900.0}, {1.6, 150.0}}, Curve::Join::Exponential);
     Mix(boom, Filter(Shape(Noise(rate, 1.8, 171), Curve::Strike(0.004, 1.8)), Pass::Low, darkening, 0.8), 0.0, 1.4);
+    Mix(boom, Filter(Shape(Noise(rate, 0.3, 173), Curve::Strike(0.001, 0.3)), Pass::Band, 700.0, 0.7), 0.0, 1.2);
     Mix(boom, Shape(Crackle(rate, 1.2, 60.0, 2500.0, 172), Curve::Strike(0.2, 1.0)), 0.05, 0.25);
     Drive(boom, 1.5);
     return Reverberate(boom, {.size = 0.85, .damping = 0.6, .wet = 0.25});
@@ -37,6 +38,7 @@ Sound Car() {
     Mix(engine, Tone(rate, length, Wave::Square, 26.0), 0.0, 0.4);
     Filter(engine, Pass::Low, 380.0, 1.1);
     Mix(engine, Whoosh(rate, length, 220.0, 1.0, 181, 0.7), 0.0, 0.5);
+    Mix(engine, Modulate(Whoosh(rate, length, 700.0, 1.0, 182, 1.0), Pulses(rate, length, 26.0, 3.0)), 0.0, 0.35);
     Shape(engine, Wobble(0.8, 0.2, 26.0, length));
     return Looped(Drive(engine, 1.6), loop, fade);
 }

@@ -12,10 +12,11 @@ constexpr int bright = 32000;
 
 // The scalpel taken up: a short scrape along the blade and its clean, high ring.
 Sound Knife() {
-    Sound knife = Struck(bright, 2350.0, {{1.0, 1.0, 0.55}, {1.51, 0.6, 0.4}, {2.37, 0.35, 0.3}, {3.21, 0.2, 0.2}});
-    Amplify(knife, 0.5);
-    Mix(knife, Whoosh(bright, 0.16, Curve::Glide(2500.0, 9000.0, 0.14), Curve::Swell(0.1, 0.0, 0.06), 41, 2.0), 0.0,
-        0.8);
+    Sound knife(bright, 0.0);
+    Mix(knife, Whoosh(bright, 0.1, Curve::Glide(3000.0, 9000.0, 0.1), Curve::Swell(0.07, 0.0, 0.03), 41, 2.0), 0.0,
+        0.5);
+    const std::vector<Partial> blade{{1.0, 1.0, 0.8}, {1.51, 0.6, 0.6}, {2.37, 0.4, 0.4}, {3.21, 0.25, 0.25}};
+    Mix(knife, Struck(bright, 2350.0, blade, 0.004), 0.07, 0.6);
     return knife;
 }
 
@@ -39,11 +40,12 @@ Sound Lazer() {
     return Looped(beam, loop, fade);
 }
 
-// One stroke of a hand saw: the teeth rasp through a band that rises as the blade runs faster.
+// One stroke of a hand saw: each tooth rasps in turn, faster in the middle of the stroke, over the blade's ring.
 Sound SawStroke(double seconds, double hz, std::uint64_t seed) {
-    Sound stroke = Crackle(rate, seconds, 170.0, hz, seed, 0.7);
-    Mix(stroke, Whoosh(rate, seconds, hz * 1.4, 1.0, seed + 1, 1.5), 0.0, 0.5);
-    return Shape(stroke, {{0.0, 0.0}, {0.12, 1.0}, {seconds - 0.15, 0.9}, {seconds, 0.0}});
+    const Curve teeth({{0.0, 60.0}, {seconds * 0.4, 190.0}, {seconds, 90.0}});
+    Sound stroke = Modulate(Whoosh(rate, seconds, hz, 1.0, seed, 1.2), Pulses(rate, seconds, teeth, 6.0));
+    Mix(stroke, Whoosh(rate, seconds, hz * 2.1, 1.0, seed + 1, 6.0), 0.0, 0.15);
+    return Shape(stroke, {{0.0, 0.0}, {0.1, 1.0}, {seconds - 0.15, 0.9}, {seconds, 0.0}});
 }
 
 // The saw, a loop: a push and a pull, each fading in and out, so the loop joins in the quiet between them.

@@ -13,9 +13,9 @@ constexpr int bright = 32000;
 // The power drill, a loop: a high smooth motor whine with its gears purring underneath.
 Sound Drill() {
     constexpr double loop = 1.0, fade = 0.08, length = loop + fade;
-    Sound drill = Fm(rate, length, Wobble(420.0, 3.0, 9.0, length), 2.0, 0.9);
-    Mix(drill, Tone(rate, length, Wave::Saw, Wobble(210.0, 1.5, 9.0, length)), 0.0, 0.3);
-    Filter(drill, Pass::Low, 3200.0);
+    Sound drill = Fm(rate, length, Wobble(720.0, 5.0, 9.0, length), 2.0, 1.2);
+    Mix(drill, Tone(rate, length, Wave::Saw, Wobble(360.0, 2.5, 9.0, length)), 0.0, 0.3);
+    Filter(drill, Pass::Low, 4500.0);
     Mix(drill, Whoosh(rate, length, 5200.0, Wobble(0.5, 0.2, 37.0, length), 91, 2.0), 0.0, 0.5);
     return Looped(drill, loop, fade);
 }

@@ -21,13 +21,13 @@ Sound MainTable() {
         Line("A5 - - - F5 - D5 - | F5 - - - D5 - Bb4 - | Bb4 - D5 - G5 - F5 - | E5 - - - G5 - - -", 0.5, 8 * bar);
 
     Session session(32000, 100.0, 16 * bar, true);
-    session.Play(tune, Marimba, 0.55, 0.25);
+    session.Play(tune, Marimba, 0.65, 0.25);
     session.Play(song, Ocarina, 0.45, 0.3);
     session.Play(
         Line("C6 - F6 - A6 - G6 F6 | D6 - - - F6 - A6 - | Bb6 - A6 - G6 - E6 - | F6 - - - - - - -", 0.5, 12 * bar),
         Bell, 0.12, 0.4);
-    session.Play(Degrees(chords, "1 - . 5 8 - 5 .", 0.5, Pitch("E2")), Bass, 0.5, 0.05);
-    session.Play(Comp(chords, ". x . x . x . x", 0.5, Pitch("F3")), Pluck, 0.18, 0.2);
+    session.Play(Degrees(chords, "1 - . 5 8 - 5 .", 0.5, Pitch("E2")), Bass, 0.38, 0.05);
+    session.Play(Comp(chords, ". x . x . x . x", 0.5, Pitch("F3")), Pluck, 0.22, 0.2);
     session.Play(Comp(chords, "x - - - - - - -", 0.5, Pitch("A3")), Pad, 0.07, 0.4);
     session.Play(Repeat(Hits("X . . . . x . . | x . . . . . . .", 0.5), 2 * bar, 8), Kick, 0.45, 0.0);
     session.Play(Repeat(Hits(". . x . . . x .", 0.5), bar, 16), Brush, 0.2, 0.2);

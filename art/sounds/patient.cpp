@@ -10,14 +10,21 @@ namespace {
 
 constexpr int rate = 22050;
 
+// One heart sound: a soft, deep knock with the muffled thud of it through the chest.
+Sound HeartSound(double hz, double decay, std::uint64_t seed) {
+    Sound knock = Drive(Thump(rate, hz * 1.6, hz, decay), 2.0);
+    Mix(knock, Whoosh(rate, decay, hz * 4.0, Curve::Strike(0.004, decay * 0.7), seed, 1.2), 0.0, 0.6);
+    return knock;
+}
+
 // The heart on the monitor, a loop of two beats at 75 a minute: lub-dub, and the monitor's beep with each.
 Sound Heart() {
     constexpr double beat = 0.8;
     Sound heart(rate, 2.0 * beat);
     for (double at : {0.0, beat}) {
-        MixAround(heart, Thump(rate, 75.0, 45.0, 0.18), at, 1.0);
-        MixAround(heart, Thump(rate, 90.0, 55.0, 0.14), at + 0.17, 0.7);
-        MixAround(heart, Beep(rate, 988.0, 0.1), at, 0.25);
+        MixAround(heart, HeartSound(70.0, 0.18, 125), at, 1.0);
+        MixAround(heart, HeartSound(90.0, 0.14, 126), at + 0.17, 0.7);
+        MixAround(heart, Beep(rate, 988.0, 0.1), at, 0.3);
     }
     return heart;
 }

@@ -61,12 +61,22 @@ double RmsOf(const std::vector<double>& samples, std::size_t from, std::size_t c
     return std::sqrt(sum / static_cast<double>(count));
 }
 
-// The loudest 300 ms, as the recipes are levelled.
+// The loudest 300 ms above the lows that a phone cannot play, much as the recipes are levelled.
 double Loudness(const Clip& clip) {
-    const std::size_t window = std::min(clip.samples.size(), static_cast<std::size_t>(clip.rate * 0.3));
+    std::vector<double> heard = clip.samples;
+    const double a = std::exp(-2.0 * M_PI * 150.0 / clip.rate);
+    for (int pass = 0; pass < 2; ++pass) {
+        double previousIn = 0.0, previousOut = 0.0;
+        for (double& sample : heard) {
+            previousOut = sample - previousIn + a * previousOut;
+            previousIn = sample;
+            sample = previousOut;
+        }
+    }
+    const std::size_t window = std::min(heard.size(), static_cast<std::size_t>(clip.rate * 0.3));
     double loudest = 0.0;
-    for (std::size_t from = 0; from + window <= clip.samples.size(); from += window / 10 + 1)
-        loudest = std::max(loudest, RmsOf(clip.samples, from, window));
+    for (std::size_t from = 0; from + window <= heard.size(); from += window / 10 + 1)
+        loudest = std::max(loudest, RmsOf(heard, from, window));
     return Decibels(loudest * std::sqrt(static_cast<double>(window) / (clip.rate * 0.3)));
 }
 

@@ -42,6 +42,8 @@ public:
     void SetLocalClock(LocalClock clock) { localClock_ = std::move(clock); }
     int64_t localTicks() const;
     bool rethrowErrors = false;
+    // A dormant world holds templates: its components never wake, start or update.
+    bool dormant = false;
 
     // --- Services, one per type: physics, drawing, widgets, clips, sound, the store, the host.
     template <class T>
@@ -61,6 +63,8 @@ public:
     Handle<Object> CreateObject(std::string name, const Handle<Object>& parent = {});
     // Copies a live object and everything below it; references inside the copy point into the copy.
     Handle<Object> Clone(Object& original, const Handle<Object>& parent = {}, bool worldPositionStays = false);
+    // Copies several objects as one, so that references between them point between the copies.
+    std::vector<Handle<Object>> CloneAll(const std::vector<Object*>& originals, const Handle<Object>& parent = {});
     void Destroy(const AnyHandle& thing);
     void Destroy(Object& object);
     void Destroy(Component& component);

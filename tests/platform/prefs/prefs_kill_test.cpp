@@ -61,14 +61,16 @@ std::string FirstStray(const PrefsStore& store, int generation) {
     return found;
 }
 
-// The child: saves one generation after another until it is killed, telling the parent each one that Save
-// returned, so that the parent knows which saves were promised.
+// The child: saves one generation after another until it is killed. It tells the parent the generation it found,
+// once the store is open, and then each one whose Save returned, so that the parent knows which saves were promised.
 [[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int promises) {
     platform::PrefsOpening opening = PrefsStore::Open(folder, [](std::string_view) {});
     if (!opening.store) _exit(3);
-    for (int generation = opening.store->GetInt("generation") + 1;; ++generation) {
-        WriteGeneration(*opening.store, generation);
-        if (!opening.store->Save()) _exit(4);
+    for (int generation = opening.store->GetInt("generation");; ++generation) {
+        if (generation > 0) {
+            WriteGeneration(*opening.store, generation);
+            if (!opening.store->Save()) _exit(4);
+        }
         if (write(promises, &generation, sizeof generation) != sizeof generation) _exit(5);
     }
 }
@@ -82,8 +84,10 @@ int LastPromise(int promises, int before) {
 TEST(PrefsKill, EveryKillLeavesOneWholeSave) {
     tests::TempFolder folder;
     std::mt19937 random(20261229);
-    // Most kills land in the save loop, some while the child is still opening the store.
+    // Most kills are timed from the moment the child has opened the store, so that they land among its saves however
+    // slow starting a process is; one in eight is timed from the fork, to land while the store opens.
     std::uniform_int_distribution<int> delay_us(0, 4000);
+    std::bernoulli_distribution during_opening(1.0 / 8);
     int promised = 0, found = 0, caught_between = 0;
 
     for (int kill_number = 0; kill_number < 200; ++kill_number) {
@@ -96,6 +100,10 @@ TEST(PrefsKill, EveryKillLeavesOneWholeSave) {
             SaveUntilKilled(folder.Path(), pipe_ends[1]);
         }
         close(pipe_ends[1]);
+        int started = 0;
+        if (!during_opening(random) && read(pipe_ends[0], &started, sizeof started) != sizeof started) {
+            ADD_FAILURE() << "the child could not open the store";
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
         kill(child, SIGKILL);
         int status = 0;
@@ -118,7 +126,8 @@ TEST(PrefsKill, EveryKillLeavesOneWholeSave) {
     }
     RecordProperty("saves", found);
     RecordProperty("killsAfterCommitBeforeReturn", caught_between);
-    EXPECT_GT(found, 200) << "too few saves ran for the kills to land inside them";
+    // Typically one to four saves a kill; far fewer would mean the kills never reached the saves.
+    EXPECT_GT(found, 50) << "too few saves ran for the kills to land among them";
 }
 
 }  // namespace

@@ -134,10 +134,14 @@ Outcome Check(Attempt& attempt, const PrefsFile::Log& log) {
 Attempt TryOpen(const std::filesystem::path& path, const PrefsFile::Log& log) {
     Attempt attempt;
     int code = sqlite3_open_v2(path.c_str(), &attempt.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (code != SQLITE_OK)
+    if (code != SQLITE_OK) {
         Fail(attempt, code, attempt.db ? sqlite3_errmsg(attempt.db) : sqlite3_errstr(code));
-    else
-        attempt.outcome = Check(attempt, log);
+        return attempt;
+    }
+    // Closing would otherwise copy the write-ahead log into a file that is about to be moved aside, and delete it.
+    sqlite3_db_config(attempt.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    attempt.outcome = Check(attempt, log);
+    if (attempt.outcome == Outcome::Ok) sqlite3_db_config(attempt.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return attempt;
 }
 

@@ -49,7 +49,10 @@ std::string Rows(const std::filesystem::path& path) {
 std::vector<std::filesystem::path> AsideFiles(const tests::TempFolder& folder) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-        if (entry.path().filename().string().starts_with("prefs.db.unreadable-")) found.push_back(entry.path());
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.db.unreadable-") && !name.ends_with("-wal") && !name.ends_with("-shm")) {
+            found.push_back(entry.path());
+        }
     }
     return found;
 }
@@ -62,18 +65,32 @@ void MakeFullStore(const tests::TempFolder& folder) {
     ASSERT_TRUE(opening.store->Save());
 }
 
+// Writes over most of the second page, where the table's first rows are.
+void Scribble(const std::filesystem::path& path) {
+    std::string bytes = tests::ReadBytes(path);
+    ASSERT_GT(bytes.size(), 3 * 4096u);
+    for (size_t i = 4096 + 8; i < 4096 + 600; ++i) bytes[i] = static_cast<char>(i * 7);
+    tests::WriteBytes(path, bytes);
+}
+
 struct Unreadable {
     const char* name;
     std::function<void(const tests::TempFolder&)> make;
     const char* reason;  // part of the message
 };
 
+void PrintTo(const Unreadable& unreadable, std::ostream* out) { *out << unreadable.name; }
+
 class UnreadableFile : public testing::TestWithParam<Unreadable> {};
 
 TEST_P(UnreadableFile, IsMovedAsideWholeAndTheStoreStartsAfresh) {
     tests::TempFolder folder;
     GetParam().make(folder);
-    std::string original = tests::ReadBytes(folder / "prefs.db");
+    std::map<std::string, std::string> found;  // by suffix: the database and its log, when there is one
+    for (std::string suffix : {"", "-wal"}) {
+        if (std::filesystem::exists(folder / ("prefs.db" + suffix)))
+            found[suffix] = tests::ReadBytes(folder / ("prefs.db" + suffix));
+    }
 
     Logged logged;
     platform::PrefsOpening opening = PrefsStore::Open(folder.Path(), logged.Sink());
@@ -84,7 +101,9 @@ TEST_P(UnreadableFile, IsMovedAsideWholeAndTheStoreStartsAfresh) {
     std::vector<std::filesystem::path> aside = AsideFiles(folder);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_NE(logged.all.find(aside[0].string()), std::string::npos) << logged.all;
-    EXPECT_TRUE(tests::ReadBytes(aside[0]) == original) << "the file moved aside is not the file that was found";
+    for (const auto& [suffix, bytes] : found) {
+        EXPECT_TRUE(tests::ReadBytes(aside[0].string() + suffix) == bytes) << "prefs.db" << suffix << " was changed";
+    }
 
     opening.store->SetInt("fresh", 1);
     EXPECT_TRUE(opening.store->Save());
@@ -94,38 +113,50 @@ TEST_P(UnreadableFile, IsMovedAsideWholeAndTheStoreStartsAfresh) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prefs, UnreadableFile,
-    testing::Values(Unreadable{"NotADatabase",
-                               [](auto& f) { tests::WriteBytes(f / "prefs.db", "key1=8\nCashNum=250\n"); },
-                               "not a database"},
-                    Unreadable{"DamagedPage",
-                               [](auto& f) {
-                                   MakeFullStore(f);
-                                   std::string bytes = tests::ReadBytes(f / "prefs.db");
-                                   ASSERT_GT(bytes.size(), 3 * 4096u);
-                                   for (size_t i = 4096 + 8; i < 4096 + 600; ++i) bytes[i] = static_cast<char>(i * 7);
-                                   tests::WriteBytes(f / "prefs.db", bytes);
-                               },
-                               "could not be read"},
-                    Unreadable{"CutShort",
-                               [](auto& f) {
-                                   MakeFullStore(f);
-                                   std::filesystem::resize_file(f / "prefs.db", 4096 + 100);
-                               },
-                               "could not be read"},
-                    Unreadable{"SomeoneElsesDatabase",
-                               [](auto& f) {
-                                   Sql(f / "prefs.db",
-                                       "CREATE TABLE scores(name, points); INSERT INTO scores VALUES(1, 2)");
-                               },
-                               "other tables"},
-                    // A typed column would turn the integers it is given into floats.
-                    Unreadable{"TypedValueColumn",
-                               [](auto& f) {
-                                   Sql(f / "prefs.db",
-                                       "CREATE TABLE prefs(key TEXT PRIMARY KEY, value REAL);"
-                                       "INSERT INTO prefs VALUES('key1', 8)");
-                               },
-                               "other columns"}),
+    testing::Values(
+        Unreadable{"NotADatabase", [](auto& f) { tests::WriteBytes(f / "prefs.db", "key1=8\nCashNum=250\n"); },
+                   "not a database"},
+        Unreadable{"DamagedPage",
+                   [](auto& f) {
+                       MakeFullStore(f);
+                       std::string bytes = tests::ReadBytes(f / "prefs.db");
+                       ASSERT_GT(bytes.size(), 3 * 4096u);
+                       for (size_t i = 4096 + 8; i < 4096 + 600; ++i) bytes[i] = static_cast<char>(i * 7);
+                       tests::WriteBytes(f / "prefs.db", bytes);
+                   },
+                   "could not be read"},
+        // Saves still in the log when the file was damaged stay in the log, beside the file, for anyone to rescue.
+        Unreadable{"DamagedWithALog",
+                   [](auto& f) {
+                       MakeFullStore(f);
+                       sqlite3* db = nullptr;
+                       ASSERT_EQ(sqlite3_open_v2((f / "prefs.db").c_str(), &db, SQLITE_OPEN_READWRITE, "unix"),
+                                 SQLITE_OK);
+                       sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                       sqlite3_exec(db, "INSERT INTO prefs VALUES('late', 1)", nullptr, nullptr, nullptr);
+                       sqlite3_close(db);
+                       ASSERT_GT(std::filesystem::file_size(f / "prefs.db-wal"), 0u);
+                       Scribble(f / "prefs.db");
+                   },
+                   "could not be read"},
+        Unreadable{"CutShort",
+                   [](auto& f) {
+                       MakeFullStore(f);
+                       std::filesystem::resize_file(f / "prefs.db", 4096 + 100);
+                   },
+                   "could not be read"},
+        Unreadable{
+            "SomeoneElsesDatabase",
+            [](auto& f) { Sql(f / "prefs.db", "CREATE TABLE scores(name, points); INSERT INTO scores VALUES(1, 2)"); },
+            "other tables"},
+        // A typed column would turn the integers it is given into floats.
+        Unreadable{"TypedValueColumn",
+                   [](auto& f) {
+                       Sql(f / "prefs.db",
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY, value REAL);"
+                           "INSERT INTO prefs VALUES('key1', 8)");
+                   },
+                   "other columns"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefsFile, RowsTheStoreCannotHoldAreSkippedAndKept) {

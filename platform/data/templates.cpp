@@ -29,8 +29,8 @@ Cache& TheCache() {
 
 std::string FileOf(std::string_view path) { return "templates/" + std::string(path) + ".yaml"; }
 
-const std::set<std::string> kObjectKeys = {"name",   "include", "template",   "layer",    "tag",  "active",
-                                           "position", "rotation", "scale", "components", "children", "edit"};
+const std::set<std::string> kObjectKeys = {"name",     "include",  "template", "layer",      "tag",      "active",
+                                           "position", "rotation", "scale",    "components", "children", "edit"};
 
 vec3 ReadVec3(const YAML::Node& n, const std::string& file, std::vector<PendingRef>& refs) {
     vec3 v;

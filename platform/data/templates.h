@@ -23,12 +23,12 @@
 // the file and line. Copies are named like their template plus "(Clone)", as the game expects.
 #pragma once
 
-#include <yaml-cpp/yaml.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <yaml-cpp/yaml.h>
 
 #include "platform/data/yaml_reader.h"
 #include "platform/scene/world.h"

@@ -1,12 +1,12 @@
 // Reads component fields from a parsed YAML value, reporting faults with the file and line of the value.
 #pragma once
 
-#include <yaml-cpp/yaml.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <yaml-cpp/yaml.h>
 
 #include "platform/scene/fields.h"
 

@@ -7,7 +7,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace platform {
+namespace engine {
 
 DataFolderEnvironment ReadDataFolderEnvironment() {
     DataFolderEnvironment environment;
@@ -47,4 +47,4 @@ PreparedFolder PrepareDataFolder(std::string_view program, const std::filesystem
     return {path, {}};
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace engine {
 
 struct DataFolderEnvironment {
     std::string xdg_data_home;  // empty when unset
@@ -28,4 +28,4 @@ PreparedFolder PrepareDataFolder(std::string_view program, const std::filesystem
 PreparedFolder PrepareDataFolder(std::string_view program, const std::filesystem::path& given,
                                  const DataFolderEnvironment& environment);
 
-}  // namespace platform
+}  // namespace engine

@@ -8,7 +8,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace platform {
+namespace engine {
 namespace {
 
 std::string HolderOf(int descriptor) {
@@ -44,4 +44,4 @@ FolderLock::Taken FolderLock::Take(const std::filesystem::path& file) {
 
 FolderLock::~FolderLock() { close(descriptor_); }
 
-}  // namespace platform
+}  // namespace engine

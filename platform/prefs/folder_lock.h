@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace engine {
 
 class FolderLock {
 public:
@@ -31,4 +31,4 @@ private:
     int descriptor_;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-namespace platform {
+namespace engine {
 namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -276,4 +276,4 @@ bool PrefsFile::Apply(bool clear_all, const std::vector<Change>& changes, std::s
     return Exec(commit_, error);
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -23,7 +23,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace platform {
+namespace engine {
 
 class PrefsFile {
 public:
@@ -66,4 +66,4 @@ private:
     sqlite3_stmt* erase_ = nullptr;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -10,7 +10,7 @@
 #include "platform/prefs/folder_lock.h"
 #include "platform/prefs/prefs_file.h"
 
-namespace platform {
+namespace engine {
 namespace {
 
 template <typename T>
@@ -54,7 +54,7 @@ T PrefsStore::Get(std::string_view key, T fallback) const {
     if (found == values_.end()) return fallback;
     if (const T* value = std::get_if<T>(&found->second)) return *value;
     Tell(fmt::format("prefs: key \"{}\" holds {}, not {}; using the default", key,
-                     Describe(platform::TypeOf(found->second)), Describe(kTypeOf<T>)));
+                     Describe(engine::TypeOf(found->second)), Describe(kTypeOf<T>)));
     return fallback;
 }
 
@@ -68,7 +68,7 @@ bool PrefsStore::HasKey(std::string_view key) const { return values_.contains(ke
 std::optional<PrefsType> PrefsStore::TypeOf(std::string_view key) const {
     auto found = values_.find(key);
     if (found == values_.end()) return std::nullopt;
-    return platform::TypeOf(found->second);
+    return engine::TypeOf(found->second);
 }
 
 void PrefsStore::SetInt(std::string_view key, int value) { Put(key, value); }
@@ -129,4 +129,4 @@ void PrefsStore::Tell(std::string_view line) const {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-}  // namespace platform
+}  // namespace engine

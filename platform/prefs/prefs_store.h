@@ -23,7 +23,7 @@
 
 #include "platform/prefs/prefs_value.h"
 
-namespace platform {
+namespace engine {
 
 class FolderLock;
 class PrefsFile;
@@ -84,4 +84,4 @@ struct PrefsOpening {
     std::string error;                // why it was refused, in one line
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <variant>
 
-namespace platform {
+namespace engine {
 
 enum class PrefsType { Int, Float, Text };
 
@@ -23,4 +23,4 @@ inline std::string_view Describe(PrefsType type) {
     return "an unknown value";
 }
 
-}  // namespace platform
+}  // namespace engine

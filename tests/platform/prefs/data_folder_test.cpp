@@ -6,7 +6,7 @@
 
 namespace {
 
-using platform::DataFolderEnvironment;
+using engine::DataFolderEnvironment;
 
 TEST(DataFolder, ComesFromTheCommandLineThenXdgThenHome) {
     struct Case {
@@ -23,24 +23,24 @@ TEST(DataFolder, ComesFromTheCommandLineThenXdgThenHome) {
         {"", {"", ""}, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(platform::ChooseDataFolder("tarnwick", c.given, c.environment), c.expected)
+        EXPECT_EQ(engine::ChooseDataFolder("tarnwick", c.given, c.environment), c.expected)
             << "given '" << c.given << "', XDG_DATA_HOME '" << c.environment.xdg_data_home << "'";
     }
 }
 
 TEST(DataFolder, IsCreatedWhenMissingAndRefusedWhenAFileIsInTheWay) {
     tests::TempFolder folder;
-    platform::PreparedFolder made = platform::PrepareDataFolder("tarnwick", {}, {(folder / "xdg").string(), ""});
+    engine::PreparedFolder made = engine::PrepareDataFolder("tarnwick", {}, {(folder / "xdg").string(), ""});
     EXPECT_EQ(made.error, "");
     EXPECT_EQ(made.path, folder / "xdg" / "tarnwick");
     EXPECT_TRUE(std::filesystem::is_directory(made.path));
 
     tests::WriteBytes(folder / "file", "");
-    platform::PreparedFolder blocked = platform::PrepareDataFolder("tarnwick", folder / "file", {});
+    engine::PreparedFolder blocked = engine::PrepareDataFolder("tarnwick", folder / "file", {});
     EXPECT_TRUE(blocked.path.empty());
     EXPECT_NE(blocked.error.find((folder / "file").string()), std::string::npos) << blocked.error;
 
-    EXPECT_NE(platform::PrepareDataFolder("tarnwick", {}, {"", ""}).error, "");
+    EXPECT_NE(engine::PrepareDataFolder("tarnwick", {}, {"", ""}).error, "");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-using platform::PrefsStore;
+using engine::PrefsStore;
 
 struct Logged {
     std::string all;
@@ -59,7 +59,7 @@ std::vector<std::filesystem::path> AsideFiles(const tests::TempFolder& folder) {
 
 // A store with enough rows to fill several pages, closed so that all of it sits in the database file.
 void MakeFullStore(const tests::TempFolder& folder) {
-    platform::PrefsOpening opening = PrefsStore::Open(folder.Path(), [](std::string_view) {});
+    engine::PrefsOpening opening = PrefsStore::Open(folder.Path(), [](std::string_view) {});
     ASSERT_TRUE(opening.store);
     for (int i = 0; i < 400; ++i) opening.store->SetString("key" + std::to_string(i), std::string(40, 'x'));
     ASSERT_TRUE(opening.store->Save());
@@ -93,7 +93,7 @@ TEST_P(UnreadableFile, IsMovedAsideWholeAndTheStoreStartsAfresh) {
     }
 
     Logged logged;
-    platform::PrefsOpening opening = PrefsStore::Open(folder.Path(), logged.Sink());
+    engine::PrefsOpening opening = PrefsStore::Open(folder.Path(), logged.Sink());
     ASSERT_TRUE(opening.store) << opening.error;
     EXPECT_FALSE(opening.store->HasKey("key1"));
     EXPECT_NE(logged.all.find(GetParam().reason), std::string::npos) << logged.all;
@@ -166,7 +166,7 @@ TEST(PrefsFile, RowsTheStoreCannotHoldAreSkippedAndKept) {
         "INSERT INTO prefs VALUES('EnergyNum', 8), ('blob', x'00ff'), ('null', NULL), ('big', 5000000000)");
     Logged logged;
     {
-        platform::PrefsOpening opening = PrefsStore::Open(folder.Path(), logged.Sink());
+        engine::PrefsOpening opening = PrefsStore::Open(folder.Path(), logged.Sink());
         ASSERT_TRUE(opening.store) << opening.error;
         EXPECT_EQ(opening.store->GetInt("EnergyNum"), 8);
         for (const char* key : {"blob", "null", "big"}) {
@@ -185,7 +185,7 @@ TEST(PrefsFile, AFailedSaveIsReportedKeptAndRetried) {
     tests::FullDisk disk;
     Logged logged;
     {
-        platform::PrefsOpening opening = PrefsStore::Open(folder.Path(), logged.Sink());
+        engine::PrefsOpening opening = PrefsStore::Open(folder.Path(), logged.Sink());
         ASSERT_TRUE(opening.store) << opening.error;
         PrefsStore& store = *opening.store;
         store.SetInt("CashNum", 100);
@@ -216,7 +216,7 @@ TEST(PrefsFile, AFailedSaveIsReportedKeptAndRetried) {
 TEST(PrefsFile, AFullDiskAtOpeningRefusesAFreshFileAndReadsAnOldOne) {
     tests::TempFolder fresh, old;
     {
-        platform::PrefsOpening opening = PrefsStore::Open(old.Path());
+        engine::PrefsOpening opening = PrefsStore::Open(old.Path());
         ASSERT_TRUE(opening.store) << opening.error;
         opening.store->SetInt("CashNum", 3);
         ASSERT_TRUE(opening.store->Save());
@@ -224,22 +224,22 @@ TEST(PrefsFile, AFullDiskAtOpeningRefusesAFreshFileAndReadsAnOldOne) {
     tests::FullDisk disk;
     disk.SetFull(true);
 
-    platform::PrefsOpening refused = PrefsStore::Open(fresh.Path(), [](std::string_view) {});
+    engine::PrefsOpening refused = PrefsStore::Open(fresh.Path(), [](std::string_view) {});
     EXPECT_FALSE(refused.store);
     EXPECT_NE(refused.error.find("full"), std::string::npos) << refused.error;
     EXPECT_TRUE(AsideFiles(fresh).empty());
 
-    platform::PrefsOpening opened = PrefsStore::Open(old.Path(), [](std::string_view) {});
+    engine::PrefsOpening opened = PrefsStore::Open(old.Path(), [](std::string_view) {});
     ASSERT_TRUE(opened.store) << opened.error;
     EXPECT_EQ(opened.store->GetInt("CashNum"), 3);
 }
 
 TEST(PrefsFile, ASecondCopyOnTheSameFolderIsRefused) {
     tests::TempFolder folder;
-    std::optional<platform::PrefsOpening> first = PrefsStore::Open(folder.Path());
+    std::optional<engine::PrefsOpening> first = PrefsStore::Open(folder.Path());
     ASSERT_TRUE(first->store) << first->error;
 
-    platform::PrefsOpening here = PrefsStore::Open(folder.Path());
+    engine::PrefsOpening here = PrefsStore::Open(folder.Path());
     EXPECT_FALSE(here.store);
     EXPECT_NE(here.error.find("in use by another copy (process " + std::to_string(getpid())), std::string::npos)
         << here.error;

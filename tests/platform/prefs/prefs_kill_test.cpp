@@ -13,7 +13,7 @@
 
 namespace {
 
-using platform::PrefsStore;
+using engine::PrefsStore;
 
 constexpr int kKeysOfEachType = 12;
 
@@ -64,7 +64,7 @@ std::string FirstStray(const PrefsStore& store, int generation) {
 // The child: saves one generation after another until it is killed. It tells the parent the generation it found,
 // once the store is open, and then each one whose Save returned, so that the parent knows which saves were promised.
 [[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int promises) {
-    platform::PrefsOpening opening = PrefsStore::Open(folder, [](std::string_view) {});
+    engine::PrefsOpening opening = PrefsStore::Open(folder, [](std::string_view) {});
     if (!opening.store) _exit(3);
     for (int generation = opening.store->GetInt("generation");; ++generation) {
         if (generation > 0) {
@@ -113,7 +113,7 @@ TEST(PrefsKill, EveryKillLeavesOneWholeSave) {
         close(pipe_ends[0]);
 
         // Opening also shows that the dead child's lock on the folder is gone.
-        platform::PrefsOpening opening = PrefsStore::Open(folder.Path());
+        engine::PrefsOpening opening = PrefsStore::Open(folder.Path());
         ASSERT_TRUE(opening.store) << opening.error;
         int generation = opening.store->GetInt("generation");
         ASSERT_EQ(FirstStray(*opening.store, generation), "")

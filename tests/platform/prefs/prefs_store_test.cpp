@@ -9,9 +9,9 @@
 
 namespace {
 
-using platform::PrefsStore;
-using platform::PrefsType;
-using platform::PrefsValue;
+using engine::PrefsStore;
+using engine::PrefsType;
+using engine::PrefsValue;
 
 struct Logged {
     std::vector<std::string> lines;
@@ -22,7 +22,7 @@ struct Logged {
 
 PrefsStore OpenIn(
     const tests::TempFolder& folder, PrefsStore::Log log = [](std::string_view) {}) {
-    platform::PrefsOpening opening = PrefsStore::Open(folder.Path(), std::move(log));
+    engine::PrefsOpening opening = PrefsStore::Open(folder.Path(), std::move(log));
     EXPECT_TRUE(opening.store) << opening.error;
     return std::move(*opening.store);
 }
@@ -40,7 +40,7 @@ void Set(PrefsStore& store, const std::string& key, const PrefsValue& value) {
 
 // Reads key as the type it is expected to hold, with a default that no case stores.
 PrefsValue Read(const PrefsStore& store, const std::string& key, const PrefsValue& like) {
-    switch (platform::TypeOf(like)) {
+    switch (engine::TypeOf(like)) {
         case PrefsType::Int: return store.GetInt(key, -7);
         case PrefsType::Float: return store.GetFloat(key, -7.0f);
         case PrefsType::Text: return store.GetString(key, "absent");
@@ -83,7 +83,7 @@ TEST(PrefsStore, EveryTypeSurvivesAReopenExactly) {
     }
     PrefsStore store = OpenIn(folder);
     for (const auto& [key, value] : kCases) {
-        EXPECT_EQ(store.TypeOf(key), platform::TypeOf(value)) << key;
+        EXPECT_EQ(store.TypeOf(key), engine::TypeOf(value)) << key;
         EXPECT_TRUE(SameBits(Read(store, key, value), value)) << key;
     }
 }

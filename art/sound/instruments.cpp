@@ -1,10 +1,12 @@
 #include "art/sound/instruments.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "art/sound/filter.h"
+#include "art/sound/gestures.h"
 #include "art/sound/oscillator.h"
 #include "art/sound/random.h"
 
@@ -38,8 +40,11 @@ Sound Marimba(int rate, double hz, double seconds, double velocity) {
 }
 
 Sound Bell(int rate, double hz, double seconds, double velocity) {
-    Sound note = Fm(rate, 1.6, hz, 3.5, Curve({{0.0, 2.0}, {0.8, 0.2}}, Curve::Join::Exponential));
-    Shape(note, Curve::Strike(0.001, std::max(0.8, std::min(1.6, seconds + 0.8))));
+    // A glockenspiel bar's own overtones, and a light metallic tick where the mallet lands.
+    const double ring = std::clamp(seconds + 0.6, 0.8, 1.8);
+    Sound note = Struck(rate, hz, {{1.0, 1.0, ring}, {2.76, 0.25, ring * 0.4}, {5.4, 0.12, ring * 0.2}});
+    Sound tick = Fm(rate, 0.03, hz * 4.0, 1.41, 1.5);
+    Add(note, Shape(tick, Curve::Strike(0.0005, 0.03)), 0.15);
     return Amplify(note, velocity * 0.8);
 }
 
@@ -55,23 +60,24 @@ Sound Keys(int rate, double hz, double seconds, double velocity) {
 }
 
 Sound Pluck(int rate, double hz, double seconds, double velocity) {
-    // A string: a burst of noise runs round a delay one period long, a little duller every time.
-    const double length = seconds + 0.25;
-    Sound note(rate, length);
-    const double period = rate / hz;
-    const std::size_t delay = static_cast<std::size_t>(period);
-    const double fraction = period - static_cast<double>(delay);
-    std::vector<double> line(delay + 2);
+    // A string: a burst of noise runs round a delay one period long, a little duller every time. The averaging that
+    // dulls it delays it by half a sample, which the read position makes up.
+    Sound note(rate, seconds + 0.25);
+    const double delay = rate / hz - 0.5;
+    std::vector<double> line(static_cast<std::size_t>(delay) + 4);
     Random random(Seed(hz, seconds, velocity));
     double smooth = 0.0;
     for (double& value : line) value = smooth += 0.5 * (random.Bipolar() - smooth);
-    std::size_t at = 0;
-    for (float& sample : note.samples) {
-        const std::size_t next = (at + 1) % line.size();
-        const double out = line[at] * (1.0 - fraction) + line[next] * fraction;
-        line[at] = 0.996 * 0.5 * (line[at] + line[next]);
-        at = next;
-        sample = static_cast<float>(out);
+    double previous = 0.0;
+    for (std::size_t i = 0; i < note.samples.size(); ++i) {
+        const std::size_t write = i % line.size();
+        const double read = static_cast<double>(write + line.size()) - delay;
+        const std::size_t at = static_cast<std::size_t>(read);
+        const double fraction = read - static_cast<double>(at);
+        const double out = line[at % line.size()] * (1.0 - fraction) + line[(at + 1) % line.size()] * fraction;
+        line[write] = 0.996 * 0.5 * (out + previous);
+        previous = out;
+        note.samples[i] = static_cast<float>(out);
     }
     Shape(note, Held(0.002, seconds, 0.2));
     return Amplify(Filter(note, Pass::Low, 3000.0), velocity * 0.9);
@@ -79,14 +85,7 @@ Sound Pluck(int rate, double hz, double seconds, double velocity) {
 
 Sound Ocarina(int rate, double hz, double seconds, double velocity) {
     const double length = seconds + 0.12;
-    // A late, gentle vibrato, as a player warms into a long note.
-    const Curve pitch({{0.0, hz}, {0.25, hz}, {length, hz}});
-    Sound note = Tone(rate, length, Wave::Sine, pitch);
-    Sound vibrato = Tone(rate, length, Wave::Sine, 5.2);
-    for (std::size_t i = 0; i < note.samples.size(); ++i) {
-        const double depth = std::min(1.0, std::max(0.0, note.Time(i) - 0.2) * 3.0) * 0.05;
-        note.samples[i] *= static_cast<float>(1.0 + depth * vibrato.samples[i]);
-    }
+    Sound note = Tone(rate, length, Wave::Sine, Wobble(hz, hz * 0.004, 5.2, length));
     Add(note, Tone(rate, length, Wave::Triangle, hz * 2.0), 0.08);
     Sound breath = Noise(rate, length, Seed(hz, seconds, velocity));
     Add(note, Filter(breath, Pass::Band, hz * 2.0, 4.0), 0.05);

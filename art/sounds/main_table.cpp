@@ -35,7 +35,7 @@ Sound MainTable() {
     return session.Mixdown({.size = 0.55, .damping = 0.5});
 }
 
-const RegisterSounds registered{{{"M_MainTable", "sounds/main_table.cpp", MainTable, -18.0, true}}};
+const RegisterSounds registered{{{"M_MainTable", "sounds/main_table.cpp", MainTable, -17.0, true}}};
 
 }  // namespace
 }  // namespace art::sound

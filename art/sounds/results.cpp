@@ -26,8 +26,9 @@ Sound Lose() {
     Session session(rate, 96.0, 8.0, false);
     session.Play(Line("G4 - F#4 - F4 - E4 - - - - -", 0.5), Horn, 0.35, 0.3);
     session.Play(Line("G5 - F#5 - F5 - E5 - - - - -", 0.5), Ocarina, 0.25, 0.3);
-    session.Play(Comp(Chords("C D7 Fm C - -", 1.0), "x -", 0.5, Pitch("G3")), Keys, 0.22, 0.3);
-    session.Play(Degrees(Chords("C D7 Fm C - -", 1.0), "1 -", 0.5, Pitch("C2")), Bass, 0.45, 0.1);
+    const std::vector<Chord> chords = Chords("C D7 Fm C - -", 1.0);
+    session.Play(Comp(chords, "x - - - - -", 0.5, Pitch("G3")), Keys, 0.22, 0.3);
+    session.Play(Degrees(chords, "1 - - - - -", 0.5, Pitch("C2")), Bass, 0.4, 0.1);
     return session.Mixdown({.size = 0.6, .damping = 0.5});
 }
 

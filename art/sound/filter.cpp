@@ -7,12 +7,17 @@ namespace art::sound {
 
 Sound& Filter(Sound& sound, Pass pass, const Curve& hz, double resonance) {
     // The trapezoidal state-variable form stays stable and clean however fast the cut-off moves.
-    double low = 0.0, band = 0.0;
+    double low = 0.0, band = 0.0, cutoff = -1.0, a1 = 0.0, a2 = 0.0, a3 = 0.0;
     const double k = 1.0 / std::max(resonance, 0.05);
     for (std::size_t i = 0; i < sound.samples.size(); ++i) {
-        const double cutoff = std::clamp(hz(sound.Time(i)), 10.0, sound.rate * 0.45);
-        const double g = std::tan(M_PI * cutoff / sound.rate);
-        const double a1 = 1.0 / (1.0 + g * (g + k)), a2 = g * a1, a3 = g * a2;
+        const double now = std::clamp(hz(sound.Time(i)), 10.0, sound.rate * 0.45);
+        if (now != cutoff) {
+            cutoff = now;
+            const double g = std::tan(M_PI * cutoff / sound.rate);
+            a1 = 1.0 / (1.0 + g * (g + k));
+            a2 = g * a1;
+            a3 = g * a2;
+        }
         const double input = sound.samples[i];
         const double v3 = input - low;
         const double v1 = a1 * band + a2 * v3;

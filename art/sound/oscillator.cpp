@@ -75,15 +75,18 @@ Sound Struck(int rate, double hz, const std::vector<Partial>& partials, double a
     for (const Partial& partial : partials) {
         const double frequency = hz * partial.ratio;
         if (frequency >= rate / 2.0) continue;
-        // A fixed pitch that loses the same share of its loudness every sample.
+        // A fixed pitch that loses the same share of its loudness every sample; the sine is a point turning round
+        // a circle by the same angle every sample, which is cheaper than asking for each sine afresh.
         const double fall = std::pow(10.0, -3.0 / (partial.decay * rate));
-        const double w = tau * frequency / rate;
-        double gain = partial.gain;
-        for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+        const double turnCos = std::cos(tau * frequency / rate), turnSin = std::sin(tau * frequency / rate);
+        double x = 1.0, y = 0.0, gain = partial.gain;
+        for (std::size_t i = 0; i < sound.samples.size() && gain > 1e-5; ++i) {
             const double rise = std::min(1.0, sound.Time(i) / attack);
-            sound.samples[i] += static_cast<float>(gain * rise * std::sin(w * static_cast<double>(i)));
+            sound.samples[i] += static_cast<float>(gain * rise * y);
+            const double turned = x * turnCos - y * turnSin;
+            y = x * turnSin + y * turnCos;
+            x = turned;
             gain *= fall;
-            if (gain < 1e-5) break;
         }
     }
     return sound;

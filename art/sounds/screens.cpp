@@ -10,9 +10,11 @@ namespace {
 
 constexpr int rate = 22050;
 
-// A page of a thick book: a swish that brightens as it turns, the crackle of paper and a soft landing.
+// A page of a thick book: a swish that brightens as it turns, fluttering at its edge, the crackle of paper and a
+// soft landing.
 Sound Page() {
     Sound page = Whoosh(rate, 0.3, Curve::Glide(900.0, 3800.0, 0.22), {{0.0, 0.0}, {0.07, 1.0}, {0.3, 0.0}}, 11, 0.9);
+    Shape(page, Wobble(0.7, 0.3, 38.0, 0.3));
     Mix(page, Shape(Crackle(rate, 0.2, 120.0, 3500.0, 12), {{0.0, 0.2}, {0.1, 1.0}, {0.2, 0.0}}), 0.03, 0.2);
     Mix(page, Whoosh(rate, 0.07, 1400.0, Curve::Strike(0.003, 0.07), 13, 0.7), 0.21, 0.7);
     return page;

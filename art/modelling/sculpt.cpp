@@ -20,10 +20,9 @@ Vertex SurfaceVertex(const Field& field, const Paint& paint, glm::vec3 near, flo
 
 float ColourChange(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::sqrt(a), glm::sqrt(b)); }
 
-}  // namespace
-
-Mesh Sculpt(std::string name, const Field& field, const Paint& paint, const SculptOptions& options) {
-    const RawMesh raw = Simplified(SurfaceNets(field, options.bounds, options.cell), options.triangles);
+// Puts the simplified vertices back onto the surface, paints them and splits where triangles are too coarse.
+Mesh Finish(std::string name, const RawMesh& raw, const Field& field, const Paint& paint,
+            const SculptOptions& options) {
     Mesh mesh;
     mesh.name = std::move(name);
     mesh.indices = raw.indices;
@@ -42,6 +41,35 @@ Mesh Sculpt(std::string name, const Field& field, const Paint& paint, const Scul
     for (int round = 0; round < options.splitRounds; ++round)
         if (SplitEdges(mesh, worthSplitting) == 0) break;
     return mesh;
+}
+
+}  // namespace
+
+Mesh Sculpt(std::string name, const Field& field, const Paint& paint, const SculptOptions& options) {
+    const RawMesh raw = Simplified(SurfaceNets(field, options.bounds, options.cell), options.triangles, options.error);
+    return Finish(std::move(name), raw, field, paint, options);
+}
+
+std::vector<Mesh> SculptParts(const Field& field, const Paint& paint, const std::vector<SculptPart>& parts,
+                              const std::function<size_t(glm::vec3)>& partOf) {
+    const SculptOptions& shared = parts.at(0).options;
+    const RawMesh whole = SurfaceNets(field, shared.bounds, shared.cell);
+    std::vector<RawMesh> pieces(parts.size());
+    for (RawMesh& piece : pieces) piece.positions = whole.positions;
+    for (size_t k = 0; k + 2 < whole.indices.size(); k += 3) {
+        const glm::vec3 centre = (whole.positions[whole.indices[k]] + whole.positions[whole.indices[k + 1]] +
+                                  whole.positions[whole.indices[k + 2]]) /
+                                 3.0f;
+        auto& into = pieces.at(partOf(centre)).indices;
+        into.insert(into.end(), &whole.indices[k], &whole.indices[k] + 3);
+    }
+    std::vector<Mesh> meshes;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        const SculptOptions& options = parts[p].options;
+        const RawMesh raw = Simplified(pieces[p], options.triangles, options.error, true);
+        meshes.push_back(Finish(parts[p].name, raw, field, paint, options));
+    }
+    return meshes;
 }
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #include "art/modelling/split_edges.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace art {
@@ -8,6 +9,7 @@ namespace {
 struct Edges {
     std::vector<std::pair<uint32_t, uint32_t>> ends;
     std::vector<uint32_t> ofCorner;  // for each index: the edge from that corner to the next one
+    std::vector<uint8_t> uses;       // triangles on each edge, counted up to 2
 };
 
 Edges ListEdges(const Mesh& mesh) {
@@ -19,8 +21,12 @@ Edges ListEdges(const Mesh& mesh) {
         uint32_t a = mesh.indices[k], b = mesh.indices[k - k % 3 + (k + 1) % 3];
         if (a > b) std::swap(a, b);
         const auto [it, added] = known.emplace(uint64_t(a) << 32 | b, uint32_t(edges.ends.size()));
-        if (added) edges.ends.push_back({a, b});
+        if (added) {
+            edges.ends.push_back({a, b});
+            edges.uses.push_back(0);
+        }
         edges.ofCorner[k] = it->second;
+        edges.uses[it->second] = uint8_t(std::min(2, edges.uses[it->second] + 1));
     }
     return edges;
 }
@@ -57,6 +63,7 @@ int SplitEdges(Mesh& mesh, const SplitRule& rule) {
     int splits = 0;
     for (size_t e = 0; e < edges.ends.size(); ++e) {
         Vertex middle;
+        if (edges.uses[e] < 2) continue;
         if (!rule(mesh.vertices[edges.ends[e].first], mesh.vertices[edges.ends[e].second], middle)) continue;
         middleOf[e] = uint32_t(mesh.vertices.size());
         mesh.vertices.push_back(middle);

@@ -51,7 +51,7 @@ const Field kBlob = [](glm::vec3 p) {
 
 Mesh SculptedBlob() {
     const Paint stripes = [](glm::vec3 p, glm::vec3) { return Material{p.y > 0.1f ? Hex(0xff0000) : Hex(0x0000ff)}; };
-    return Sculpt("Blob", kBlob, stripes, {{{-1, -1, -1}, {1.6f, 1, 1}}, 0.04f, 800});
+    return Sculpt("Blob", kBlob, stripes, {.bounds = {{-1, -1, -1}, {1.6f, 1, 1}}, .cell = 0.04f, .triangles = 800});
 }
 
 TEST(Sculpt, MakesAClosedOutwardMeshOnTheSurfaceWithinItsBudget) {
@@ -65,6 +65,24 @@ TEST(Sculpt, MakesAClosedOutwardMeshOnTheSurfaceWithinItsBudget) {
     // The stripe's edge is split finer than the budget; plain parts are not.
     EXPECT_GT(mesh.TriangleCount(), 800u);
     EXPECT_LT(mesh.TriangleCount(), 4000u);
+}
+
+TEST(SculptParts, GivesEachPartItsBudgetAndLeavesNoCrackBetweenThem) {
+    const Paint stripes = [](glm::vec3 p, glm::vec3) { return Material{p.y > 0.1f ? Hex(0xff0000) : Hex(0x0000ff)}; };
+    const SculptOptions fine{
+        .bounds = {{-1, -1, -1}, {1.6f, 1, 1}}, .cell = 0.03f, .triangles = 1500, .longestEdge = 0.1f};
+    SculptOptions coarse = fine;
+    coarse.triangles = 150;
+    coarse.longestEdge = 1;
+    const std::vector<Mesh> parts = SculptParts(kBlob, stripes, {{"Ball", fine}, {"Arm", coarse}},
+                                                [](glm::vec3 p) { return p.x > 0.5f ? size_t(1) : size_t(0); });
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[1].name, "Arm");
+    EXPECT_GT(parts[0].TriangleCount(), 4 * parts[1].TriangleCount());
+    Mesh together = parts[0];
+    together.Append(parts[1]);
+    EXPECT_EQ(OpenEdges(together), 0);
+    EXPECT_GT(OpenEdges(parts[0]), 0);
 }
 
 TEST(Builders, FaceOutOfTheShapesThatTheyMake) {
@@ -99,11 +117,12 @@ TEST(Builders, FaceOutOfTheShapesThatTheyMake) {
 }
 
 TEST(SplitEdges, KeepsTheMeshClosed) {
-    Mesh mesh = Sculpt("Ball",
-                       [](glm::vec3 p) {
-                           return Sphere(p, {0, 0, 0}, 1);
-                       },
-                       Flat({}), {{glm::vec3(-1.3f), glm::vec3(1.3f)}, 0.1f, 300, 10, 1, 1, 0});
+    Mesh mesh = Sculpt(
+        "Ball",
+        [](glm::vec3 p) {
+            return Sphere(p, {0, 0, 0}, 1);
+        },
+        Flat({}), {.bounds = {glm::vec3(-1.3f), glm::vec3(1.3f)}, .cell = 0.1f, .triangles = 300, .splitRounds = 0});
     ASSERT_EQ(OpenEdges(mesh), 0);
     const size_t before = mesh.TriangleCount();
     // Split every edge on one side only, so that triangles across the border are cut in part.

@@ -43,14 +43,14 @@ vec3 ReadVec3(const YAML::Node& n, const std::string& file, std::vector<PendingR
 TemplateRef LoadAt(const YAML::Node& at, const std::string& file, std::vector<PendingRef>& refs) {
     YamlReader r(at, file, refs);
     std::string path = r.String();
-    if (!Templates::Exists(path)) FailAt(at, file, "a template, but there is no " + FileOf(path));
+    if (!Templates::Exists(path)) FailAt(at, file, "expected a template, but there is no " + FileOf(path));
     return Templates::Load(path);
 }
 
 void AddComponents(Object& o, const YAML::Node& list, const std::string& file, std::vector<PendingRef>& refs) {
-    if (!list.IsSequence()) FailAt(list, file, "a list of components");
+    if (!list.IsSequence()) FailAt(list, file, "expected a list of components");
     for (const YAML::Node& entry : list) {
-        if (!entry.IsMap() || entry.size() != 1) FailAt(entry, file, "a component as  - Type: {fields}");
+        if (!entry.IsMap() || entry.size() != 1) FailAt(entry, file, "expected a component as  - Type: {fields}");
         auto it = entry.begin();
         std::string type = it->first.Scalar();
         bool another = !type.empty() && type[0] == '+';
@@ -66,7 +66,7 @@ void AddComponents(Object& o, const YAML::Node& list, const std::string& file, s
         }
         if (!target) {
             auto made = ComponentRegistry::Create(type);
-            if (!made) FailAt(it->first, file, "a component class, but there is none named \"" + type + "\"");
+            if (!made) FailAt(it->first, file, "expected a component class, but there is none named \"" + type + "\"");
             target = &o.Attach(std::move(made), false);
         }
         LoadFields(*target, type, it->second, file, refs);
@@ -76,25 +76,26 @@ void AddComponents(Object& o, const YAML::Node& list, const std::string& file, s
 void Apply(const YAML::Node& spec, Object& o, const std::string& file, std::vector<PendingRef>& refs);
 
 void ApplyChildren(const YAML::Node& list, Object& o, const std::string& file, std::vector<PendingRef>& refs) {
-    if (!list.IsSequence()) FailAt(list, file, "a list of children");
+    if (!list.IsSequence()) FailAt(list, file, "expected a list of children");
     for (const YAML::Node& child : list) Templates::BuildObject(child, &o, file, refs);
 }
 
 void ApplyEdits(const YAML::Node& edits, Object& o, const std::string& file, std::vector<PendingRef>& refs) {
-    if (!edits.IsMap()) FailAt(edits, file, "a map of paths to changes");
+    if (!edits.IsMap()) FailAt(edits, file, "expected a map of paths to changes");
     for (auto it = edits.begin(); it != edits.end(); ++it) {
         std::string path = it->first.Scalar();
         Object* target = path == "." ? &o : o.transform().Find(path).unchecked();
-        if (!target) FailAt(it->first, file, "a path below " + o.name() + ", but there is no \"" + path + "\"");
+        if (!target)
+            FailAt(it->first, file, "expected a path below " + o.name() + ", but there is no \"" + path + "\"");
         Apply(it->second, *target, file, refs);
     }
 }
 
 void Apply(const YAML::Node& spec, Object& o, const std::string& file, std::vector<PendingRef>& refs) {
-    if (!spec.IsMap()) FailAt(spec, file, "an object as a map");
+    if (!spec.IsMap()) FailAt(spec, file, "expected an object as a map");
     for (auto it = spec.begin(); it != spec.end(); ++it) {
         if (!kObjectKeys.count(it->first.Scalar())) {
-            FailAt(it->first, file, "an object's key, not \"" + it->first.Scalar() + "\"");
+            FailAt(it->first, file, "expected an object's key, not \"" + it->first.Scalar() + "\"");
         }
     }
     if (spec["name"]) o.SetName(spec["name"].Scalar());
@@ -135,9 +136,12 @@ void Templates::ResolveRefs(Object& root, std::vector<PendingRef>& refs) {
         std::string path = ref.path;
         if (!path.empty() && path[0] == '/') path = path.substr(1);
         Object* target = (path.empty() || path == ".") ? &root : root.transform().Find(path).unchecked();
-        if (!target) throw DataError(ref.file, ref.line, "a path below the root, but there is no \"" + ref.path + "\"");
+        if (!target)
+            throw DataError(ref.file, ref.line, "expected a path below the root, but there is no \"" + ref.path + "\"");
         if (!ref.bind(target)) {
-            throw DataError(ref.file, ref.line, "\"" + ref.path + "\" lacks the component that this field needs");
+            throw DataError(
+                ref.file, ref.line,
+                "expected a path to an object with the component that this field needs: \"" + ref.path + "\"");
         }
     }
     refs.clear();
@@ -155,14 +159,14 @@ TemplateRef Templates::Load(std::string_view path) {
     std::string file = FileOf(path);
     auto text = Resources::TryReadText(file);
     if (!text) throw CheckedError("no template " + std::string(path));
-    if (cache.loading.count(path)) throw DataError(file, 1, "a template that does not include itself");
+    if (cache.loading.count(path)) throw DataError(file, 1, "expected a template that does not include itself");
     cache.loading.insert(std::string(path));
     YAML::Node spec;
     try {
         spec = YAML::Load(*text);
     } catch (const YAML::Exception& e) {
         cache.loading.erase(std::string(path));
-        throw DataError(file, e.mark.line + 1, "well-formed YAML: " + e.msg);
+        throw DataError(file, e.mark.line + 1, "expected well-formed YAML: " + e.msg);
     }
     std::vector<PendingRef> refs;
     Object* root = nullptr;

@@ -73,7 +73,7 @@ private:
 void LoadFields(Component& component, const std::string& typeName, const YAML::Node& map, const std::string& file,
                 std::vector<PendingRef>& refs) {
     if (!map || map.IsNull()) return;
-    if (!map.IsMap()) FailAt(map, file, "the fields of " + typeName + " as a map");
+    if (!map.IsMap()) FailAt(map, file, "expected the fields of " + typeName + " as a map");
     MapLoader loader(map, file, refs);
     component.Bind(loader);
     bool enabledSeen = false;
@@ -83,7 +83,8 @@ void LoadFields(Component& component, const std::string& typeName, const YAML::N
             enabledSeen = true;
             continue;
         }
-        if (!loader.seen.count(key)) FailAt(it->first, file, typeName + " has no field \"" + key + "\"");
+        if (!loader.seen.count(key))
+            FailAt(it->first, file, "expected a field of " + typeName + ", not \"" + key + "\"");
     }
     if (enabledSeen) {
         YamlReader r(map["enabled"], file, refs);

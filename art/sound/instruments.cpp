@@ -13,7 +13,8 @@
 namespace art::sound {
 namespace {
 
-// Percussion's noise differs from stroke to stroke but not from bake to bake.
+// The noise in a note follows from the note alone, so equal strokes sound alike, as from a sampled kit, and every
+// bake gives the same bytes.
 std::uint64_t Seed(double hz, double seconds, double velocity) {
     return static_cast<std::uint64_t>(hz * 1000.0) ^ (static_cast<std::uint64_t>(seconds * 1e6) << 20) ^
            (static_cast<std::uint64_t>(velocity * 1e3) << 44);

@@ -7,7 +7,8 @@ Session::Session(int rate, double bpm, double beats, bool loops)
 
 void Session::Play(const std::vector<Note>& notes, const Instrument& instrument, double gain, double room) {
     for (const Note& note : notes) {
-        const Sound played = instrument(dry_.rate, Hz(note.pitch), Seconds(note.beats), note.velocity);
+        const double velocity = note.velocity * touch_.Uniform(0.88, 1.0);
+        const Sound played = instrument(dry_.rate, Hz(note.pitch), Seconds(note.beats), velocity);
         Add(dry_, played, Seconds(note.beat), gain);
         if (room > 0.0) Add(wet_, played, Seconds(note.beat), gain * room);
     }

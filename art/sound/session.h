@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/sound/instruments.h"
+#include "art/sound/random.h"
 #include "art/sound/reverb.h"
 #include "art/sound/score.h"
 #include "art/sound/sound.h"
@@ -17,7 +18,7 @@ public:
     Session(int rate, double bpm, double beats, bool loops);
 
     double Seconds(double beats) const { return beats * 60.0 / bpm_; }
-    // `room` is the share of the part sent to the room.
+    // `room` is the share of the part sent to the room. Each note is struck a little harder or softer than written.
     void Play(const std::vector<Note>& notes, const Instrument& instrument, double gain, double room = 0.2);
     Sound Mixdown(const Room& room) const;
 
@@ -27,6 +28,7 @@ private:
     double bpm_;
     bool loops_;
     Sound dry_, wet_;
+    Random touch_{1};  // players never strike two notes quite alike
 };
 
 }  // namespace art::sound

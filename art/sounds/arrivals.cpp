@@ -35,12 +35,14 @@ Sound Boom() {
 Sound Car() {
     constexpr double loop = 2.0, fade = 0.15, length = loop + fade;
     Sound engine = Tone(rate, length, Wave::Saw, Wobble(52.0, 0.8, 0.5, length));
-    Mix(engine, Tone(rate, length, Wave::Square, 26.0), 0.0, 0.4);
-    Filter(engine, Pass::Low, 380.0, 1.1);
-    Mix(engine, Whoosh(rate, length, 220.0, 1.0, 181, 0.7), 0.0, 0.5);
-    Mix(engine, Modulate(Whoosh(rate, length, 700.0, 1.0, 182, 1.0), Pulses(rate, length, 26.0, 3.0)), 0.0, 0.35);
+    Mix(engine, Tone(rate, length, Wave::Square, 26.0), 0.0, 0.2);
+    Filter(engine, Pass::Low, 450.0, 1.1);
+    Amplify(engine, 0.5);
+    Mix(engine, Whoosh(rate, length, 220.0, 1.0, 181, 0.7), 0.0, 0.4);
+    Mix(engine, Modulate(Whoosh(rate, length, 700.0, 1.0, 182, 1.0), Pulses(rate, length, 26.0, 3.0)), 0.0, 0.6);
     Shape(engine, Wobble(0.8, 0.2, 26.0, length));
-    return Looped(Drive(engine, 1.6), loop, fade);
+    // Below 80 Hz it would only shake a phone's speaker.
+    return Looped(Filter(Drive(engine, 1.6), Pass::High, 80.0), loop, fade);
 }
 
 // Braking hard: the tyres' squeal sinking as the ambulance slows, then the hiss of its air brakes. The game starts

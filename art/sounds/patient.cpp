@@ -2,8 +2,8 @@
 #include "art/sound/filter.h"
 #include "art/sound/gestures.h"
 #include "art/sound/oscillator.h"
+#include "art/sound/piece.h"
 #include "art/sound/register.h"
-#include "art/sound/session.h"
 
 namespace art::sound {
 namespace {
@@ -51,10 +51,10 @@ Sound Electric2() {
 
 // Well done: two bright notes climbing a fifth.
 Sound Right() {
-    Session session(rate, 200.0, 3.0, false);
-    session.Play(Line("G5 C6 - - - -", 0.5), Marimba, 0.6);
-    session.Play(Line("G6? C7 - - - -", 0.5), Bell, 0.3);
-    return session.Mixdown({.size = 0.3});
+    Piece piece(rate, 200.0, 3.0, false);
+    piece.Play(Line("G5 C6 - - - -", 0.5), Marimba, 0.6);
+    piece.Play(Line("G6? C7 - - - -", 0.5), Bell, 0.3);
+    return piece.Mixdown({.size = 0.3});
 }
 
 const RegisterSounds registered{{

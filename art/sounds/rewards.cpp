@@ -2,9 +2,9 @@
 #include "art/sound/filter.h"
 #include "art/sound/gestures.h"
 #include "art/sound/oscillator.h"
+#include "art/sound/piece.h"
 #include "art/sound/random.h"
 #include "art/sound/register.h"
-#include "art/sound/session.h"
 
 namespace art::sound {
 namespace {
@@ -28,9 +28,9 @@ Sound Cash() {
 
 // Energy: a rising shimmer that lands on a sparkling arpeggio.
 Sound Energy() {
-    Session session(bright, 240.0, 4.0, false);
-    session.Play(Line("C6 E6 G6 C7 - - - -", 0.25, 0.5), Bell, 0.35);
-    Sound energy = session.Mixdown({.size = 0.4});
+    Piece piece(bright, 240.0, 4.0, false);
+    piece.Play(Line("C6 E6 G6 C7 - - - -", 0.25, 0.5), Bell, 0.35);
+    Sound energy = piece.Mixdown({.size = 0.4});
     Sound sweep = Fm(bright, 0.4, Curve::Glide(300.0, 1600.0, 0.4), 2.0, Curve::Glide(2.0, 0.5, 0.4));
     Mix(energy, Shape(sweep, {{0.0, 0.0}, {0.3, 1.0}, {0.4, 0.0}}), 0.0, 0.35);
     return energy;

@@ -2,8 +2,8 @@
 #include "art/sound/filter.h"
 #include "art/sound/gestures.h"
 #include "art/sound/oscillator.h"
+#include "art/sound/piece.h"
 #include "art/sound/register.h"
-#include "art/sound/session.h"
 
 namespace art::sound {
 namespace {
@@ -39,11 +39,11 @@ Sound Button() {
 
 // Curtain up: a quick rising run on bells and wood that lands on a bright chord.
 Sound GameStart() {
-    Session session(rate, 150.0, 4.0, false);
-    session.Play(Line("C5 E5 G5 C6 - - - -", 0.25), Marimba, 0.5);
-    session.Play(Line(". . . C6! - - - -", 0.25), Bell, 0.35);
-    session.Play(Comp(Chords("C", 1.0, 0.75), "x - - -", 0.25, Pitch("G4")), Keys, 0.25);
-    return session.Mixdown({.size = 0.4, .damping = 0.5});
+    Piece piece(rate, 150.0, 4.0, false);
+    piece.Play(Line("C5 E5 G5 C6 - - - -", 0.25), Marimba, 0.5);
+    piece.Play(Line(". . . C6! - - - -", 0.25), Bell, 0.35);
+    piece.Play(Comp(Chords("C", 1.0, 0.75), "x - - -", 0.25, Pitch("G4")), Keys, 0.25);
+    return piece.Mixdown({.size = 0.4, .damping = 0.5});
 }
 
 const RegisterSounds registered{{

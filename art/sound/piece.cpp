@@ -1,11 +1,11 @@
-#include "art/sound/session.h"
+#include "art/sound/piece.h"
 
 namespace art::sound {
 
-Session::Session(int rate, double bpm, double beats, bool loops)
+Piece::Piece(int rate, double bpm, double beats, bool loops)
     : bpm_(bpm), loops_(loops), dry_(rate, Seconds(beats)), wet_(rate, Seconds(beats)) {}
 
-void Session::Play(const std::vector<Note>& notes, const Instrument& instrument, double gain, double room) {
+void Piece::Play(const std::vector<Note>& notes, const Instrument& instrument, double gain, double room) {
     for (const Note& note : notes) {
         const double velocity = note.velocity * touch_.Uniform(0.88, 1.0);
         const Sound played = instrument(dry_.rate, Hz(note.pitch), Seconds(note.beats), velocity);
@@ -14,14 +14,14 @@ void Session::Play(const std::vector<Note>& notes, const Instrument& instrument,
     }
 }
 
-void Session::Add(Sound& bus, const Sound& note, double at, double gain) const {
+void Piece::Add(Sound& bus, const Sound& note, double at, double gain) const {
     if (loops_)
         MixAround(bus, note, at, gain);
     else
         Mix(bus, note, at, gain);
 }
 
-Sound Session::Mixdown(const Room& room) const {
+Sound Piece::Mixdown(const Room& room) const {
     Sound wet = wet_;
     Room allWet = room;
     allWet.wet = 1.0;

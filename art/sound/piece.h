@@ -12,10 +12,10 @@
 
 namespace art::sound {
 
-class Session {
+class Piece {
 public:
     // A loop is exactly `beats` long; a one-shot piece runs on for its last notes and the room's tail.
-    Session(int rate, double bpm, double beats, bool loops);
+    Piece(int rate, double bpm, double beats, bool loops);
 
     double Seconds(double beats) const { return beats * 60.0 / bpm_; }
     // `room` is the share of the part sent to the room. Each note is struck a little harder or softer than written.

@@ -5,7 +5,8 @@
 //   Hits("X . x . | o . x .", 0.25)      drum strokes: "X" accented, "x" plain, "o" soft
 //   Chords("C Am7 Fmaj7 G7", 4)          one chord symbol a span of four beats
 //   Degrees(chords, "1 . 5 . 8 -", 0.5)  the chords' tones by degree, each chord's span on the same pattern:
-//                                        "1" root, "3" third, "5" fifth, "7" seventh or sixth, "8" octave
+//                                        "1" root, "3" third, "5" fifth, "7" seventh or sixth (on a triad the
+//                                        octave), "8" octave
 //   Comp(chords, "x - . x", 0.5)         the whole chord struck on the pattern
 #pragma once
 

@@ -143,7 +143,7 @@ TEST_F(Sounds, LoopsJoinWithoutAJump) {
     }
 }
 
-TEST_F(Sounds, LoopingPiecesRunHalfAMinuteAndStingersAreShort) {
+TEST_F(Sounds, LengthsSuitHowTheGamePlaysThem) {
     for (const char* name : {"M_MainTable", "M_Play"}) EXPECT_GE(clips_[name].Seconds(), 30.0) << name;
     for (const char* name : {"M_Win", "M_Lose"}) EXPECT_LE(clips_[name].Seconds(), 6.0) << name;
     // The game stops the elevator after 1.8 s and starts the brake 0.2 s in: both must say it in that time.

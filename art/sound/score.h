@@ -3,7 +3,7 @@
 //   Line("E5 - G5 . | C6! - - -", 0.5)   a pitch starts a note, "-" holds it a step longer, "." rests, "|" is a bar
 //                                        line and takes no time; "!" after a pitch accents it, "?" softens it
 //   Hits("X . x . | o . x .", 0.25)      drum strokes: "X" accented, "x" plain, "o" soft
-//   Chords("C Am7 Fmaj7 G7", 4)          one chord symbol a span of four beats
+//   Chords("C Am7 - G7", 4)              one chord symbol a span of four beats; "-" holds the chord a span longer
 //   Degrees(chords, "1 . 5 . 8 -", 0.5)  the chords' tones by degree, each chord's span on the same pattern:
 //                                        "1" root, "3" third, "5" fifth, "7" seventh or sixth (on a triad the
 //                                        octave), "8" octave

@@ -11,8 +11,8 @@ std::function<Material(float)> CutFacePaint(const PatientLook& look) {
     const Material skin = SkinMaterial(look);
     return [skin](float share) {
         if (share > 0.95f) return skin;
-        if (share > 0.9f) return Material{Hex(0xf6dca0), 0.5f, 0.3f, 0, 0.3f};
-        if (share > 0.3f) return Wet(glm::mix(Hex(0xb8323a), Hex(0xd8524a), share));
+        if (share > 0.85f) return Material{Hex(0xf6dca0), 0.5f, 0.3f, 0, 0.3f};
+        if (share > 0.1f) return Wet(glm::mix(Hex(0xb8323a), Hex(0xd8524a), share));
         return Material{Hex(0xf2ead8), 0.5f, 0.3f};
     };
 }

@@ -112,7 +112,7 @@ Mesh Mouth(const BodyShape& shape) {
                                              {0.33f, -0.54f, 0, 0.014f}},
                                             5),
                                    0);
-    return Named("Mouth", Tube(smile, {Hex(shape.look().skin) * glm::vec3(0.36f, 0.12f, 0.13f), 0.2f, 0}, {6}));
+    return Named("Mouth", Tube(smile, {Hex(shape.look().skin) * glm::vec3(0.36f, 0.12f, 0.13f), 0.2f, 0}, {5}));
 }
 
 }  // namespace

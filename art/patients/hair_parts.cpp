@@ -73,7 +73,7 @@ float CapShape(glm::vec3 p) {
 Mesh CapDots() {
     const Field cap = [](glm::vec3 p) { return CapShape(p); };
     Mesh dots;
-    const int count = 160;
+    const int count = 140;
     for (int k = 0; k < count; ++k) {
         const float y = 1 - 2 * (float(k) + 0.5f) / float(count), r = std::sqrt(1 - y * y);
         const glm::vec3 onSphere(r * std::cos(float(k) * 2.39996f), y, r * std::sin(float(k) * 2.39996f));

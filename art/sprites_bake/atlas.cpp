@@ -105,7 +105,7 @@ std::vector<std::string> BakeDensity(const std::string& atlas, const std::vector
 }  // namespace
 
 const std::vector<std::string>& AtlasNames() {
-    static const std::vector<std::string> names = {"common", "operation", "ct", "shop"};
+    static const std::vector<std::string> names = {"common", "operation", "ct", "shop", "menus", "nurse", "rooms"};
     return names;
 }
 

@@ -50,7 +50,11 @@ TEST(SpriteSources, HoldsEverySpriteThatTheGameNames) {
         "baizhuang_dao", "jinyangzhen_01", "baizhuang_niezi", "baizhuang_penhu", "baizhuang_bengdai", "chuChanQi",
         "xueBao", "shenShangXian", "zhiXueYao", "expert", "xuanzhong", "weixuanzhong", "anniu_liang", "anniu_hui",
         // rewards
-        "xing", "tili", "lvchao_2"};
+        "xing", "tili", "lvchao_2",
+        // the main table, the daily bonus and the profile
+        "moregame_02", "lvChaoShiPin", "lvChaoShiPin_Hui", "tiLiShiPin", "tiLiShiPin_Hui", "shipin_tili", "yilingqu",
+        "weilingqu", "dangtianlingqu", "Medal1", "Medal7", "Achieve1", "Achieve20", "BloodBag", "BloodBagInactive",
+        "Adrenaline", "AdrenalineInactive", "SuperStypic", "SuperStypicInactive", "Expert", "ExpertInactive"};
     const auto atlases = SpriteAtlases();
     for (const char* name : named) EXPECT_TRUE(atlases.count(name)) << name << " is missing";
 }

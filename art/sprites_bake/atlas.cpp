@@ -42,7 +42,7 @@ int Pixels(double units, int density) { return std::max(1, static_cast<int>(std:
 
 Image Draw(const SvgFile& svg, int density) {
     Image image = RenderSvg(svg, Pixels(svg.width, density), Pixels(svg.height, density));
-    BleedColour(image, 3);
+    BleedColour(image, 2);
     return Extruded(image, kAtlasExtrusion);
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <stb_image_write.h>
-
 namespace art {
 namespace {
 
@@ -60,17 +58,6 @@ Image Extruded(const Image& image, int margin) {
 
 void Blit(const Image& from, Image& to, int x, int y) {
     for (int row = 0; row < from.height; ++row) std::copy_n(from.At(0, row), from.width * 4, to.At(x, y + row));
-}
-
-std::string EncodePng(const Image& image) {
-    std::string bytes;
-    auto append = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
-    };
-    if (!stbi_write_png_to_func(append, &bytes, image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
-        throw std::runtime_error("could not encode a PNG");
-    }
-    return bytes;
 }
 
 }  // namespace art

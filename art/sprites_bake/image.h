@@ -27,7 +27,7 @@ Image Extruded(const Image& image, int margin);
 
 void Blit(const Image& from, Image& to, int x, int y);
 
-// The same pixels always give the same bytes.
+// The same pixels always give the same bytes: the rows are filtered adaptively and packed by zlib at its best level.
 std::string EncodePng(const Image& image);
 
 }  // namespace art

@@ -19,7 +19,7 @@ Files BakeTextures(const std::filesystem::path& artFolder) {
         const SvgFile svg = ReadSvg(entry.path());
         Image image = RenderSvg(svg, std::max(1, static_cast<int>(std::lround(svg.width))),
                                 std::max(1, static_cast<int>(std::lround(svg.height))));
-        BleedColour(image, 3);
+        BleedColour(image, 2);
         files["textures/" + entry.path().stem().string() + ".png"] = EncodePng(image);
     }
     return files;

@@ -104,9 +104,12 @@ TEST_F(AtlasTest, StoresStraightAlphaAndRepeatsEdgesAroundEachSprite) {
             const unsigned char* inside = page.At(l.x + 4 * l.density, l.y + 3 * l.density);
             EXPECT_EQ(inside[1], 255) << "colour is not premultiplied";
             EXPECT_NEAR(inside[3], 128, 1);
-            const unsigned char* beside = page.At(l.x + 1 * l.density, l.y + 3 * l.density);
-            EXPECT_EQ(beside[3], 0);
-            EXPECT_EQ(beside[1], 255) << "transparent neighbours take the colour, not black";
+            // The green starts two units in; the two pixels before it take its colour, those further out do not.
+            for (int step = 1; step <= 2; ++step) {
+                const unsigned char* beside = page.At(l.x + 2 * l.density - step, l.y + 3 * l.density);
+                EXPECT_EQ(beside[3], 0);
+                EXPECT_EQ(beside[1], 255) << "transparent neighbours take the colour, not black";
+            }
         }
     }
 }

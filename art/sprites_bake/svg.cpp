@@ -60,8 +60,10 @@ std::array<double, 4> Slice(const SvgFile& svg, const std::string& tag) {
     }
     std::string rest;
     if (in >> rest) throw Failure(svg.path, "has a bad data-slice \"" + *value + "\"");
-    if (slice[0] + slice[2] > svg.width || slice[1] + slice[3] > svg.height) {
-        throw Failure(svg.path, "has slice borders wider than itself");
+    // Borders that meet leave no middle to stretch.
+    if ((slice[0] + slice[2] > 0 && slice[0] + slice[2] >= svg.width) ||
+        (slice[1] + slice[3] > 0 && slice[1] + slice[3] >= svg.height)) {
+        throw Failure(svg.path, "has slice borders that leave no middle to stretch");
     }
     return slice;
 }

@@ -163,6 +163,8 @@ TEST_F(AtlasTest, NamesTheFileOfABadSprite) {
         {"in millimetres", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20mm" height="20"/>)"},
         {"three borders", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" data-slice="1 2 3"/>)"},
         {"wide borders", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" data-slice="12 0 9 0"/>)"},
+        {"meeting borders",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" data-slice="0 8 0 12"/>)"},
         {"not svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><rect</svg>)"},
     };
     for (const auto& [what, svg] : cases) {

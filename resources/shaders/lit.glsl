@@ -35,9 +35,12 @@ void main() {
     vSurface = aSurface;
     vBaked = aBaked;
     vDetail = Detail(aSurface);
-    Surface s = Surface(vAlbedo.rgb, vAlbedo.a, aSurface.x, aSurface.y, aSurface.z, aSurface.w, aBaked.x, aBaked.y,
-                        aBaked.z);
-    vLit = Shade(s, vNormal, normalize(vToEye));
+    vLit = vec4(0.0);
+    if (vDetail == 0.0) {
+        Surface s = Surface(vAlbedo.rgb, vAlbedo.a, aSurface.x, aSurface.y, aSurface.z, aSurface.w, aBaked.x,
+                            aBaked.y, aBaked.z);
+        vLit = Shade(s, vNormal, normalize(vToEye));
+    }
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 #endif

@@ -1,5 +1,7 @@
 // A lit model drawn offscreen and read back: where it shows, what the culling mask and camera order do, and that
 // a renderer's own material stays its own.
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_system.h"
 #include "render_fixture.h"
 
 namespace engine {
@@ -107,6 +109,33 @@ TEST_F(SceneDrawTest, ThingsOutsideTheFrustumAreCulledAndNotVisible) {
     camera->orthographicSize = 5;
     EXPECT_TRUE(balls[4]->IsVisibleFrom(*camera));
     EXPECT_FALSE(balls[3]->IsVisibleFrom(*camera));
+}
+
+TEST_F(SceneDrawTest, LinesAndParticlesFaceTheCameraFromAnySide) {
+    // An unlit material culls back faces, so these only show when their triangles face the camera.
+    auto red = std::make_shared<Material>(Shader::Find("unlit"));
+    red->SetColor(Color::FromHex(0xff0000));
+    auto line = world.CreateObject("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{-1, 1, 0}, {1, 1, 0}});
+    line->SetWidth(0.3f, 0.3f);
+    line->SetSharedMaterial(red);
+    auto sparks = world.CreateObject("Sparks")->AddComponent<ParticleSystem>();
+    sparks->transform().SetPosition({0, -1, 0});
+    sparks->SetSharedMaterial(red);
+    sparks->startSpeed = 0;
+    sparks->startSize = 0.4f;
+    sparks->lifeColorEnd = {1, 1, 1, 1};
+    sparks->emission.enabled = false;
+    sparks->startLifetime = 100;
+    sparks->Emit(1);
+    for (vec3 euler : {vec3(0, 0, 0), vec3(0, 180, 0), vec3(30, 0, 20)}) {
+        camera->transform().SetEulerAngles(euler);
+        camera->transform().SetPosition(camera->transform().rotation() * vec3(0, 0, -5));
+        Picture p = Draw();
+        vec3 top = camera->WorldToScreenPoint({0, 1, 0}), bottom = camera->WorldToScreenPoint({0, -1, 0});
+        EXPECT_EQ(Rgb(p, int(top.x), int(top.y)), 0xff0000u) << euler.y;
+        EXPECT_EQ(Rgb(p, int(bottom.x), int(bottom.y)), 0xff0000u) << euler.y;
+    }
 }
 
 }  // namespace

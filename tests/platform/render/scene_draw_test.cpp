@@ -37,6 +37,18 @@ TEST_F(SceneDrawTest, ALitSphereShowsInTheMiddleLitFromItsLightsSide) {
     EXPECT_GT(lit, shaded + 60);
 }
 
+TEST_F(SceneDrawTest, APartIsDrawnWhereItsParentPutsIt) {
+    auto root = world.CreateObject("Patient");
+    root->transform().SetPosition({1.5f, 0, 0});
+    auto part = world.CreateObject("Head", root);
+    part->AddComponent<MeshFilter>()->sharedMesh = MakeSphere(0.5f);
+    part->AddComponent<MeshRenderer>()->SetSharedMaterial(Lit(0xffffff));
+    EXPECT_TRUE(part->GetComponent<MeshRenderer>()->IsVisibleFrom(*camera));
+    Picture p = Draw();
+    EXPECT_EQ(Rgb(p, kWidth / 2, kHeight / 2), 0x102030u);
+    EXPECT_NE(Rgb(p, kWidth / 2 + 52, kHeight / 2), 0x102030u);  // 1.5 units to the right
+}
+
 TEST_F(SceneDrawTest, TheCullingMaskLeavesOutLayers) {
     MeshRenderer& ball = AddModel("Ball", MakeSphere(1), Lit(0xffffff));
     ball.gameObject().SetLayer(12);

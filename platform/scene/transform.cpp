@@ -88,6 +88,9 @@ Handle<Object> Transform::parent() const { return Handle<Object>(parent_); }
 void Transform::Unlink(Object& child) { std::erase(children_, &child); }
 
 void Transform::Link(Object& child, int index) {
+    child.transform().parent_ = &owner_;  // objects made under a parent reach here without SetParent
+    child.transform().dirty_ = false;
+    child.transform().MarkDirty();
     if (index < 0 || index > int(children_.size())) {
         children_.push_back(&child);
     } else {

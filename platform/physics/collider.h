@@ -45,6 +45,7 @@ public:
     virtual vec3 localCenter() const { return vec3(0); }
     ColliderBody* body() const { return body_.get(); }
     void SetBody(std::unique_ptr<ColliderBody> body);
+    bool shapeDirty = true;  // the shape must be made again before it is placed
     // Rises whenever any collider's shape or trigger flag changes, so that the physics world looks again.
     static uint64_t editCount() { return editCount_; }
 
@@ -56,9 +57,6 @@ private:
     Physics* physics_ = nullptr;
     std::unique_ptr<ColliderBody> body_;
     static inline uint64_t editCount_ = 0;
-
-public:
-    bool shapeDirty = true;  // for the physics service
 };
 
 }  // namespace engine

@@ -30,12 +30,21 @@ bool Reports(const Collider& a, const Collider& b) {
 
 using Handler = void (Component::*)(Collider&);
 
-// Tells every component of `self`'s object about `other`. A handler may destroy either side.
-void Tell(World& world, Collider& self, Collider& other, Handler handler) {
-    Object& object = self.gameObject();
+// Tells every component of an object about `other`. A handler may destroy either side.
+void TellObject(World& world, Object& object, Collider& other, Handler handler) {
     for (auto& h : object.GetComponents<Component>()) {
         if (!h || object.destroyed()) return;
         world.Call(&object, [&] { ((*h).*handler)(other); });
+    }
+}
+
+// The collider's own object hears of the contact, and so does its body's object when that is another one.
+void Tell(World& world, Collider& self, Collider& other, Handler handler) {
+    Object& object = self.gameObject();
+    Rigidbody* body = self.attachedRigidbody().ifAlive();
+    TellObject(world, object, other, handler);
+    if (body && &body->gameObject() != &object && !body->gameObject().destroyed()) {
+        TellObject(world, body->gameObject(), other, handler);
     }
 }
 

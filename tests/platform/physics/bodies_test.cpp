@@ -134,6 +134,21 @@ TEST_F(BodyTest, ABodyPassingThroughATriggerEntersStaysAndLeaves) {
                                                   "ball: stay gate", "gate: stay ball", "ball: stay gate"}));
 }
 
+TEST_F(BodyTest, AColliderBelowABodyReportsToBothObjects) {
+    contacts.clear();
+    Rigidbody& tray = Body({0, 0, 0});
+    tray.isKinematic = true;
+    tray.gameObject().SetName("tray");
+    tray.gameObject().AddComponent<ContactProbe>();
+    auto rim = Box("rim", {0, 0, 0});
+    rim->transform().SetParent(tray.gameObject().handle());
+    rim->AddComponent<ContactProbe>();
+    auto ring = Box("ring", {0, 0.5f, 0}, vec3(0.2f));
+    ring->GetComponent<BoxCollider>()->SetTrigger(true);
+    Steps(1);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"rim: enter ring", "tray: enter ring"}));
+}
+
 TEST_F(BodyTest, NoContactIsReportedWithoutATriggerOrWithoutABody) {
     contacts.clear();
     Rigidbody& ball = Body();

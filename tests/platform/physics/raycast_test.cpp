@@ -7,8 +7,9 @@ namespace {
 
 const Ray kAlongZ({0, 0, 0}, {0, 0, 1});
 
-// Each rule against the same line-up: a box "near" at z 5 and a box "far" at z 10, both on layer 0, and a ray
-// from the origin along +z. The change makes the case; the answer is the first object hit.
+// Each rule against the same line-up: a box "near" at z 5 and a box "far" at z 10 on the ray from the origin
+// along +z, and a box "side" at z 2 beside it, all on layer 0. The change makes the case; the answer is the
+// first object hit.
 struct RayRule {
     const char* rule;
     std::function<void(World&, Object& near)> change;
@@ -22,6 +23,7 @@ TEST_P(RayRules, FirstHit) {
     const RayRule& r = GetParam();
     auto near = Box("near", {0, 0, 5});
     Box("far", {0, 0, 10});
+    Box("side", {5, 0, 2});
     world.Frame(1 / 60.0f);
     EXPECT_EQ(FirstHit(kAlongZ), "near");  // the query before the change must not hide a stale state
     r.change(world, *near);
@@ -66,6 +68,23 @@ INSTANTIATE_TEST_SUITE_P(
                     parent->transform().SetPosition({0, 7, 0});
                 },
                 kDefault, "far"},
+        RayRule{"a box moved into the ray in the same frame is hit",
+                [](World& w, Object&) {
+                    w.FindObject("side")->transform().SetPosition({0, 0, 2});
+                },
+                kDefault, "side"},
+        RayRule{"a collider made in the same frame is hit",
+                [](World& w, Object&) {
+                    auto late = w.CreateObject("late");
+                    late->transform().SetPosition({0, 0, 1});
+                    late->AddComponent<SphereCollider>();
+                },
+                kDefault, "late"},
+        RayRule{"a box grown into the ray is hit",
+                [](World& w, Object&) {
+                    w.FindObject("side")->GetComponent<BoxCollider>()->SetSize({11, 1, 1});
+                },
+                kDefault, "side"},
         RayRule{"a layer changed in the same frame counts", [](World&, Object& o) { o.SetLayer(9); }, 1 << 9, "near"}),
     [](const auto& info) { return "Rule" + std::to_string(info.index); });
 

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "platform/ui/sprite.h"
 
 #include <set>
 
+#include <gtest/gtest.h>
+
 #include "platform/data/yaml_reader.h"
-#include "platform/ui/sprite.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -35,7 +36,8 @@ TEST(SpriteGeometry, SlicedBordersKeepTheirSizeAndShrinkTogetherWhenTheyDoNotFit
     for (auto& v : g.vertices) us.insert(v.uv.x);
     EXPECT_EQ(us, (std::set<float>{0, 0.125f, 0.375f, 0.5f}));
     // The corner keeps the picture's corner: the top left cell spans the first quarter of the picture's height.
-    auto topLeft = std::find_if(g.vertices.begin(), g.vertices.end(), [](auto& v) { return v.position == vec2(0, 40); });
+    auto topLeft =
+        std::find_if(g.vertices.begin(), g.vertices.end(), [](auto& v) { return v.position == vec2(0, 40); });
     EXPECT_EQ(topLeft->uv, vec2(0, 0));
 
     g.Clear();

@@ -459,6 +459,11 @@ void World::Quit() {
     }
 }
 
+void World::Redraw() {
+    MakeCurrent();
+    for (Service* s : serviceOrder_) Call(nullptr, [&] { s->Draw(*this); });
+}
+
 // --- Scenes
 
 void World::LoadScene(int index) {

@@ -45,7 +45,8 @@ public:
     // A dormant world holds templates: its components never wake, start or update.
     bool dormant = false;
 
-    // --- Services, one per type: physics, drawing, widgets, clips, sound, the store, the host.
+    // --- Services, one per type: physics, drawing, widgets, clips, sound, the store, the host. Any class can be a
+    // service; one derived from Service also gets the frame's hooks, in the order in which they were provided.
     template <class T>
     T& Provide(std::unique_ptr<T> service);
     template <class T>
@@ -151,7 +152,11 @@ private:
     Input input_;
     Device device_;
     LocalClock localClock_;
-    std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
+    struct Provided {
+        std::shared_ptr<void> object;
+        Service* hooks = nullptr;
+    };
+    std::unordered_map<std::type_index, Provided> services_;
     std::vector<Service*> serviceOrder_;
 
     std::vector<std::unique_ptr<Object>> owned_;  // every object not yet swept
@@ -179,17 +184,19 @@ private:
 template <class T>
 T& World::Provide(std::unique_ptr<T> service) {
     T& ref = *service;
-    auto& slot = services_[std::type_index(typeid(T))];
-    if (slot) std::erase(serviceOrder_, slot.get());
-    slot = std::move(service);
-    serviceOrder_.push_back(slot.get());
+    Provided& slot = services_[std::type_index(typeid(T))];
+    if (slot.hooks) std::erase(serviceOrder_, slot.hooks);
+    slot.hooks = nullptr;
+    if constexpr (std::is_base_of_v<Service, T>) slot.hooks = service.get();
+    slot.object = std::shared_ptr<T>(std::move(service));
+    if (slot.hooks) serviceOrder_.push_back(slot.hooks);
     return ref;
 }
 
 template <class T>
 T* World::Find() const {
     auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.object.get());
 }
 
 template <class T>

@@ -1,0 +1,15 @@
+// The crisp parts of a face, each a mesh of its own: eyes, irises with their catchlight, open and closed eyelids
+// (the game shows the closed ones to blink), brows and the mouth. Made in head space and returned in local space.
+// "Left" is the side at local +x, the screen's left.
+#pragma once
+
+#include <vector>
+
+#include "art/modelling/mesh.h"
+#include "art/patients/body_shape.h"
+
+namespace art {
+
+std::vector<Mesh> FaceParts(const BodyShape& shape);
+
+}  // namespace art

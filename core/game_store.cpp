@@ -2,11 +2,10 @@
 
 #include <charconv>
 
-#include "platform/prefs/prefs_service.h"
 #include "platform/scene/log.h"
 #include "platform/scene/world.h"
 
-GameStore GameStore::Of(const engine::World& world) { return GameStore(world.Get<engine::PrefsService>().store()); }
+GameStore GameStore::Of(const engine::World& world) { return GameStore(world.Get<engine::PrefsStore>()); }
 
 GameStore GameStore::Current() { return Of(engine::World::current()); }
 

@@ -1,8 +1,8 @@
 // Typed access to the save, through the key table.
 //
-// The engine hands the preferences store to the world as a service; the game reaches it only through this class.
-// A key that holds the wrong type, or a text number that does not parse, reads as the key's default and is logged
-// once per read; the key itself is left as it was, and no other key is touched.
+// The program hands the preferences store to the world as a service (`World::Provide`); the game reaches it only
+// through this class. A key that holds the wrong type, or a text number that does not parse, reads as the key's default
+// and is logged once per read; the key itself is left as it was, and no other key is touched.
 #pragma once
 
 #include <cstdint>

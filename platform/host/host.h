@@ -4,7 +4,9 @@
 // One narrow interface, shaped like a phone's activity: the game calls host methods by name with a few plain
 // arguments and may get a plain value back; the host answers later with messages by name, which arrive on the frame
 // loop at the start of a frame (never inside a call). A host that is not present stands for a build without one:
-// the game then calls nothing and uses its fixed defaults.
+// the game then calls nothing and uses its fixed defaults. The program hands one in as the service `Host`:
+//
+//     world.Provide<engine::Host>(std::make_unique<engine::FakeHost>());
 #pragma once
 
 #include <cstdint>

@@ -11,7 +11,7 @@
 #include "core/playing_screen.h"
 #include "core/ui_manager.h"
 #include "platform/host/fake_host.h"
-#include "platform/prefs/prefs_service.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/scene/world.h"
 
 namespace tests {
@@ -24,12 +24,15 @@ public:
     explicit CoreWorld(bool withHost = true) {
         world.rethrowErrors = true;
         world.MakeCurrent();
-        world.Provide(std::make_unique<engine::PrefsService>(engine::PrefsStore([](std::string_view) {})));
-        if (withHost) host = &world.Provide(std::make_unique<engine::FakeHost>());
+        world.Provide(std::make_unique<engine::PrefsStore>([](std::string_view) {}));
         world.SetLocalClock([this] { return seconds * 10'000'000; });
+        if (!withHost) return;
+        auto fake = std::make_unique<engine::FakeHost>();
+        host = fake.get();
+        world.Provide<engine::Host>(std::move(fake));
     }
 
-    engine::PrefsStore& store() { return world.Get<engine::PrefsService>().store(); }
+    engine::PrefsStore& store() { return world.Get<engine::PrefsStore>(); }
 
     // The start-up object with the services; they wake at once and start in the next frame.
     void StartServices() {

@@ -81,6 +81,7 @@ private:
     void Wrap() {
         std::vector<LaidGlyph> rest;
         std::vector<uint32_t> restText;
+        float end = x_;
         if (lastSpace_ >= 0) {
             rest.assign(line_.begin() + lastSpace_ + 1, line_.end());
             restText.assign(text_.begin() + lastSpace_ + 1, text_.end());
@@ -90,7 +91,7 @@ private:
         EndLine();
         float shift = rest.empty() ? 0 : rest.front().pen.x;
         for (LaidGlyph& g : rest) g.pen.x -= shift;
-        x_ = rest.empty() ? 0 : x_ - shift;
+        x_ = rest.empty() ? 0 : end - shift;
         line_ = std::move(rest);
         text_ = std::move(restText);
     }

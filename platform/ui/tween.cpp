@@ -24,8 +24,13 @@ void Tweener::Bind(Fields& fields) {
     fields("ignoreTimeScale", ignoreTimeScale);
 }
 
-void Tweener::Awake() {
-    if (auto* widgets = world().Find<Widgets>()) widgets->AddTween(*this);
+// With the widget service of the tween's own world, which templates' dormant copies do not have.
+void Tweener::Register() {
+    if (registered_) return;
+    auto* widgets = world().Find<Widgets>();
+    if (!widgets) return;
+    widgets->AddTween(*this);
+    registered_ = true;
 }
 
 void Tweener::SetTweenFactor(float factor) {

@@ -25,7 +25,8 @@ enum class TweenMethod { Linear, EaseIn, EaseOut, EaseInOut, BounceIn, BounceOut
 class Tweener : public Component {
 public:
     void Bind(Fields& fields) override;
-    void Awake() override;
+    void Awake() override { Register(); }
+    void OnEnable() override { Register(); }
 
     TweenStyle style = TweenStyle::Once;
     TweenMethod method = TweenMethod::Linear;
@@ -62,6 +63,9 @@ protected:
     virtual void OnUpdate(float factor, bool finished) = 0;
 
 private:
+    void Register();
+
+    bool registered_ = false;
     float factor_ = 0;
     bool reverse_ = false;
     bool waiting_ = true;  // the delay has not been counted from yet

@@ -21,7 +21,7 @@ std::vector<Item> VisibleWidgets(UIRoot& root) {
     for (const TreeEntry& e : WalkTree(root)) {
         for (auto& w : e.object->GetComponents<Widget>()) {
             if (!w->enabled() || w->finalAlpha() <= 0.001f) continue;
-            items.push_back({{e.panel ? e.panel->depth() : 0, e.panelOrder, w->depth(), e.order}, w.get(), e.panel});
+            items.push_back({{e.panel ? e.panel->depth() : 0, w->depth(), e.order}, w.get(), e.panel});
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });

@@ -7,15 +7,12 @@
 namespace engine {
 namespace {
 
-void Walk(Object& o, Panel* panel, int panelOrder, std::vector<TreeEntry>& out) {
+void Walk(Object& o, Panel* panel, std::vector<TreeEntry>& out) {
     if (o.destroyed() || !o.activeSelf()) return;
     int order = int(out.size());
-    if (auto p = o.GetComponent<Panel>()) {
-        panel = p.ifAlive();
-        panelOrder = order;
-    }
-    out.push_back({&o, panel, order, panelOrder});
-    for (Object* child : o.transform().rawChildren()) Walk(*child, panel, panelOrder, out);
+    if (auto p = o.GetComponent<Panel>()) panel = p.ifAlive();
+    out.push_back({&o, panel, order});
+    for (Object* child : o.transform().rawChildren()) Walk(*child, panel, out);
 }
 
 }  // namespace
@@ -26,7 +23,7 @@ std::vector<TreeEntry> WalkTree(UIRoot& root) {
     if (!top.activeInHierarchy()) return out;
     Object* parent = top.transform().rawParent();
     Panel* above = parent ? parent->GetComponentInParent<Panel>().ifAlive() : nullptr;
-    Walk(top, above, -1, out);
+    Walk(top, above, out);
     return out;
 }
 

@@ -13,11 +13,10 @@ class Object;
 class Panel;
 class UIRoot;
 
-// How things stack: by the panel's depth, then by the panel's place in the hierarchy, then by the widget's depth,
-// then by its place in the hierarchy. Larger is nearer the viewer.
+// How things stack: by the panel's depth, then by the widget's depth, then by the place in the hierarchy, so that
+// panels of equal depth interleave by widget depth. Larger is nearer the viewer.
 struct StackKey {
     int panelDepth = 0;
-    int panelOrder = 0;
     int depth = 0;
     int order = 0;
     friend auto operator<=>(const StackKey&, const StackKey&) = default;
@@ -25,9 +24,8 @@ struct StackKey {
 
 struct TreeEntry {
     Object* object;
-    Panel* panel;    // the nearest panel at or above, or null
-    int order;       // place in a depth-first walk
-    int panelOrder;  // the place of its panel in the same walk
+    Panel* panel;  // the nearest panel at or above, or null
+    int order;     // place in a depth-first walk
 };
 
 // Every active object below the root (the root included), depth first.

@@ -42,7 +42,7 @@ Handle<Object> Widgets::HitTest(World& world, vec2 pixels) const {
             vec2 local(glm::inverse(root->FromObject(*e.object)) * vec4(p, 0, 1));
             if (!collider->Contains(local) || !Showing(*e.object)) continue;
             if (!ClipOf(e.panel, *root).Contains(p)) continue;
-            StackKey key{e.panel ? e.panel->depth() : 0, e.panelOrder, RaycastDepth(*e.object), e.order};
+            StackKey key{e.panel ? e.panel->depth() : 0, RaycastDepth(*e.object), e.order};
             if (!best || key > bestKey) best = e.object, bestKey = key;
         }
     }

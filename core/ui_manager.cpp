@@ -7,6 +7,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_root.h"
 
 ENGINE_COMPONENT(UIManager);
 
@@ -34,8 +35,11 @@ void UIManager::Start() {
     EnsureDisablePanel();
 }
 
-// The first 2D root of the scene: the object that carries the widget camera and the screens.
-engine::Handle<engine::Object> UIManager::FindUIRoot() const { return world().FindObject("UI Root"); }
+// The first widget root of the scene: the object that carries the widget camera and the screens.
+engine::Handle<engine::Object> UIManager::FindUIRoot() const {
+    auto root = world().FindObjectOfType<engine::UIRoot>();
+    return root ? root->gameObject().handle() : engine::Handle<engine::Object>();
+}
 
 engine::Handle<UIPanelFunc> UIManager::CreatePanel(UIPanelType type) {
     std::string name(TemplateNameOf(type));

@@ -1,10 +1,13 @@
 #include "core/ui_panel_func.h"
 
+#include "core/button_base.h"
 #include "core/data_manager.h"
 #include "core/ui_manager.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/tween.h"
 
 void UIPanelFunc::Bind(engine::Fields& fields) { fields("curPanelType", curPanelType); }
 
@@ -40,11 +43,34 @@ void UIPanelFunc::OnEscapeKeyBtnClick() {
     if (UIManager* ui = UIManager::Instance.ifAlive()) ui->DisableUIPanel(curPanelType);
 }
 
-int UIPanelFunc::Depth() const { return depth_; }
+// A screen without a panel of its own ignores depths and reports -1.
+int UIPanelFunc::Depth() const {
+    auto* panel = curPanelScript.ifAlive();
+    return depthSet_ && panel ? panel->depth() : -1;
+}
 
 void UIPanelFunc::SetDepth(int depth) {
-    depth_ = depth;
+    if (!depthSet_) curPanelScript = gameObject().GetComponent<engine::Panel>();
+    depthSet_ = true;
+    if (auto* panel = curPanelScript.ifAlive()) panel->SetDepth(depth);
     OnPanelDepthSet();
 }
 
-void UIPanelFunc::StartTweenScale(float, engine::Object*) {}
+engine::Handle<ButtonBase> UIPanelFunc::InitSingleButton(engine::Object& obj) {
+    auto button = obj.GetComponent<ButtonBase>();
+    return button ? button : obj.AddComponent<ButtonBase>();
+}
+
+void UIPanelFunc::StartTweenScale(float duration, engine::Object* obj) {
+    if (!obj) {
+        if (transform().childCount() == 0) return;
+        obj = transform().GetChild(0).get();
+    }
+    auto tween = obj->GetComponent<engine::TweenScale>();
+    if (!tween) return;
+    tween->from = engine::vec3(OpeningScale);
+    tween->to = engine::vec3(1);
+    tween->duration = duration;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}

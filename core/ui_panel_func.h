@@ -11,10 +11,14 @@
 #include "platform/scene/handle.h"
 
 class ButtonBase;
+namespace engine {
+class Panel;
+}
 
 class UIPanelFunc : public engine::Component {
 public:
     static constexpr float DesignAspect = 0.6f;  // screens are laid out for 480 x 800
+    static constexpr float OpeningScale = 0.8f;  // dialogs grow from here to their full size
 
     void Bind(engine::Fields& fields) override;
     void Awake() override { PanelAwake(); }
@@ -48,5 +52,6 @@ protected:
     bool OwnsBackKey() const;
 
 private:
-    int depth_ = -1;
+    engine::Handle<engine::Panel> curPanelScript;  // looked up the first time the depth is set
+    bool depthSet_ = false;
 };

@@ -50,8 +50,6 @@ int Play(const Options& o) {
     }
     engine::World world;
     engine::Resources::UseDefaultRoots();
-    world.Provide(std::make_unique<engine::Host>(o.host == "desktop" ? engine::DesktopHost::Answers()
-                                                                     : engine::Host::Answerer()));
     world.Provide(std::make_unique<engine::Audio>());
     engine::DesktopHost host(world, *window);
     if (o.testScene.empty()) {

@@ -8,10 +8,7 @@ namespace {
 glm::vec3 Blush(glm::vec3 skin) { return skin * glm::vec3(1.0f, 0.55f, 0.55f); }
 
 // Older skin is a little greyer.
-glm::vec3 Aged(glm::vec3 colour, float age) {
-    const float grey = glm::dot(colour, glm::vec3(0.3f, 0.55f, 0.15f));
-    return glm::mix(colour, glm::vec3(grey), 0.12f * age);
-}
+glm::vec3 Aged(glm::vec3 colour, float age) { return glm::mix(colour, glm::vec3(Luminance(colour)), 0.12f * age); }
 
 // h is in head space, mirrored onto +x.
 glm::vec3 FaceColour(const PatientLook& look, glm::vec3 skin, glm::vec3 h, float height) {
@@ -62,7 +59,6 @@ Paint SkinPaint(const BodyShape& shape) {
     const glm::vec3 skin = Aged(Hex(shape.look().skin), shape.look().age);
     return [&shape, skin](glm::vec3 p, glm::vec3 n) {
         glm::vec3 c;
-        float facing;
         if (p.y > 4.8f) {
             glm::vec3 h = TransformPoint(shape.headPoseInverse(), p);
             h.x = std::abs(h.x);
@@ -71,7 +67,7 @@ Paint SkinPaint(const BodyShape& shape) {
             c = BodyColour(shape, skin, p);
         }
         // Facing the camera: along z on the body, along the tilted face on the head.
-        facing = p.y > 4.9f ? glm::dot(n, glm::vec3(0, -0.45f, 0.89f)) : n.z;
+        const float facing = p.y > 4.9f ? glm::dot(n, glm::vec3(0, -0.45f, 0.89f)) : n.z;
         c *= glm::mix(glm::vec3(0.9f, 0.76f, 0.72f), glm::vec3(1.02f), SmoothStep(0.1f, 0.95f, facing));
         return Material{c, 0.36f, 0.04f + 0.07f * skin.x, 0, 0.25f + 0.75f * skin.x};
     };

@@ -82,7 +82,7 @@ Mesh CapDots() {
         const glm::vec3 n = Gradient(cap, centre, 0.05f), u = glm::normalize(glm::cross(n, glm::vec3(0, 0.1f, 1)));
         const glm::vec3 v = glm::cross(n, u);
         Mesh dot = Grid(
-            6, 1,
+            8, 1,
             [&](float a, float b) {
                 glm::vec3 q = centre + (u * std::cos(a * 2 * kPi) + v * std::sin(a * 2 * kPi)) * (0.062f * b);
                 for (int step = 0; step < 3; ++step) q -= n * (cap(q) - 0.014f);

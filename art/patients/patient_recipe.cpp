@@ -1,8 +1,9 @@
 // The twelve patients: models/patients/patientN.glb and a table of their measurements, patientN.yaml.
 //
-// Skin is sculpted once for the whole body, so that the face gets its triangles from the simplifier's sense of
-// detail, then cut without cracks into "Head" (at a slanted plane under the chin), "BodyLeft" and "BodyRight" (at
-// x = 0) and, for the amputation cases, the limbs. Light is baked with a table and a pillow under the patient.
+// The skin is meshed once for the whole body and sorted at a slanted plane under the chin into "Head" and the body,
+// which are simplified apart, so that the face gets its own share of triangles and no crack opens at the neck. The
+// body is then cut at x = 0 into "BodyLeft" and "BodyRight" and, for the amputation cases, loses its limbs. Light
+// is baked with a table and a pillow under the patient.
 #include <fmt/format.h>
 
 #include "art/bake/recipe.h"

@@ -65,7 +65,7 @@ float CapShape(glm::vec3 p) {
     float d = Ellipsoid(p, {0, 0.78f, -0.12f}, {1.27f, 0.92f, 1.24f});
     // Gathers near the elastic, and a gentle unevenness all over.
     d += 0.04f * std::sin(around * 17 + 2.5f * ValueNoise(p * 1.7f)) * SmoothStep(0.75f, 0.1f, above) +
-         0.03f * ValueNoise(p * 2.2f);
+         0.015f * ValueNoise(p * 2.2f);
     return SmoothIntersection(d, 0.1f - above, 0.2f);
 }
 

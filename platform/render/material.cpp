@@ -33,7 +33,7 @@ private:
         try {
             return node_.as<T>();
         } catch (const YAML::Exception&) {
-            Fail(what);
+            YamlValue::Fail(what);
         }
     }
     YAML::Node node_;

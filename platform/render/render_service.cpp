@@ -87,8 +87,8 @@ void RenderService::Gather(World& world) {
         if (handle->enabled()) renderers_.push_back(handle.get());
     }
     lighting_ = {};
-    RenderSettings defaults;
-    RenderSettings* settings = world.FindObjectOfType<RenderSettings>().ifAlive();
+    static const RenderSettings defaults;
+    const RenderSettings* settings = world.FindObjectOfType<RenderSettings>().ifAlive();
     if (!settings) settings = &defaults;
     lighting_.sky = Rgb(settings->ambientSky);
     lighting_.ground = Rgb(settings->ambientGround);

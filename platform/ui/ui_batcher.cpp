@@ -36,7 +36,7 @@ std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root) {
     for (const Item& item : VisibleWidgets(root)) {
         mat4 m = root.FromObject(item.widget->gameObject());
         local.Clear();
-        item.widget->Fill(local, {root.pixelsPerUnit() * glm::length(vec3(m[1]))});
+        item.widget->Fill(local, {root.pixelsPerUnit() * glm::length(vec3(m[1])), root.VirtualToScreen(vec2(m[3]))});
         std::shared_ptr<Texture> texture = item.widget->mainTexture();
         if (local.indices.empty() || !texture) continue;
         if (calls.empty() || calls.back().texture != texture || calls.back().panel != item.panel) {

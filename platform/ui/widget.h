@@ -25,7 +25,8 @@ vec2 PivotOffset(Pivot pivot);
 
 // What the batcher tells a widget about the screen it is drawn on.
 struct FillContext {
-    float pixelsPerUnit = 1;  // screen pixels per virtual unit at the widget, its scale included
+    float pixelsPerUnit = 1;  // screen pixels per unit of the object's own space, its scale included
+    vec2 pixelOrigin{0};      // the screen pixel at the object's origin, so that text can sit on whole pixels
 };
 
 class Widget : public Component {

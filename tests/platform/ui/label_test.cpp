@@ -38,6 +38,7 @@ TEST_F(LabelTest, TextWrapsAtTheLastSpaceThatFitsAndBreaksWordsThatCannot) {
         {"one\ntwo", 1000, {"one", "two"}},
         {"", 100, {}},
         {"mmmmmmmm", Width("mmm") + 0.5f, {"mmm", "mmm", "mm"}},
+        {"   mmmm", Width("   mm") + 0.5f, {"   mm", "mm"}},  // an indent stays
         {"Größe über", Width("Größe") + 2, {"Größe", "über"}},
     };
     for (const Case& c : cases) {

@@ -110,6 +110,9 @@ void PictureTest::DrawScreen(int width, int height, const std::string& file) {
     EXPECT_EQ(rgb({0, 30}), 0x9A5C33u);      // above the list's region a cell is cut off
     EXPECT_NE(rgb({-100, -78}), 0x9A5C33u);  // and within it one shows
     EXPECT_EQ(rgb({-140, 130}), 0xFBEBCBu);  // the card
+    // The widget camera sees the root's space as the input pass does.
+    vec3 seen = camera->WorldToScreenPoint(world.FindObject("Shop")->transform().position());
+    EXPECT_NEAR(glm::distance(vec2(seen), Pixel({100, 240})), 0, 0.01f);
     // The screen's root panel is one call for the sprites and one for the text, whatever lies between.
     EXPECT_LE(BuildDrawCalls(*root->GetComponent<UIRoot>()).size(), 6u);
 }

@@ -53,6 +53,10 @@ public:
     vec4 drawRegion() const { return drawRegion_; }
     void SetDrawRegion(vec4 region) { drawRegion_ = region; }
 
+    // Whether the collider on the same object follows this rectangle (see widget_collider.h); false without one.
+    bool autoResizeBoxCollider() const;
+    void SetAutoResizeBoxCollider(bool on);
+
     // The rectangle in the object's own space: x0, y0, x1, y1 from its pivot.
     vec4 localRect() const;
     // The drawn rectangle: the local one cut to the draw region.

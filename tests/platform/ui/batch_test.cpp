@@ -43,9 +43,11 @@ TEST_F(BatchTest, PanelsDrawInDepthOrderAndClipTheirOwnWidgets) {
     low.transform().SetLocalPosition({20, 10, 0});
     AddButton(high, "Over", {0, 0}, {80, 40}, 0);
     AddButton(low, "Under", {0, 0}, {80, 40}, 50);
+    AddButton(low, "ScrolledAway", {0, 200}, {80, 40}, 50);
     auto calls = Calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].panel, &*clip);
+    EXPECT_EQ(calls[0].geometry.indices.size(), 9u * 6);  // what lies wholly outside the clip is not drawn at all
     EXPECT_TRUE(calls[0].clip.clips);
     EXPECT_EQ(calls[0].clip.rect, vec4(-30, -15, 70, 35));  // in the root's space, moved with its panel
     EXPECT_FALSE(calls[1].clip.clips);

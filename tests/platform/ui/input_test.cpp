@@ -91,6 +91,22 @@ TEST_F(InputTest, HiddenDisabledAndClippedWidgetsLetTouchesThrough) {
     EXPECT_EQ(tapUnder(), "InClip.press");
 }
 
+TEST_F(InputTest, AColliderFollowsItsWidgetUntilToldNotTo) {
+    Object& b = Button(*root, "B", 0);
+    auto sprite = b.GetComponent<Sprite>();
+    sprite->SetWidth(300);
+    Tap(Pixel({140, 0}));
+    EXPECT_EQ(heard.back(), "B.click");
+    sprite->SetAutoResizeBoxCollider(false);
+    sprite->SetWidth(100);
+    Tap(Pixel({140, 0}));  // still 300 wide
+    EXPECT_EQ(heard.back(), "B.click");
+    heard.clear();
+    sprite->SetWidth(600);
+    Tap(Pixel({200, 0}));
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(InputTest, APressIsKnownInItsFirstFrameAndATapClicksAfterTheRelease) {
     Object& b = Button(*root, "B", 0);
     bool held = false;

@@ -38,6 +38,7 @@ TEST_F(LabelTest, TextWrapsAtTheLastSpaceThatFitsAndBreaksWordsThatCannot) {
         {"one\ntwo", 1000, {"one", "two"}},
         {"", 100, {}},
         {"mmmmmmmm", Width("mmm") + 0.5f, {"mmm", "mmm", "mm"}},
+        {"   mmmm", Width("   mm") + 0.5f, {"   mm", "mm"}},  // an indent stays
         {"Größe über", Width("Größe") + 2, {"Größe", "über"}},
     };
     for (const Case& c : cases) {
@@ -98,14 +99,17 @@ TEST_F(LabelTest, GlyphsAreRasterisedAtTheScreensPixelSize) {
     Label& label = MakeLabel("Blood bag", 200);
     for (float ppu : {1.0f, 2.4f}) {
         UIGeometry g;
-        label.Fill(g, {ppu});
+        const vec2 origin(240.5f, 400.25f);  // the label's origin between screen pixels
+        label.Fill(g, {ppu, origin});
         ASSERT_FALSE(g.vertices.empty());
         float top = -1e9f, bottom = 1e9f;
         for (const UIVertex& v : g.vertices) {
-            EXPECT_NEAR(v.position.x * ppu, std::round(v.position.x * ppu), 1e-3f);
+            vec2 pixel = origin + v.position * ppu;
+            EXPECT_NEAR(pixel.x, std::round(pixel.x), 1e-3f);
+            EXPECT_NEAR(pixel.y, std::round(pixel.y), 1e-3f);
             top = std::max(top, v.position.y), bottom = std::min(bottom, v.position.y);
         }
-        // The "B" and "l" rise about three quarters of the size above the baseline at every density.
+        // From the tops of "B" and "l" to the foot of "g" is about the size, at every density.
         EXPECT_NEAR((top - bottom) / 20, 0.95f, 0.2f) << ppu;
     }
 }

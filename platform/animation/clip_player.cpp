@@ -111,6 +111,8 @@ void Animation::Sample() {
     }
 }
 
+void Animation::Sample(const std::string& name) { SampleState((*this)[name]); }
+
 void Animation::SampleState(AnimationState& state) {
     if (!state.bound) Bind(state);
     float t = LocalTime(state.time, state.length(), ModeOf(state, wrapMode));

@@ -45,7 +45,8 @@ public:
     virtual vec3 localCenter() const { return vec3(0); }
     ColliderBody* body() const { return body_.get(); }
     void SetBody(std::unique_ptr<ColliderBody> body);
-    bool shapeDirty = true;  // the shape must be made again before it is placed
+    bool shapeDirty = true;                       // the shape must be made again before it is placed
+    void ForgetPhysics() { physics_ = nullptr; }  // the service is going first
     // Rises whenever any collider's shape or trigger flag changes, so that the physics world looks again.
     static uint64_t editCount() { return editCount_; }
 

@@ -20,7 +20,11 @@ Physics::Physics() : impl_(std::make_unique<Impl>()) {
 }
 
 Physics::~Physics() {
-    for (Collider* c : impl_->colliders) impl_->Leave(*c);
+    for (Collider* c : impl_->colliders) {
+        impl_->Leave(*c);
+        c->ForgetPhysics();
+    }
+    for (Rigidbody* b : impl_->bodies) b->ForgetPhysics();
 }
 
 size_t Physics::colliderCount() const { return impl_->colliders.size(); }

@@ -87,6 +87,12 @@ TEST_F(AnimationTest, AClipMovesAChildOverTimeAndAOnceClipStopsAtItsEnd) {
     EXPECT_FLOAT_EQ(x(), 10);  // the end is written before the clip stops
     EXPECT_FALSE(a.isPlaying());
     EXPECT_EQ(a["slide"].time, 0);
+
+    a["slide"].time = 0.25f;
+    a.Sample();  // nothing plays
+    EXPECT_FLOAT_EQ(x(), 10);
+    a.Sample("slide");
+    EXPECT_FLOAT_EQ(x(), 2.5f);
 }
 
 struct WrapCase {

@@ -86,7 +86,7 @@ bool Animation::Play() { return clip && Play(clip->name); }
 bool Animation::Play(const std::string& name) {
     AnimationState* state = Find(name);
     if (!state) return false;
-    if (!state->bound) Bind(*state);
+    if (!state->bound) BindState(*state);
     for (auto& s : states_) {
         if (s.get() != state && s->enabled) Stop(s->name());
     }
@@ -126,7 +126,7 @@ bool Animation::isPlaying() const {
 
 // --- Binding: a missing path, renderer or method is a data error of the clip.
 
-void Animation::Bind(AnimationState& state) {
+void Animation::BindState(AnimationState& state) {
     const AnimationClip& c = *state.clip();
     auto fail = [&](const std::string& what) {
         throw CheckedError(fmt::format("clip {} on {}: {}", c.name, gameObject().path(), what));

@@ -83,7 +83,7 @@ public:
 
 private:
     void MakeStates();
-    void Bind(AnimationState& state);
+    void BindState(AnimationState& state);
     void SampleState(AnimationState& state);
     void Step(AnimationState& state, float dt);
 

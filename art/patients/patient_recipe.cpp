@@ -29,17 +29,17 @@ const Plane kNeckPlane{kNeckNormal, glm::dot(kNeckNormal, glm::vec3(0, 5.18f, 0)
 std::vector<Mesh> SculptSkin(const BodyShape& shape) {
     const SculptOptions face{.bounds = {{-3.5f, -9.6f, -1.4f}, {3.5f, 8.2f, 1.9f}},
                              .cell = 0.032f,
-                             .triangles = 4200,
+                             .triangles = 3600,
                              .error = 0.01f,
                              .longestEdge = 0.2f,
                              .colourStep = 0.03f,
                              .normalStep = 0.16f};
     SculptOptions body = face;
-    body.triangles = 6000;
+    body.triangles = 3800;
     body.error = 0.004f;
-    body.longestEdge = 0.5f;
-    body.colourStep = 0.04f;
-    body.normalStep = 0.22f;
+    body.longestEdge = 0.7f;
+    body.colourStep = 0.05f;
+    body.normalStep = 0.3f;
     return SculptParts([&shape](glm::vec3 p) { return shape.Skin(p); }, SkinPaint(shape),
                        {{"Head", face}, {"Body", body}},
                        [](glm::vec3 p) { return kNeckPlane.Side(p) > 0 ? size_t(0) : size_t(1); });

@@ -4,6 +4,7 @@
 #include "platform/animation/clip_binding.h"
 #include "platform/animation/material_target.h"
 #include "platform/animation/method_registry.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -138,7 +139,8 @@ void Animation::BindState(AnimationState& state) {
         b.rest = b.target->transform().localEulerAngles();
         if (curve.property == ClipProperty::MaterialFloat || curve.property == ClipProperty::MaterialColor) {
             for (auto& h : b.target->GetComponents<Component>()) {
-                if (!b.material && dynamic_cast<MaterialTarget*>(h.unchecked())) b.material = h;
+                bool takes = dynamic_cast<MaterialTarget*>(h.unchecked()) || dynamic_cast<Renderer*>(h.unchecked());
+                if (!b.material && takes) b.material = h;
             }
             if (!b.material) fail("no renderer at " + (curve.path.empty() ? "its object" : curve.path));
         }

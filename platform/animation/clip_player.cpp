@@ -6,6 +6,7 @@
 #include "platform/animation/clip_binding.h"
 #include "platform/animation/material_target.h"
 #include "platform/animation/method_registry.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -117,6 +118,18 @@ namespace {
 
 using Turns = std::vector<std::pair<Object*, vec3>>;
 
+void SetMaterial(Component* target, const Curve& c, const float* v) {
+    bool isFloat = c.property == ClipProperty::MaterialFloat;
+    Color color{v[0], v[1], v[2], isFloat ? 1 : v[3]};
+    if (auto* t = dynamic_cast<MaterialTarget*>(target)) {
+        return isFloat ? t->SetMaterialFloat(c.materialName, v[0]) : t->SetMaterialColor(c.materialName, color);
+    }
+    if (auto* r = dynamic_cast<Renderer*>(target)) {
+        Material& m = r->material();
+        return isFloat ? m.SetFloat(c.materialName, v[0]) : m.SetColor(c.materialName, color);
+    }
+}
+
 // Writes one curve's value; turns are only gathered, per object, to be written once.
 void Apply(const ClipBinding& b, float time, Turns& turns) {
     Object* o = b.target.ifAlive();
@@ -125,14 +138,12 @@ void Apply(const ClipBinding& b, float time, Turns& turns) {
     float v[4];
     c.Evaluate(time, v);
     Transform& tr = o->transform();
-    auto* material = dynamic_cast<MaterialTarget*>(b.material.ifAlive());
     switch (c.property) {
         case ClipProperty::Position: return tr.SetLocalPosition(Merge(tr.localPosition(), v, c.component));
         case ClipProperty::Scale: return tr.SetLocalScale(Merge(tr.localScale(), v, c.component));
         case ClipProperty::Active: return o->SetActive(v[0] > 0.5f);
-        case ClipProperty::MaterialFloat: return material ? material->SetMaterialFloat(c.materialName, v[0]) : void();
-        case ClipProperty::MaterialColor:
-            return material ? material->SetMaterialColor(c.materialName, Color{v[0], v[1], v[2], v[3]}) : void();
+        case ClipProperty::MaterialFloat:
+        case ClipProperty::MaterialColor: return SetMaterial(b.material.ifAlive(), c, v);
         case ClipProperty::EulerAngles: {
             auto it = std::find_if(turns.begin(), turns.end(), [&](auto& e) { return e.first == o; });
             if (it == turns.end()) it = turns.insert(turns.end(), {o, b.rest});

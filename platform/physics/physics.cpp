@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_body.h"
@@ -60,7 +61,8 @@ void Physics::Impl::Place(Collider& collider) {
     if (collider.gameObject().layer() == kWidgetLayer) return Leave(collider);
     const mat4& m = collider.transform().localToWorld();
     ColliderBody* body = collider.body();
-    if (body && !collider.shapeDirty && body->matrix == m) return;
+    // Compared bit for bit: a float comparison of every element costs more than the whole rest of the pass.
+    if (body && !collider.shapeDirty && std::memcmp(&body->matrix, &m, sizeof(mat4)) == 0) return;
     vec3 scale = collider.transform().lossyScale();
     if (!body || collider.shapeDirty || body->scale != scale) body = Rebuild(collider, scale);
     if (!body) return;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+
 #include <unistd.h>
 
 #include "platform/scene/handle.h"

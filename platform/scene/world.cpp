@@ -460,6 +460,11 @@ void World::Quit() {
     }
 }
 
+void World::Redraw() {
+    MakeCurrent();
+    for (Service* s : serviceOrder_) Call(nullptr, [&] { s->Draw(*this); });
+}
+
 // --- Scenes
 
 void World::LoadScene(int index) {

@@ -58,7 +58,10 @@ public:
     void Frame(float realSeconds);
     void SetFocus(bool focused);  // handed on to components at the next frame's start
     bool focused() const { return focused_; }
-    void Quit();  // tells every component, once
+    void Quit();                                  // tells every component, once
+    bool quitRequested() const { return quit_; }  // for the program that runs the world: time to stop
+    // Runs the services' Draw hooks again outside a frame, for a picture of the state as it is.
+    void Redraw();
 
     // --- Objects.
     Handle<Object> CreateObject(std::string name, const Handle<Object>& parent = {});

@@ -1,0 +1,19 @@
+// The one place where a program meets the game: the window program and the windowless player both make a world,
+// hand it time, device, input, sound and host, and then call StartGame, which sets up the game's own services and
+// loads its first scene.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+struct GameOptions {
+    std::filesystem::path dataDir;  // the folder of the save
+};
+
+// Opens the save in the data folder, provides the widgets, drawing and scenes, and loads the first scene. A save
+// that cannot be opened is logged as an error and ends the run.
+void StartGame(engine::World& world, const GameOptions& options);

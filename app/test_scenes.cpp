@@ -1,0 +1,74 @@
+#include "app/test_scenes.h"
+
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "platform/host/display.h"
+#include "platform/scene/log.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+using namespace engine;
+
+const char* PhaseName(TouchPhase phase) {
+    switch (phase) {
+        case TouchPhase::Began: return "began";
+        case TouchPhase::Moved: return "moved";
+        case TouchPhase::Stationary: return "stationary";
+        case TouchPhase::Ended: return "ended";
+        case TouchPhase::Canceled: return "canceled";
+    }
+    return "?";
+}
+
+class TouchMarks : public Component {
+public:
+    void Update() override {
+        Input& input = world().input();
+        for (const Touch& t : input.touches()) {
+            Log::Debug("touch {} {} {} {}", t.fingerId, PhaseName(t.phase), int(t.position.x), int(t.position.y));
+            if (t.phase != TouchPhase::Stationary) marks_.push_back({t.position, t.phase});
+        }
+        if (input.backKeyDown()) {
+            Log::Debug("back key");
+            world().Quit();
+        }
+    }
+
+    // Drawn with scissored clears, which need nothing but a context.
+    void LateUpdate() override {
+        auto* display = world().Find<Display>();
+        if (!display || !display->drawing) return;
+        const Letterbox& area = display->area;
+        glEnable(GL_SCISSOR_TEST);
+        Fill(area.x, area.y, area.width, area.height, {0.5f, 0.5f, 0.5f, 1});
+        for (auto& [p, phase] : marks_) {
+            Color c = phase == TouchPhase::Began   ? Color{1, 0, 0, 1}
+                      : phase == TouchPhase::Ended ? Color{0, 0, 1, 1}
+                                                   : Color{0, 1, 0, 1};
+            Fill(area.x + int(p.x) - 4, area.y + int(p.y) - 4, 9, 9, c);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+private:
+    static void Fill(int x, int y, int w, int h, Color c) {
+        glScissor(x, y, w, h);
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    std::vector<std::pair<vec2, TouchPhase>> marks_;
+};
+ENGINE_COMPONENT(TouchMarks);
+
+}  // namespace
+
+bool StartTestScene(World& world, std::string_view name) {
+    if (name != "touches") return false;
+    world.CreateObject("Touches")->AddComponent<TouchMarks>();
+    return true;
+}

@@ -1,0 +1,117 @@
+#include "platform/audio/audio_source.h"
+
+#include <cmath>
+
+#include "platform/scene/log.h"
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/world.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(AudioSource);
+
+void FieldTraits<std::shared_ptr<AudioClip>>::Load(std::shared_ptr<AudioClip>& clip, DataReader& reader) {
+    if (reader.IsNull()) return clip.reset();
+    std::string name = reader.String();
+    if (name.empty()) return clip.reset();
+    Audio* audio = World::hasCurrent() ? World::current().Find<Audio>() : nullptr;
+    if (!audio) reader.Fail("no sound service to load the clip " + name + " with");
+    try {
+        clip = audio->Clip(name);
+    } catch (const CheckedError& e) {
+        reader.Fail(std::string("a sound: ") + e.what());
+    }
+}
+
+void AudioSource::Bind(Fields& fields) {
+    fields("clip", clip);
+    fields("volume", volume);
+    fields("loop", loop);
+    fields("playOnAwake", playOnAwake);
+}
+
+Audio* AudioSource::service() const { return &world().Get<Audio>(); }
+
+AudioSource::~AudioSource() {
+    if (registered_) registered_->Remove(*this);
+}
+
+void AudioSource::Register() {
+    if (registered_) return;
+    registered_ = service();
+    registered_->Add(*this);
+}
+
+void AudioSource::OnEnable() {
+    Register();
+    if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+    for (auto& v : oneShots_) service()->Stop(v);
+    oneShots_.clear();
+    if (registered_) registered_->Remove(*this);
+    registered_ = nullptr;
+}
+
+void AudioSource::Play() {
+    Audio* audio = service();
+    audio->Stop(voice_);
+    playing_ = paused_ = false;
+    time_ = 0;
+    if (!clip) return;
+    if (!isActiveAndEnabled()) {
+        Log::Warning("{}: a sound source that is off cannot play {}", gameObject().path(), clip->name());
+        return;
+    }
+    Register();
+    voice_ = audio->Play(*clip, volume, loop);
+    playing_ = true;
+}
+
+void AudioSource::Stop() {
+    if (playing_) service()->Stop(voice_);
+    voice_ = {};
+    playing_ = paused_ = false;
+    time_ = 0;
+}
+
+void AudioSource::Pause() {
+    if (!playing_ || paused_) return;
+    paused_ = true;
+    service()->SetPaused(voice_, true);
+}
+
+void AudioSource::UnPause() {
+    if (!paused_) return;
+    paused_ = false;
+    service()->SetPaused(voice_, false);
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
+    if (!oneShot) return;
+    std::erase_if(oneShots_, [](const Voice& v) { return v.channel < 0; });
+    oneShots_.push_back(service()->Play(*oneShot, volume * volumeScale, false));
+}
+
+void AudioSource::SetVolume(float v) {
+    volume = v;
+    if (playing_) service()->SetVolume(voice_, v);
+}
+
+void AudioSource::Advance(float seconds) {
+    if (!playing_ || paused_ || !clip) return;
+    time_ += seconds;
+    if (time_ < clip->length()) return;
+    if (loop && clip->length() > 0) {
+        time_ = std::fmod(time_, clip->length());
+    } else {
+        playing_ = false;
+        time_ = 0;
+        voice_ = {};
+    }
+}
+
+}  // namespace engine

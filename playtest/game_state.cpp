@@ -1,0 +1,7 @@
+#include "playtest/game_state.h"
+
+namespace playtest {
+
+void AddGameState(engine::World&, nlohmann::ordered_json&) {}
+
+}  // namespace playtest

@@ -1,0 +1,195 @@
+#include "playtest/player.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "app/start_game.h"
+#include "core/platform.h"
+#include "platform/audio/audio.h"
+#include "platform/host/display.h"
+#include "platform/host/fake_host.h"
+#include "platform/host/window.h"
+#include "platform/scene/log.h"
+#include "playtest/game_state.h"
+#include "playtest/locate.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+// Numbers as the script had them, or in the shortest form that reads back the same.
+std::string Point(vec2 p) { return fmt::format("{} {}", p.x, p.y); }
+
+std::unique_ptr<Window> OpenPictureWindow(const Options& o, std::string& why) {
+    try {
+        return std::make_unique<Window>(WindowOptions{o.size, "playtest", true, false});
+    } catch (const WindowError& e) {
+        why = e.what();
+        return nullptr;
+    }
+}
+
+std::filesystem::path NewSaveFolder() {
+    static int count = 0;
+    auto folder = std::filesystem::temp_directory_path() / fmt::format("playtest-{}-{}", getpid(), ++count);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+constexpr int64_t kUnixEpochTicks = 621355968000000000;  // 1970-01-01 in ticks since the year 1
+
+// The fake host answers as a phone whose every service works; without one the game runs on its fixed defaults.
+std::unique_ptr<Host> MakeHost(const std::string& kind, World& world) {
+    if (kind != "fake") return std::make_unique<NoHost>();
+    std::vector<std::string> products(Platform::coinSkus.begin(), Platform::coinSkus.end());
+    return FakeHost::Phone(products, [&world] { return (world.localTicks() - kUnixEpochTicks) / 10'000'000; });
+}
+
+}  // namespace
+
+Player::Player(Options options) : options_(std::move(options)), window_(OpenPictureWindow(options_, noPictures_)) {
+    Log::ResetErrorCount();
+    dataDir_ = options_.dataDir;
+    if (dataDir_.empty()) {
+        dataDir_ = NewSaveFolder();
+        ownsDataDir_ = true;
+    }
+    world_.MakeCurrent();
+    world_.random().Seed(options_.seed);
+    world_.SetLocalClock([this] { return kStartTicks + int64_t(std::llround(seconds_ * 1e7)); });
+    world_.device().screenWidth = options_.size.x;
+    world_.device().screenHeight = options_.size.y;
+    display_ = &world_.Provide(std::make_unique<Display>());
+    display_->area = {0, 0, options_.size.x, options_.size.y};
+    display_->drawing = false;
+    world_.Provide<Host>(MakeHost(options_.host, world_));
+    world_.Provide(std::make_unique<Audio>(""));
+}
+
+Player::~Player() {
+    std::error_code ignored;
+    if (ownsDataDir_) std::filesystem::remove_all(dataDir_, ignored);
+}
+
+void Player::StartGame() { ::StartGame(world_, {dataDir_}); }
+
+void Player::Note(std::string line) {
+    if (pendingFrames_ > 0) record_.push_back(fmt::format("wait {}", pendingFrames_));
+    pendingFrames_ = 0;
+    record_.push_back(std::move(line));
+}
+
+void Player::Frame() {
+    double dt = 1.0 / options_.fps;
+    seconds_ += dt;
+    world_.Frame(float(dt));
+    pendingFrames_++;
+}
+
+void Player::Wait(int frames) {
+    for (int i = 0; i < frames && !world_.quitRequested(); i++) Frame();
+}
+
+void Player::Down(int finger, vec2 p) {
+    Note(fmt::format("down {} {}", finger, Point(p)));
+    world_.input().FingerDown(finger, p);
+    if (std::find(fingersDown_.begin(), fingersDown_.end(), finger) == fingersDown_.end()) {
+        fingersDown_.push_back(finger);
+    }
+}
+
+void Player::Move(int finger, vec2 p) {
+    Note(fmt::format("move {} {}", finger, Point(p)));
+    world_.input().FingerMove(finger, p);
+}
+
+void Player::Up(int finger, vec2 p) {
+    Note(fmt::format("up {} {}", finger, Point(p)));
+    world_.input().FingerUp(finger, p);
+    std::erase(fingersDown_, finger);
+}
+
+// A tap's touch begins, stays and ends in three frames of its own, the quickest a phone reports.
+void Player::Tap(vec2 p) {
+    int finger = 0;
+    while (std::find(fingersDown_.begin(), fingersDown_.end(), finger) != fingersDown_.end()) finger++;
+    Down(finger, p);
+    Up(finger, p);
+    Wait(3);
+}
+
+void Player::TapOn(const std::string& name) {
+    Handle<Object> object = world_.FindObject(name);
+    if (!object || !object->activeInHierarchy()) {
+        Log::Error("tap-on {}: no such object is showing", name);
+        return;
+    }
+    auto centre = ScreenCentre(world_, *object);
+    if (!centre) {
+        Log::Error("tap-on {}: it has no widget on screen", name);
+        return;
+    }
+    Tap(*centre);
+}
+
+void Player::Back() {
+    Note("back");
+    world_.input().BackKey(true);
+    world_.input().BackKey(false);
+}
+
+void Player::Focus(bool on) {
+    Note(on ? "focus on" : "focus off");
+    world_.SetFocus(on);
+}
+
+void Player::Clock(double seconds) {
+    Note(fmt::format("clock {}", seconds));
+    seconds_ += seconds;
+}
+
+void Player::Shot(const std::filesystem::path& file) {
+    auto path = options_.shots.empty() ? file : options_.shots / file;
+    if (!window_) {
+        Log::Error("cannot take the picture {}: {}", path.string(), noPictures_);
+        return;
+    }
+    display_->area = window_->area();
+    display_->drawing = true;
+    window_->BeginFrame();
+    world_.Redraw();
+    try {
+        display_->SavePicture(path);
+    } catch (const CheckedError& e) {
+        Log::Error("{}", e.what());
+    }
+    display_->drawing = false;
+}
+
+std::string Player::State() {
+    nlohmann::ordered_json state;
+    state["frame"] = world_.time().frameCount;
+    state["scene"] = world_.activeSceneName();
+    AddGameState(world_, state);
+    state["errors"] = Log::errorCount();
+    return state.dump();
+}
+
+int Player::Finish() {
+    fmt::print("{}\n", State());
+    std::fflush(stdout);
+    if (!options_.record.empty()) {
+        if (pendingFrames_ > 0) record_.push_back(fmt::format("wait {}", pendingFrames_));
+        pendingFrames_ = 0;
+        std::ofstream out(options_.record);
+        for (auto& line : record_) out << line << '\n';
+        if (!out) Log::Error("cannot write the record {}", options_.record.string());
+    }
+    return Log::errorCount() == 0 ? 0 : 1;
+}
+
+}  // namespace playtest

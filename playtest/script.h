@@ -1,0 +1,35 @@
+// Scripts of the windowless player: a command a line, in pixels from the bottom left of the screen; blank lines and
+// lines that begin with # are skipped. Time passes only in wait, tap and tap-on.
+//
+//     wait FRAMES        down|move|up FINGER X Y        tap X Y        tap-on OBJECT_NAME
+//     back               focus on|off                   shot FILE      state      clock SECONDS
+//
+// A script is read whole before it runs, so that a fault in it stops the run before anything happens.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace playtest {
+
+class Player;
+
+// "FILE:LINE: what is wrong".
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Step {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args;
+};
+
+std::vector<Step> ParseScript(std::string_view text, const std::string& file);
+// Runs the steps; `state` lines print to standard output.
+void RunScript(const std::vector<Step>& steps, Player& player);
+
+}  // namespace playtest

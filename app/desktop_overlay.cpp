@@ -51,13 +51,19 @@ void DesktopOverlay::Build(engine::World& world) {
     camera->clearFlags = engine::ClearFlags::Nothing;
     camera->cullingMask = 1 << kWidgetLayer;
 
-    toast_ = Card(world, "Toast", {420, 56}, {0, -300}, kToast, 0);
+    // Toasts show over everything, the video card over the purchase sheet.
+    toast_ = Card(world, "Toast", {420, 56}, {0, -300}, kToast, Depth + 2);
     toastText_ = Text(*toast_, {0, 0}, 400, 22);
     toastText_->SetColor({1, 1, 1, 1});
 
-    // The shade under the sheet takes the touches that would reach the game.
-    sheet_ = Card(world, "Purchase", {2400, 2400}, {0, 0}, kShade, 0);
-    sheet_->AddComponent<engine::WidgetCollider>();
+    // The shade under the sheet takes the touches that would reach the game. The paper is its sibling, so that it
+    // does not take the shade's alpha.
+    sheet_ = Make(world, "Purchase", root_.get());
+    sheet_->AddComponent<engine::Panel>()->SetDepth(Depth);
+    sheet_->SetActive(false);
+    auto shade = Make(world, "Shade", sheet_.get());
+    Fill(*shade, {2400, 2400}, kShade, 0);
+    shade->AddComponent<engine::WidgetCollider>();
     auto paper = Make(world, "Paper", sheet_.get());
     Fill(*paper, {360, 260}, kPaper, 1);
     Text(*paper, {0, 90}, 320, 28)->SetText("Purchase");
@@ -66,19 +72,20 @@ void DesktopOverlay::Build(engine::World& world) {
     Button(*paper, "Confirm", {-80, -85}, &DesktopActivity::ConfirmPurchase);
     Button(*paper, "Cancel", {80, -85}, &DesktopActivity::CancelPurchase);
 
-    video_ = Card(world, "Video", {2400, 2400}, {0, 0}, {0.05f, 0.05f, 0.08f, 1}, 0);
+    video_ = Card(world, "Video", {2400, 2400}, {0, 0}, {0.05f, 0.05f, 0.08f, 1}, Depth + 1);
     video_->AddComponent<engine::WidgetCollider>();
     videoText_ = Text(*video_, {0, 0}, 400, 30);
+    videoText_->SetHeight(90);
     videoText_->SetColor({1, 1, 1, 1});
 }
 
 // A panel of its own above the game, with a coloured rectangle.
 engine::Handle<engine::Object> DesktopOverlay::Card(engine::World& world, const std::string& name, engine::vec2 size,
-                                                    engine::vec2 at, engine::Color color, int depth) {
+                                                    engine::vec2 at, engine::Color color, int panelDepth) {
     auto card = Make(world, name, root_.get());
     card->transform().SetLocalPosition({at, 0});
-    card->AddComponent<engine::Panel>()->SetDepth(Depth);
-    Fill(*card, size, color, depth);
+    card->AddComponent<engine::Panel>()->SetDepth(panelDepth);
+    Fill(*card, size, color, 0);
     card->SetActive(false);
     return card;
 }

@@ -18,7 +18,7 @@ class DesktopActivity;
 
 class DesktopOverlay {
 public:
-    static constexpr int Depth = 1000;  // above every panel of the game
+    static constexpr int Depth = 1000;  // the purchase sheet's panel, above every panel of the game
 
     explicit DesktopOverlay(DesktopActivity& activity) : activity_(activity) {}
     // Shows what the host shows now; builds the widgets the first time.
@@ -27,7 +27,7 @@ public:
 private:
     void Build(engine::World& world);
     engine::Handle<engine::Object> Card(engine::World& world, const std::string& name, engine::vec2 size,
-                                        engine::vec2 at, engine::Color color, int depth);
+                                        engine::vec2 at, engine::Color color, int panelDepth);
     engine::Handle<engine::Label> Text(engine::Object& parent, engine::vec2 at, int width, int fontSize);
     engine::Handle<engine::Object> Button(engine::Object& parent, const std::string& text, engine::vec2 at,
                                           void (DesktopActivity::*onClick)());

@@ -7,6 +7,8 @@
 #include "core/game_store.h"
 #include "core/playing_screen.h"
 #include "core/ui_manager.h"
+#include "platform/host/display.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/scene/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -150,6 +152,29 @@ std::string Platform::GetPhoneModel() {
 
 void Platform::ShareImage(std::string_view imagePath, std::string_view text, int extraData) {
     CallHost("shareImage", {std::string(imagePath), std::string(text), int64_t(extraData)});
+}
+
+// --- Screenshots.
+
+void Platform::TakeScreenshot(std::function<void()> onStart, std::function<void(const std::string&)> onFinish) {
+    StartRoutine(Screenshot(std::move(onStart), std::move(onFinish)));
+}
+
+engine::Routine Platform::Screenshot(std::function<void()> onStart, std::function<void(const std::string&)> onFinish) {
+    // A file time counts 100-nanosecond ticks from 1601, the local clock from the year 1.
+    constexpr int64_t kFileTimeOrigin = 504911232000000000;
+    if (onStart) onStart();
+    co_await engine::EndOfFrame();
+    ToastLong("Wait a moment, we are taking a photo..");
+    auto* display = world().Find<engine::Display>();
+    auto folder = world().Get<engine::PrefsStore>().FilePath().parent_path();
+    if (!display || folder.empty()) {
+        engine::Log::Warning("no screen or no save folder to take a picture into");
+        co_return;
+    }
+    std::string path = folder.string() + "/" + std::to_string(world().localTicks() - kFileTimeOrigin) + ".png";
+    display->SavePicture(path);
+    if (onFinish) onFinish(path);
 }
 
 // --- Registration.

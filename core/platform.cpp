@@ -92,7 +92,7 @@ int64_t Platform::CallNumber(std::string_view method, int64_t fallback) {
 void Platform::CreateBilling() { CallHost("internalCreateBilling"); }
 
 void Platform::Billing(int id) {
-    engine::Log::Info("Platform Billing >_< id:[{}]", id);
+    engine::Log::Debug("Platform Billing >_< id:[{}]", id);
     CallHost("internalBilling", {int64_t(id)});
 }
 
@@ -206,7 +206,7 @@ void Platform::Receive(const engine::HostMessage& message) {
 }
 
 void Platform::OnPurchaseSuccess(const std::optional<std::string>& productId) {
-    engine::Log::Info("on purchase success: {}", productId.value_or(""));
+    engine::Log::Debug("on purchase success: {}", productId.value_or(""));
     if (!productId) return;
     onPurcasePackageSuccess.Raise(*productId);
     auto found = std::find(coinSkus.begin(), coinSkus.end(), *productId);
@@ -214,7 +214,7 @@ void Platform::OnPurchaseSuccess(const std::optional<std::string>& productId) {
 }
 
 void Platform::HideFullScreenSmallFromAndroid() {
-    engine::Log::Info("hide fullScreen small");
+    engine::Log::Debug("hide fullScreen small");
     onFullSCreenExitClosed.Raise();
 }
 

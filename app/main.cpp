@@ -11,6 +11,7 @@
 #include "core/platform.h"
 #include "platform/audio/audio.h"
 #include "platform/host/desktop_host.h"
+#include "platform/render/gl_context.h"
 #include "platform/scene/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -57,6 +58,8 @@ int Play(const Options& o) {
         fmt::print(stderr, "tarnwick: {}\n", e.what());
         return 1;
     }
+    // The window's context is the one that drawing uses.
+    engine::GlContext::AdoptCurrent();
     engine::World world;
     engine::Resources::UseDefaultRoots();
     world.Provide<engine::Host>(MakeHost(o.host, world));

@@ -50,7 +50,9 @@ DataManager* Data() { return DataManager::Instance.ifAlive(); }
 
 void Platform::Awake() {
     if (!Instance) Instance = this;
-    if (auto* host = world().Find<engine::Host>()) {
+    // Only the registered bridge takes the host's messages, so that a second copy cannot grant twice.
+    auto* host = world().Find<engine::Host>();
+    if (host && Instance.ifAlive() == this) {
         host->SetReceiver(engine::AnyHandle(life()), [this](const engine::HostMessage& m) { Receive(m); });
     }
     CreateBilling();

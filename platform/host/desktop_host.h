@@ -24,7 +24,6 @@ public:
     DesktopHost(World& world, Window& window);
     void Run();
 
-    // Answers the game's requests as a desktop can: links open in the browser; the rest go unanswered.
     // The local date and time, in the game's ticks.
     static int64_t LocalTicks();
 

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "app/start_game.h"
 #include "platform/host/display.h"
 #include "platform/scene/log.h"
 #include "platform/scene/registry.h"
@@ -75,6 +76,11 @@ ENGINE_COMPONENT(TouchMarks);
 }  // namespace
 
 bool StartTestScene(World& world, std::string_view name) {
+    if (name == "showcase") {
+        ProvideEngineServices(world);
+        StartShowcase(world);
+        return true;
+    }
     if (name != "touches") return false;
     world.Provide(std::make_unique<TouchPainter>());
     world.CreateObject("Touches")->AddComponent<TouchMarks>();

@@ -11,3 +11,5 @@ class World;
 
 // False for a name that no test scene has.
 bool StartTestScene(engine::World& world, std::string_view name);
+// The engine at work in one scene: a lit model, a falling body, particles, a clip, a scrolling list, wrapped text.
+void StartShowcase(engine::World& world);

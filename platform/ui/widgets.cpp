@@ -124,6 +124,11 @@ void Widgets::Ended(World& world, Finger& f, vec2 position, bool canceled) {
 void Widgets::AddTween(Tweener& tween) { tweens_.emplace_back(&tween); }
 
 void Widgets::Animate(World& world) {
+    // Tweens made before the service was provided join it now.
+    if (!scannedForTweens_) {
+        for (auto& t : world.FindObjectsOfType<Tweener>(true)) t->Register();
+        scannedForTweens_ = true;
+    }
     std::erase_if(tweens_, [](const Handle<Tweener>& t) { return t.swept(); });
     for (size_t i = 0; i < tweens_.size(); i++) {
         Tweener* t = tweens_[i].ifAlive();

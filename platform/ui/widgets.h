@@ -63,6 +63,7 @@ private:
     std::map<int, Finger> touches_;
     const TouchInfo* current_ = nullptr;
     std::vector<Handle<Tweener>> tweens_;
+    bool scannedForTweens_ = false;
 };
 
 }  // namespace engine

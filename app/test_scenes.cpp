@@ -54,6 +54,9 @@ private:
 
 class TouchMarks : public Component {
 public:
+    void OnApplicationFocus(bool focused) override {
+        Log::Debug("focus {} at frame {}", focused ? "on" : "off", world().time().frameCount);
+    }
     void Update() override {
         Input& input = world().input();
         auto& marks = world().Get<TouchPainter>().marks;
@@ -62,7 +65,7 @@ public:
             if (t.phase != TouchPhase::Stationary) marks.push_back({t.position, t.phase});
         }
         if (input.backKeyDown()) {
-            Log::Debug("back key");
+            Log::Debug("back key at frame {}", world().time().frameCount);
             world().Quit();
         }
     }

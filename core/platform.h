@@ -18,6 +18,7 @@
 #include "platform/host/host.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
+#include "platform/scene/routine.h"
 
 class Platform : public engine::Component {
 public:
@@ -90,6 +91,10 @@ public:
     static std::string GetPhoneModel();
     static void ShareImage(std::string_view imagePath, std::string_view text, int extraData);
 
+    // Takes a picture of the screen at the end of the frame into the save's folder, as "/" + the local time as a
+    // file time + ".png", with a toast meanwhile; `onFinish` gets the file's path.
+    void TakeScreenshot(std::function<void()> onStart, std::function<void(const std::string&)> onFinish);
+
     // --- Registration; each handler goes with its owner.
     static void RegisterOnPurchaseListener(const engine::Component* owner, std::function<void(const std::string&)> f);
     static void RegisterFullScreenExitClosedListener(const engine::Component* owner, std::function<void()> f);
@@ -151,4 +156,5 @@ private:
     void Receive(const engine::HostMessage& message);
     void GrantSale(int index);
     void ScheduleNotifications();
+    engine::Routine Screenshot(std::function<void()> onStart, std::function<void(const std::string&)> onFinish);
 };

@@ -134,8 +134,10 @@ TEST_F(DataManagerTest, AWinCountsTowardsTheSceneKindOfItsSlot) {
     d.curLevelIndex = 0;  // the operating room
     d.SetOperationCompletenum(d.OperationCompletenum() + 1);
     EXPECT_EQ(d.TodayHospital(), 1);
-    EXPECT_EQ(d.TodayCompleteNum(), 2);
-    EXPECT_EQ(w.store().GetInt("OperationCompleteNum"), 2);
+    d.curLevelIndex = 70;  // past the level-type table: a win of the day only
+    d.SetOperationCompletenum(d.OperationCompletenum() + 1);
+    EXPECT_EQ(d.TodayCompleteNum(), 3);
+    EXPECT_EQ(w.store().GetInt("OperationCompleteNum"), 3);
 }
 
 TEST_F(DataManagerTest, SmallRulesOfTheSetters) {

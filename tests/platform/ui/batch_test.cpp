@@ -1,7 +1,11 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "platform/render/texture.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_batcher.h"
+#include "platform/ui/ui_texture.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -55,6 +59,21 @@ TEST_F(BatchTest, PanelsDrawInDepthOrderAndClipTheirOwnWidgets) {
     // A faded or disabled widget is left out.
     world.FindObject("Over")->GetComponent<Sprite>()->SetAlpha(0);
     EXPECT_EQ(Calls().size(), 1u);
+}
+
+TEST_F(BatchTest, ATextureMadeAtRunTimeDrawsThePartItIsGiven) {
+    auto pad = world.CreateObject("Signature", root->handle())->AddComponent<UITexture>();
+    auto pixels = std::make_shared<Texture>(4, 2);
+    pad->SetTexture(pixels);
+    pad->MakePixelPerfect();
+    EXPECT_EQ(pad->width(), 4);
+    pad->uvRect = {0.5f, 0, 0.5f, 1};  // the right half
+    auto calls = Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].texture, pixels);
+    std::set<float> us;
+    for (auto& v : calls[0].geometry.vertices) us.insert(v.uv.x);
+    EXPECT_EQ(us, (std::set<float>{0.5f, 1}));
 }
 
 }  // namespace

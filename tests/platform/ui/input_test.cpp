@@ -167,6 +167,18 @@ TEST_F(InputTest, FingersPressAndReleaseTheirOwnWidgets) {
     EXPECT_EQ(heard.back(), "Left.click");
 }
 
+TEST_F(InputTest, AButtonThatShrankWhileHeldStillTakesATapAtItsEdgeUnlessItWasSwitchedOff) {
+    Object& b = Button(*root, "B", 0);
+    Down(Pixel({48, 0}));
+    b.transform().SetLocalScale(vec3(0.88f));  // as press feedback does
+    Up(Pixel({48, 0}));
+    EXPECT_EQ(heard.back(), "B.click");
+    Down(Pixel({0, 0}));
+    b.GetComponent<WidgetCollider>()->SetEnabled(false);
+    Up(Pixel({0, 0}));
+    EXPECT_EQ(heard.back(), "B.release");
+}
+
 TEST_F(InputTest, ADestroyedWidgetHearsNothingMore) {
     Object& b = Button(*root, "B", 0);
     Down(Pixel({0, 0}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/data/yaml_reader.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -67,6 +68,14 @@ TEST_F(LabelTest, CodesColourAndEmboldenWhatFollowsAndOthersStayText) {
     TextLayout raw = LayOutText("[b]x[-]", {body.get(), 20, 0, 0, 0, 0, false});
     EXPECT_EQ(raw.lines, std::vector<std::string>{"[b]x[-]"});
     EXPECT_EQ(StripCodes("[ffe27a]300[-] [b]cash"), "300 cash");
+}
+
+TEST_F(LabelTest, DataNamesFontsByTheirRoleAndAnUnknownOneFails) {
+    Label& label = MakeLabel("", 100);
+    std::vector<PendingRef> refs;
+    LoadFields(label, "Label", YAML::Load("{font: title, fontSize: 34, text: Shop}"), "t.yaml", refs);
+    EXPECT_EQ(label.font(), Font::Load("fonts/title.ttf"));
+    EXPECT_THROW(LoadFields(label, "Label", YAML::Load("{font: comic}"), "t.yaml", refs), std::exception);
 }
 
 TEST_F(LabelTest, OverflowSizesTheLabelOrFitsTheText) {

@@ -39,7 +39,7 @@ float BodyShape::Ears(glm::vec3 p) const {
 }
 
 // Pectorals on men, breasts on women: one ellipsoid a side, bent along the ribs.
-float BodyShape::ChestMuscles(glm::vec3, glm::vec3 q) const {
+float BodyShape::ChestMuscles(glm::vec3 q) const {
     const float fe = female_, mu = look_.muscle;
     const glm::vec3 bent(q.x, q.y - 0.12f * q.x * q.x + 0.08f, q.z + 0.1f * (q.y - 3));
     return Ellipsoid(
@@ -75,7 +75,7 @@ float BodyShape::Trunk(glm::vec3 p) const {
     d = SmoothUnion(d, Ellipsoid(p, {0, -0.45f, -0.18f}, {1.6f + w + 0.1f * broad - 0.04f * fe, 1.25f, 0.82f}), 0.3f);
     d = SmoothUnion(d, Capsule(q, {0.2f, 4.55f, -0.35f}, {1.55f + armOffset_, 3.85f, -0.25f}, 0.48f, 0.42f),
                     0.35f);  // shoulders
-    d = SmoothUnion(d, ChestMuscles(p, q), 0.22f - 0.08f * mu);
+    d = SmoothUnion(d, ChestMuscles(q), 0.22f - 0.08f * mu);
     d = SmoothUnion(d, Capsule(q, {0.28f, 4.0f, 0.5f}, {1.4f + armOffset_, 4.08f, 0.16f}, 0.075f, 0.07f),
                     0.22f);  // collarbones
     d = SmoothUnion(

@@ -117,6 +117,8 @@ Mesh Mouth(const BodyShape& shape) {
 
 }  // namespace
 
+glm::vec3 EyeCentre(const BodyShape& shape, float side) { return TransformPoint(shape.headPose(), EyeOn(side).centre); }
+
 std::vector<Mesh> FaceParts(const BodyShape& shape) {
     std::vector<Mesh> parts;
     const Material white{Hex(0xffffff), 0.8f, 0.1f, 0, 0, 0.45f};

@@ -65,7 +65,7 @@ float CapShape(glm::vec3 p) {
     float d = Ellipsoid(p, {0, 0.78f, -0.12f}, {1.27f, 0.92f, 1.24f});
     // Gathers near the elastic, and a gentle unevenness all over.
     d += 0.04f * std::sin(around * 17 + 2.5f * ValueNoise(p * 1.7f)) * SmoothStep(0.75f, 0.1f, above) +
-         0.03f * ValueNoise(p * 2.2f);
+         0.015f * ValueNoise(p * 2.2f);
     return SmoothIntersection(d, 0.1f - above, 0.2f);
 }
 
@@ -82,7 +82,7 @@ Mesh CapDots() {
         const glm::vec3 n = Gradient(cap, centre, 0.05f), u = glm::normalize(glm::cross(n, glm::vec3(0, 0.1f, 1)));
         const glm::vec3 v = glm::cross(n, u);
         Mesh dot = Grid(
-            6, 1,
+            8, 1,
             [&](float a, float b) {
                 glm::vec3 q = centre + (u * std::cos(a * 2 * kPi) + v * std::sin(a * 2 * kPi)) * (0.062f * b);
                 for (int step = 0; step < 3; ++step) q -= n * (cap(q) - 0.014f);

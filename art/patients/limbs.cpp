@@ -34,8 +34,7 @@ Material Diseased(const Material& healthy, const Plane& plane, glm::vec3 p) {
 
 Material Severed(const Material& healthy, const Plane& plane, glm::vec3 p) {
     Material m = healthy;
-    const float grey = glm::dot(m.colour, glm::vec3(0.3f, 0.55f, 0.15f));
-    m.colour = glm::mix(m.colour, glm::vec3(grey) * glm::vec3(1.0f, 0.95f, 0.95f), 0.2f);
+    m.colour = glm::mix(m.colour, Luminance(m.colour) * glm::vec3(1.0f, 0.95f, 0.95f), 0.2f);
     const float blood = SmoothStep(0.4f, 0.05f, plane.Side(p)) * (0.7f + 0.3f * ValueNoise(p * 6.0f));
     m.colour = glm::mix(m.colour, Hex(0xa0202a), Saturate(blood));
     m.gloss = glm::mix(m.gloss, 0.85f, Saturate(blood));

@@ -39,14 +39,6 @@ int64_t DesktopHost::LocalTicks() {
     return kUnixEpoch + ticks + int64_t(local.tm_gmtoff) * 10000000;
 }
 
-Host::Answerer DesktopHost::Answers() {
-    return [](Host&, const HostMessage& request) {
-        if (request.name == "openURL" && SDL_OpenURL(request.value.c_str()) != 0) {
-            Log::Warning("Cannot open {}: {}", request.value, SDL_GetError());
-        }
-    };
-}
-
 void DesktopHost::UpdateScreen() {
     screen_ = {window_.area(), window_.windowSize(), window_.drawableSize()};
     Device& device = world_.device();
@@ -65,6 +57,8 @@ void DesktopHost::WindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
+            // One more frame tells the game that it lost focus (so it can pause and save); then none until it is back.
+            if (!minimised_) lastFrameBeforeSuspension_ = true;
             minimised_ = true;
             world_.SetFocus(false);
             input_.Reset();
@@ -72,8 +66,10 @@ void DesktopHost::WindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (minimised_) pacer_.Reset();  // the time away is not a frame's time
+            if (!minimised_) break;
+            pacer_.Reset();  // the time away is not a frame's time
             minimised_ = false;
+            if (SDL_GetWindowFlags(window_.sdl()) & SDL_WINDOW_INPUT_FOCUS) world_.SetFocus(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             world_.SetFocus(false);
@@ -121,7 +117,8 @@ void DesktopHost::Run() {
             world_.Quit();
             break;
         }
-        if (!minimised_) Frame();
+        if (!minimised_ || lastFrameBeforeSuspension_) Frame();
+        lastFrameBeforeSuspension_ = false;
     }
 }
 

@@ -82,7 +82,7 @@ struct SkinArea {
 const SkinArea kTargetAreas[] = {
     {"the forehead, for the brain", {-0.55f, 7.0f}, {0.3f, 7.1f}, false},
     {"the belly, for the abdomen's organs", {-1.5f, -1.2f}, {1.5f, 1.85f}, false},
-    {"down to the appendix's line", {0.4f, -1.5f}, {1.4f, -1.2f}, false},
+    {"down to the appendix's line", {-1.4f, -1.5f}, {1.4f, -1.2f}, false},
     {"the chest, for the heart", {-0.9f, 2.2f}, {0.9f, 4.0f}, true},
     {"the chest's sides, for the lungs", {-1.8f, 1.6f}, {1.8f, 3.6f}, true},
 };

@@ -90,8 +90,9 @@ Mesh SternumPiece(const std::string& name, bool upper) {
         const float split = upper ? 74.25f - p.y : p.y - 74.15f;
         return SmoothIntersection(Sternum(p), split, 0.06f);
     };
-    return Sculpt(name, field, BonePaint(),
-                  {.bounds = {{-1, 70.2f, -0.2f}, {1, 77.6f, 0.8f}}, .cell = 0.035f, .triangles = 450});
+    return Sculpt(
+        name, field, BonePaint(),
+        {.bounds = {{-1, 70.2f, -0.2f}, {1, 77.6f, 0.8f}}, .cell = 0.035f, .triangles = 400, .normalStep = 0.35f});
 }
 
 }  // namespace

@@ -198,9 +198,9 @@ Tool BloodBag() {
     fill.Append(RoundedBox({0, -1.8f, 0.27f}, {0.33f, 0.3f, 0.015f}, 0.015f, Cloth(0xffffff), 0.3f));
     // A heart on the label, the game's own mark.
     for (float s : {-1.0f, 1.0f})
-        fill.Append(Ball({0.065f * s, -1.7f, 0.29f}, {0.085f, 0.085f, 0.015f}, Cloth(0xee5350), 12));
+        fill.Append(Ball({0.065f * s, -1.8f, 0.29f}, {0.085f, 0.085f, 0.015f}, Cloth(0xee5350), 12));
     fill.Append(RoundedBox({0, 0, 0}, {0.1f, 0.1f, 0.015f}, 0.01f, Cloth(0xee5350))
-                    .Transform(Translation({0, -1.79f, 0.29f}) * RotationZ(45)));
+                    .Transform(Translation({0, -1.71f, 0.29f}) * RotationZ(45)));
     fill.Append(RoundedBox({0, -2.55f, 0}, {0.56f, 0.12f, 0.03f}, 0.03f, Plastic(0xe2f1f8), 0.3f));
     Mesh line = Cylinder(0.1f, -0.5f, -0.3f, kOrange, 0.03f, 12);
     line.Append(Tube(Smoothed({{0, -0.3f, 0, 0.04f}, {0.1f, -0.15f, 0, 0.04f}, {0, 0, 0, 0.035f}}, 4),

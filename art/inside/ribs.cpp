@@ -78,7 +78,7 @@ Mesh Collarbone(float side, const char* sideName) {
 
 float Sternum(glm::vec3 p) {
     glm::vec3 q = p;
-    q.x = std::abs(p.x);
+    q.x = std::abs(p.x) * 1.35f;  // slim, so that the heart shows between the ribs
     q.z = (p.z - 0.3f) * 1.8f;
     float d = Capsule(q, {0, 75.8f, 0}, {0, 72, 0}, 0.23f, 0.2f) - 0.035f * std::cos((p.y - 76.6f) * 5.42f);
     d = SmoothUnion(d, Capsule(q, {0.28f, 76.95f, 0}, {0, 76.2f, 0}, 0.36f, 0.33f), 0.2f);

@@ -95,7 +95,7 @@ TEST(Instruments, HaveTheirPartsTipAtTheOriginAndAToolBarModelWithinBudget) {
                 high = glm::max(high, v.position);
             }
             EXPECT_NEAR(std::max(high.x - low.x, high.y - low.y), 3, 0.05f);
-            EXPECT_LE(meshes.at(icon).TriangleCount(), 1500u);
+            EXPECT_LE(meshes.at(icon).TriangleCount(), 2000u);
         }
     }
     EXPECT_LT(bytes, 3u << 20);

@@ -52,11 +52,11 @@ Mesh Diaphragm() {
 // An oval bowl under the brain, open to the camera, reaching past the edges of the brain's view.
 Mesh HeadHollow() {
     Mesh bowl = Grid(
-        40, 14,
+        28, 10,
         [](float u, float v) {
             const float angle = -2 * kPi * u, r = std::min(v * 1.05f, 1.0f);
             const glm::vec2 at =
-                glm::vec2(kBrainCentre) + glm::vec2(7.5f * std::cos(angle), 6.6f * std::sin(angle)) * r;
+                glm::vec2(kBrainCentre) + glm::vec2(7.5f * std::cos(angle), 9.5f * std::sin(angle)) * r;
             return glm::vec3(at,
                              -3.5f + 2.8f * SmoothStep(0.42f, 1.0f, r) + 0.05f * ValueNoise(glm::vec3(at * 0.8f, 0)));
         },

@@ -44,6 +44,11 @@ Tool Drill() {
                     Steel(0xe6edf4), {.sides = 14, .radiusScale = [](float along, float around) {
                                           return 0.8f + 0.2f * std::sin(around * 2 - along * 16);
                                       }});
+    // The flutes darker than the lands, so that the twist shows as it turns.
+    bit.Repaint([](glm::vec3 p, glm::vec3) {
+        const float phase = std::sin(std::atan2(p.z, p.x) * 2 + p.y * 16);
+        return Steel(phase > 0.2f ? 0xf2f6fa : 0x8796a4);
+    });
     Mesh body = Turned({{0.12f, -1.3f}, {0.2f, -1.35f}, {0.22f, -1.7f}, {0.3f, -1.75f}}, Steel(0x9fb0c0), 18);
     body.Append(Cylinder(0.42f, -3.4f, -1.75f, kWhite, 0.12f));
     body.Append(Cylinder(0.43f, -2.2f, -1.95f, kOrange, 0.04f));

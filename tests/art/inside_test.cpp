@@ -1,6 +1,8 @@
 // The reference body keeps the promises that the game's code and its templates rely on: a mesh for every part
 // that is moved, hidden or hit; cut points that can be seen and reached; cut lines where the code cuts; ribs in
 // linked pieces over every chest dive; and views within the triangle budget.
+#include <sstream>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -161,6 +163,24 @@ TEST_F(ReferenceBody, TheChestViewKeepsToAboutFiftyThousandTriangles) {
         if (seen) triangles += body.TriangleCount();
     }
     EXPECT_LT(triangles, 56000u);  // about 50,000
+}
+
+TEST_F(ReferenceBody, EveryReplacementOrganIsMadeOfTheBodysMeshesAndHasAToolBarModel) {
+    const Files files = BakeRecipe("inside/new_organs");
+    const std::map<std::string, Mesh> icons = MeshesOf(files.at("models/inside/new_organs.glb"));
+    const std::string& table = files.at("models/inside/new_organs.yaml");
+    for (const char* organ : {"Heart", "KidneyLeft", "KidneyRight", "Brain", "Liver", "Stomach"}) {
+        const size_t line = table.find(std::string("\n") + organ + ": {meshes: [");
+        ASSERT_NE(line, std::string::npos) << organ;
+        const size_t open = table.find('[', line), close = table.find(']', line);
+        std::istringstream names(table.substr(open + 1, close - open - 1));
+        std::string name;
+        while (std::getline(names, name, ',')) {
+            name.erase(0, name.find_first_not_of(' '));
+            EXPECT_TRUE(meshes_->count(name)) << organ << " needs " << name;
+        }
+        EXPECT_TRUE(icons.count(std::string(organ) + "Icon")) << organ;
+    }
 }
 
 }  // namespace

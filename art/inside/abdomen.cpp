@@ -174,8 +174,9 @@ std::vector<BodyPart> UpperAbdomenParts() {
         Part(Sculpt("Gallbladder", GallbladderField, FleshPaint(0x7cc455, 0x2f8046),
                     {.bounds = {{0.9f, 65.2f, -2}, {2.9f, 67.3f, -0.5f}}, .cell = 0.035f, .triangles = 500})));
     parts.push_back(PartAt(StomachMesh(), kStomachOrigin, "", kStomachScale));
-    parts.push_back(Part(SpleenMesh()));
-    parts.push_back(Part(PancreasMesh()));
+    // The spleen and the pancreas, like the brain, are pushed away by the finger: they start in the throw container.
+    parts.push_back(Part(SpleenMesh(), "Throw"));
+    parts.push_back(Part(PancreasMesh(), "Throw"));
     for (const auto& [side, name] : {std::pair{1.0f, "Left"}, std::pair{-1.0f, "Right"}}) {
         const float s = side;
         parts.push_back(Part(Sculpt(std::string("Kidney") + name, [s](glm::vec3 p) { return KidneyField(p, s); },

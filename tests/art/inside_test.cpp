@@ -111,6 +111,14 @@ TEST_F(ReferenceBody, CutPointsAreGenerousAndNothingCoversThemOnceTheRibsAreGone
         EXPECT_GT(markerTop, top) << name << " is covered by " << by;
     }
     EXPECT_GE(cutPoints, 13);
+
+    // The finger's box over the liver lies under the liver's cut points, or the laser would hit it first.
+    const size_t box = table_->find("box: [", table_->find("  Liver: {"));
+    ASSERT_NE(box, std::string::npos);
+    const float boxTop =
+        places_->at("Liver").z + 0.5f * std::stof(table_->substr(table_->find(',', table_->find(',', box) + 1) + 1));
+    for (const char* cutPoint : {"LiverLeftCutPoint", "LiverRightCutPoint"})
+        for (const Vertex& v : InBody(cutPoint).vertices) ASSERT_GT(v.position.z, boxTop) << cutPoint;
 }
 
 TEST_F(ReferenceBody, StomachAndIntestineSitWhereTheGameCutsThemAndNothingCoversTheirLines) {

@@ -24,28 +24,18 @@ const char* PhaseName(TouchPhase phase) {
     return "?";
 }
 
-class TouchMarks : public Component {
+// Paints the marks in the drawing step, with scissored clears, which need nothing but a context.
+class TouchPainter : public Service {
 public:
-    void Update() override {
-        Input& input = world().input();
-        for (const Touch& t : input.touches()) {
-            Log::Debug("touch {} {} {} {}", t.fingerId, PhaseName(t.phase), int(t.position.x), int(t.position.y));
-            if (t.phase != TouchPhase::Stationary) marks_.push_back({t.position, t.phase});
-        }
-        if (input.backKeyDown()) {
-            Log::Debug("back key");
-            world().Quit();
-        }
-    }
+    std::vector<std::pair<vec2, TouchPhase>> marks;
 
-    // Drawn with scissored clears, which need nothing but a context.
-    void LateUpdate() override {
-        auto* display = world().Find<Display>();
+    void Draw(World& world) override {
+        auto* display = world.Find<Display>();
         if (!display || !display->drawing) return;
         const Letterbox& area = display->area;
         glEnable(GL_SCISSOR_TEST);
         Fill(area.x, area.y, area.width, area.height, {0.5f, 0.5f, 0.5f, 1});
-        for (auto& [p, phase] : marks_) {
+        for (auto& [p, phase] : marks) {
             Color c = phase == TouchPhase::Began   ? Color{1, 0, 0, 1}
                       : phase == TouchPhase::Ended ? Color{0, 0, 1, 1}
                                                    : Color{0, 1, 0, 1};
@@ -60,8 +50,22 @@ private:
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+};
 
-    std::vector<std::pair<vec2, TouchPhase>> marks_;
+class TouchMarks : public Component {
+public:
+    void Update() override {
+        Input& input = world().input();
+        auto& marks = world().Get<TouchPainter>().marks;
+        for (const Touch& t : input.touches()) {
+            Log::Debug("touch {} {} {} {}", t.fingerId, PhaseName(t.phase), int(t.position.x), int(t.position.y));
+            if (t.phase != TouchPhase::Stationary) marks.push_back({t.position, t.phase});
+        }
+        if (input.backKeyDown()) {
+            Log::Debug("back key");
+            world().Quit();
+        }
+    }
 };
 ENGINE_COMPONENT(TouchMarks);
 
@@ -69,6 +73,7 @@ ENGINE_COMPONENT(TouchMarks);
 
 bool StartTestScene(World& world, std::string_view name) {
     if (name != "touches") return false;
+    world.Provide(std::make_unique<TouchPainter>());
     world.CreateObject("Touches")->AddComponent<TouchMarks>();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -124,6 +125,18 @@ void ForgetRemovedRecipes(const std::vector<Recipe>& recipes, const BakeOptions&
     }
 }
 
+// Two recipes that write the same file would overwrite each other in whichever order they happen to finish.
+std::vector<std::string> SharedFiles(const Stamps& stamps) {
+    std::map<std::string, std::string> owner;
+    std::vector<std::string> clashes;
+    for (const auto& [name, stamp] : stamps)
+        for (const auto& file : stamp.files) {
+            const auto [it, added] = owner.emplace(file, name);
+            if (!added) clashes.push_back(fmt::format("{}: writes {}, as {} does", name, file, it->second));
+        }
+    return clashes;
+}
+
 }  // namespace
 
 BakeReport Bake(const std::vector<Recipe>& recipes, const BakeOptions& options) {
@@ -161,6 +174,7 @@ BakeReport Bake(const std::vector<Recipe>& recipes, const BakeOptions& options) 
 
     WriteStamps(options.outFolder, run.stamps());
     BakeReport report = std::move(run.report());
+    for (const auto& clash : SharedFiles(run.stamps())) report.failed.push_back(clash);
     report.unchanged = unchanged;
     for (const auto& name : selected) {
         const auto stamp = run.stamps().find(name);

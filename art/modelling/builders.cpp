@@ -169,7 +169,7 @@ Mesh RoundedBox(glm::vec3 centre, glm::vec3 halfSize, float rounding, const Mate
 Mesh Decal(const Field& surface, glm::vec2 centre, glm::vec2 radii, float lift, const Material& material,
            float zStart) {
     Mesh mesh;
-    const int rings = 3, sides = 20;
+    const int rings = 2, sides = 16;
     for (int j = 0; j <= rings; ++j)
         for (int k = 0; k <= sides; ++k) {
             const float angle = 2 * kPi * float(k) / float(sides), share = float(j) / float(rings);

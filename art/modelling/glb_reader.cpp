@@ -7,12 +7,15 @@
 namespace art {
 namespace {
 
+const unsigned char* DataOf(const tinygltf::Model& model, const tinygltf::Accessor& accessor) {
+    const tinygltf::BufferView& view = model.bufferViews.at(size_t(accessor.bufferView));
+    return model.buffers.at(size_t(view.buffer)).data.data() + view.byteOffset + accessor.byteOffset;
+}
+
 // The accessor's elements as floats, undoing the normalisation of integer components.
 std::vector<float> Components(const tinygltf::Model& model, int accessorIndex) {
     const tinygltf::Accessor& accessor = model.accessors.at(size_t(accessorIndex));
-    const tinygltf::BufferView& view = model.bufferViews.at(size_t(accessor.bufferView));
-    const unsigned char* data =
-        model.buffers.at(size_t(view.buffer)).data.data() + view.byteOffset + accessor.byteOffset;
+    const unsigned char* data = DataOf(model, accessor);
     const int perElement = tinygltf::GetNumComponentsInType(uint32_t(accessor.type));
     const size_t count = accessor.count * size_t(perElement);
     std::vector<float> out(count);
@@ -29,11 +32,24 @@ std::vector<float> Components(const tinygltf::Model& model, int accessorIndex) {
                 out[k] = accessor.normalized ? raw / 255.0f : raw;
                 break;
             }
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-                out[k] = float(reinterpret_cast<const uint32_t*>(data)[k]);
-                break;
             default: throw std::runtime_error("unexpected component type");
         }
+    }
+    return out;
+}
+
+// Indices are read as integers: floats would lose those above 2^24.
+std::vector<uint32_t> Indices(const tinygltf::Model& model, int accessorIndex) {
+    const tinygltf::Accessor& accessor = model.accessors.at(size_t(accessorIndex));
+    const unsigned char* data = DataOf(model, accessor);
+    std::vector<uint32_t> out(accessor.count);
+    for (size_t k = 0; k < accessor.count; ++k) {
+        if (accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT)
+            out[k] = reinterpret_cast<const uint16_t*>(data)[k];
+        else if (accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)
+            out[k] = reinterpret_cast<const uint32_t*>(data)[k];
+        else
+            throw std::runtime_error("unexpected index type");
     }
     return out;
 }
@@ -79,9 +95,9 @@ Mesh ReadMesh(const tinygltf::Model& model, const tinygltf::Node& node) {
         }
         mesh.vertices.push_back(v);
     }
-    const std::vector<float> indices = Components(model, primitive.indices);
+    const std::vector<uint32_t> indices = Indices(model, primitive.indices);
     for (size_t k = 0; k + 2 < indices.size(); k += 3)  // back to the game's winding
-        for (size_t j : {0, 2, 1}) mesh.indices.push_back(uint32_t(indices[k + j]));
+        for (size_t j : {0, 2, 1}) mesh.indices.push_back(indices[k + j]);
     return mesh;
 }
 

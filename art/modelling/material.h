@@ -24,6 +24,9 @@ inline glm::vec3 Hex(int rgb) {
     return glm::pow(srgb / 255.0f, glm::vec3(2.2f));
 }
 
+// The brightness of a linear colour, for greying it.
+inline float Luminance(glm::vec3 colour) { return glm::dot(colour, glm::vec3(0.3f, 0.55f, 0.15f)); }
+
 inline Material Cloth(int rgb) { return {Hex(rgb), 0.1f, 0.02f}; }
 inline Material Plastic(int rgb) { return {Hex(rgb), 0.6f, 0.4f}; }
 inline Material Steel(int rgb = 0xd5dee6) { return {Hex(rgb), 0.75f, 0.8f, 1}; }

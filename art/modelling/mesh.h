@@ -45,7 +45,7 @@ struct Mesh {
 
 Mesh Named(std::string name, Mesh mesh);
 
-// Transform helpers, in degrees, for readable recipes.
+// Transforms in degrees, for readable recipes.
 glm::mat4 Translation(glm::vec3 offset);
 glm::mat4 Scaling(glm::vec3 factors);
 glm::mat4 RotationX(float degrees);

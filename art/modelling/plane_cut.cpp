@@ -127,7 +127,7 @@ Mesh Cap(const std::vector<glm::vec3>& rim, glm::vec3 facing, const std::functio
         return std::atan2(glm::dot(a - centre, v), glm::dot(a - centre, u)) <
                std::atan2(glm::dot(b - centre, v), glm::dot(b - centre, u));
     });
-    const float shares[] = {1.0f, 0.93f, 0.86f, 0.5f, 0.36f, 0.28f, 0.0f};
+    const float shares[] = {1.0f, 0.9f, 0.8f, 0.3f, 0.0f};
     const int sides = int(ordered.size()), rings = int(std::size(shares));
     for (float share : shares)
         for (int k = 0; k <= sides; ++k)

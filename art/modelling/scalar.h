@@ -1,4 +1,4 @@
-// Small numeric helpers that every recipe uses: clamps, easing, bumps and a repeatable noise.
+// Small numeric functions that every recipe uses: clamps, easing, bumps and a repeatable noise.
 #pragma once
 
 #include <algorithm>

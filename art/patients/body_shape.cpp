@@ -39,7 +39,7 @@ float BodyShape::Ears(glm::vec3 p) const {
 }
 
 // Pectorals on men, breasts on women: one ellipsoid a side, bent along the ribs.
-float BodyShape::ChestMuscles(glm::vec3, glm::vec3 q) const {
+float BodyShape::ChestMuscles(glm::vec3 q) const {
     const float fe = female_, mu = look_.muscle;
     const glm::vec3 bent(q.x, q.y - 0.12f * q.x * q.x + 0.08f, q.z + 0.1f * (q.y - 3));
     return Ellipsoid(
@@ -65,15 +65,17 @@ float BodyShape::Trunk(glm::vec3 p) const {
     const float w = width_, fe = female_, mu = look_.muscle, fat = look_.fat, broad = look_.broad;
     float d = Ellipsoid(p, {0, 2.55f, -0.1f}, {1.76f + w * 0.5f - 0.2f * fe + 0.3f * broad, 2.0f, 0.98f});  // ribs
     d = SmoothUnion(
-        d, Ellipsoid(p, {0, 0.3f, -0.12f}, {1.56f + w * 1.3f - 0.25f * fe + 0.1f * broad, 2.0f, 0.93f + w * 1.1f}),
+        d, Ellipsoid(p, {0, 0.3f, -0.12f}, {1.56f + w * 1.3f - 0.04f * fe + 0.1f * broad, 2.0f, 0.93f + w * 1.1f}),
         0.35f);  // belly
     d = SmoothUnion(
-        d, Ellipsoid(p, {0, 1.4f, -0.15f}, {1.64f + w * 0.8f - 0.34f * fe - 0.1f * mu + 0.2f * broad, 1.6f, 0.78f}),
-        0.2f);                                                                              // waist
-    d = SmoothUnion(d, Ellipsoid(p, {0, -1.45f, -0.2f}, {1.62f + w, 1.3f, 0.88f}), 0.35f);  // hips
+        d, Ellipsoid(p, {0, 1.4f, -0.15f}, {1.64f + w * 0.8f - 0.05f * fe - 0.04f * mu + 0.5f * broad, 1.6f, 0.78f}),
+        0.2f);                                                                                          // waist
+    d = SmoothUnion(d, Ellipsoid(p, {0, -1.45f, -0.2f}, {1.68f + w + 0.1f * fe, 1.3f, 0.88f}), 0.35f);  // hips
+    // The flanks stay broad enough between ribs and hips for cuts at the belly's sides.
+    d = SmoothUnion(d, Ellipsoid(p, {0, -0.45f, -0.18f}, {1.6f + w + 0.1f * broad - 0.04f * fe, 1.25f, 0.82f}), 0.3f);
     d = SmoothUnion(d, Capsule(q, {0.2f, 4.55f, -0.35f}, {1.55f + armOffset_, 3.85f, -0.25f}, 0.48f, 0.42f),
                     0.35f);  // shoulders
-    d = SmoothUnion(d, ChestMuscles(p, q), 0.22f - 0.08f * mu);
+    d = SmoothUnion(d, ChestMuscles(q), 0.22f - 0.08f * mu);
     d = SmoothUnion(d, Capsule(q, {0.28f, 4.0f, 0.5f}, {1.4f + armOffset_, 4.08f, 0.16f}, 0.075f, 0.07f),
                     0.22f);  // collarbones
     d = SmoothUnion(
@@ -138,7 +140,8 @@ float BodyShape::Body(glm::vec3 p) const {
     if (p.y < 0) d = SmoothUnion(d, Legs(p), 0.2f);
     // The arms join the shoulders broadly but stay apart from the flanks further down.
     if (p.y > -3) d = SmoothUnion(d, Arms(p), 0.07f + 0.22f * SmoothStep(2.7f, 3.7f, p.y));
-    return d;
+    // Lying on the table flattens the back a little below the table's top, however round the patient.
+    return SmoothIntersection(d, -1.02f - p.z, 0.15f);
 }
 
 float BodyShape::Skin(glm::vec3 p) const {

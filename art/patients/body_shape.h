@@ -32,7 +32,7 @@ public:
     const PatientLook& look() const { return look_; }
 
 private:
-    float ChestMuscles(glm::vec3 p, glm::vec3 mirrored) const;
+    float ChestMuscles(glm::vec3 mirrored) const;
     float SurfaceDetail(glm::vec3 p, glm::vec3 mirrored) const;
 
     PatientLook look_;

@@ -47,14 +47,14 @@ std::vector<Mesh> Clothes(const BodyShape& shape) {
     };
     clothes.push_back(Sculpt(
         "Shorts", [&shape](glm::vec3 p) { return Shorts(shape, p); }, Flat(colour),
-        plain({{-2.4f, -3.9f, -1.4f}, {2.4f, -1.3f, 1.6f}}, 0.05f, 1100)));
+        plain({{-2.4f, -3.9f, -1.4f}, {2.4f, -1.3f, 1.6f}}, 0.05f, 900)));
     clothes.push_back(Sculpt(
         "Waistband", [&shape](glm::vec3 p) { return Waistband(shape, p); }, Flat(Cloth(0xf2f6fa)),
-        plain({{-2.4f, -2.2f, -1.4f}, {2.4f, -1.4f, 1.6f}}, 0.035f, 650)));
+        plain({{-2.4f, -2.2f, -1.4f}, {2.4f, -1.4f, 1.6f}}, 0.035f, 500)));
     if (shape.look().female)
         clothes.push_back(Sculpt(
             "Top", [&shape](glm::vec3 p) { return Top(shape, p); }, Flat(colour),
-            plain({{-2.2f, 1.7f, -1.4f}, {2.2f, 3.8f, 1.6f}}, 0.04f, 1100)));
+            plain({{-2.2f, 1.7f, -1.4f}, {2.2f, 3.8f, 1.6f}}, 0.04f, 900)));
     return clothes;
 }
 

@@ -61,9 +61,9 @@ Mesh OpenLid(const BodyShape& shape, const Eye& eye) {
     Mesh mesh = Sculpt("", upper, Flat(lid),
                        {.bounds = {eye.centre - 0.35f, eye.centre + 0.35f},
                         .cell = 0.015f,
-                        .triangles = 220,
+                        .triangles = 160,
                         .normalStep = 0.3f,
-                        .splitRounds = 2});
+                        .splitRounds = 1});
     mesh.Append(OpenLashes(shape, eye));
     return Named(std::string("Eyelid") + eye.suffix, mesh);
 }
@@ -99,7 +99,7 @@ Mesh Brow(const BodyShape& shape, const Eye& eye) {
                                             {0.65f * s, 0.43f, 0, 0.022f}},
                                            5),
                                   0);
-    return Named(std::string("Brow") + eye.suffix, Tube(line, {colour, 0.45f, 0.06f}, {8, 0.6f}));
+    return Named(std::string("Brow") + eye.suffix, Tube(line, {colour, 0.45f, 0.06f}, {6, 0.6f}));
 }
 
 Mesh Mouth(const BodyShape& shape) {
@@ -112,17 +112,19 @@ Mesh Mouth(const BodyShape& shape) {
                                              {0.33f, -0.54f, 0, 0.014f}},
                                             5),
                                    0);
-    return Named("Mouth", Tube(smile, {Hex(shape.look().skin) * glm::vec3(0.36f, 0.12f, 0.13f), 0.2f, 0}, {6}));
+    return Named("Mouth", Tube(smile, {Hex(shape.look().skin) * glm::vec3(0.36f, 0.12f, 0.13f), 0.2f, 0}, {5}));
 }
 
 }  // namespace
+
+glm::vec3 EyeCentre(const BodyShape& shape, float side) { return TransformPoint(shape.headPose(), EyeOn(side).centre); }
 
 std::vector<Mesh> FaceParts(const BodyShape& shape) {
     std::vector<Mesh> parts;
     const Material white{Hex(0xffffff), 0.8f, 0.1f, 0, 0, 0.45f};
     for (float side : {1.0f, -1.0f}) {
         const Eye eye = EyeOn(side);
-        parts.push_back(Named(std::string("Eye") + eye.suffix, Ball(eye.centre, eye.radii, white, 20)));
+        parts.push_back(Named(std::string("Eye") + eye.suffix, Ball(eye.centre, eye.radii, white, 16)));
         parts.push_back(Iris(shape, eye));
         parts.push_back(OpenLid(shape, eye));
         parts.push_back(ClosedLid(shape, eye));

@@ -12,4 +12,7 @@ namespace art {
 
 std::vector<Mesh> FaceParts(const BodyShape& shape);
 
+// The centre of an eyeball in local space (side +1 left, -1 right), about which its iris and lids can turn.
+glm::vec3 EyeCentre(const BodyShape& shape, float side);
+
 }  // namespace art

@@ -11,7 +11,7 @@ namespace {
 
 // The height in head space at which the cap's edge runs, by x and z: low at the back and sides, lifted over the
 // forehead.
-float CapEdgeHeight(float x, float z) { return 0.36f + 0.42f * z + 0.42f * SmoothStep(0.2f, 0.9f, z) - 0.07f * x * x; }
+float CapEdgeHeight(float x, float z) { return 0.36f + 0.42f * z + 0.5f * SmoothStep(0.0f, 0.75f, z) - 0.07f * x * x; }
 
 float HairShape(const BodyShape& shape, glm::vec3 p) {
     const glm::vec3 q(std::abs(p.x), p.y, p.z);
@@ -19,8 +19,9 @@ float HairShape(const BodyShape& shape, glm::vec3 p) {
     const float thickness = style == HairStyle::Cropped ? 0.035f : style == HairStyle::Curly ? 0.08f : 0.06f;
     float d = shape.Head(p) - thickness + 0.012f * std::sin(p.z * 28 + p.y * 9);
     if (style == HairStyle::Curly) d += 0.025f * ValueNoise(p * 9.0f);
-    // Only on the sides and the back, below the cap, and clear of the ears.
-    d = SmoothIntersection(d, p.z - 0.42f - 0.3f * SmoothStep(-0.1f, 0.8f, p.y), 0.05f);
+    // Only on the sides and the back, below the cap, clear of the ears and of the forehead's corners.
+    d = SmoothIntersection(d, p.z - 0.42f - 0.3f * SmoothStep(-0.1f, 0.8f, p.y) + 0.25f * SmoothStep(0.55f, 0.95f, p.y),
+                           0.05f);
     d = SmoothIntersection(d, (0.22f - 0.32f * SmoothStep(0.2f, 0.35f, p.z)) - p.y, 0.05f);
     d = SmoothIntersection(d, p.y - 0.85f, 0.05f);
     d = SmoothIntersection(d, q.x - 1.1f, 0.05f);
@@ -64,7 +65,7 @@ float CapShape(glm::vec3 p) {
     float d = Ellipsoid(p, {0, 0.78f, -0.12f}, {1.27f, 0.92f, 1.24f});
     // Gathers near the elastic, and a gentle unevenness all over.
     d += 0.04f * std::sin(around * 17 + 2.5f * ValueNoise(p * 1.7f)) * SmoothStep(0.75f, 0.1f, above) +
-         0.03f * ValueNoise(p * 2.2f);
+         0.015f * ValueNoise(p * 2.2f);
     return SmoothIntersection(d, 0.1f - above, 0.2f);
 }
 
@@ -72,16 +73,16 @@ float CapShape(glm::vec3 p) {
 Mesh CapDots() {
     const Field cap = [](glm::vec3 p) { return CapShape(p); };
     Mesh dots;
-    const int count = 110;
+    const int count = 140;
     for (int k = 0; k < count; ++k) {
         const float y = 1 - 2 * (float(k) + 0.5f) / float(count), r = std::sqrt(1 - y * y);
         const glm::vec3 onSphere(r * std::cos(float(k) * 2.39996f), y, r * std::sin(float(k) * 2.39996f));
         const glm::vec3 centre = glm::vec3(0, 0.78f, -0.12f) + onSphere * glm::vec3(1.27f, 0.92f, 1.24f);
-        if (AboveCapEdge(centre) < 0.2f || centre.z < -0.5f) continue;
+        if (AboveCapEdge(centre) < 0.14f || centre.z < -0.5f) continue;
         const glm::vec3 n = Gradient(cap, centre, 0.05f), u = glm::normalize(glm::cross(n, glm::vec3(0, 0.1f, 1)));
         const glm::vec3 v = glm::cross(n, u);
         Mesh dot = Grid(
-            6, 1,
+            8, 1,
             [&](float a, float b) {
                 glm::vec3 q = centre + (u * std::cos(a * 2 * kPi) + v * std::sin(a * 2 * kPi)) * (0.062f * b);
                 for (int step = 0; step < 3; ++step) q -= n * (cap(q) - 0.014f);
@@ -97,8 +98,8 @@ Mesh CapDots() {
 // The elastic: a tube just above the edge, fitted onto the skull.
 Mesh CapBand(int colour) {
     Path band;
-    for (int k = 0; k <= 48; ++k) {
-        const float angle = 2 * kPi * float(k) / 48 + kPi;
+    for (int k = 0; k <= 32; ++k) {
+        const float angle = 2 * kPi * float(k) / 32 + kPi;
         float radius = 0.3f;
         glm::vec3 p;
         for (int step = 0; step < 60; ++step) {
@@ -110,7 +111,7 @@ Mesh CapBand(int colour) {
     }
     Material material = Cloth(colour);
     material.colour *= 0.6f;
-    return Tube(band, material, {8});
+    return Tube(band, material, {6});
 }
 
 }  // namespace
@@ -121,17 +122,17 @@ std::vector<Mesh> HairParts(const BodyShape& shape) {
     std::vector<Mesh> parts;
     const auto soft = [](Bounds bounds, float cell, size_t triangles) {
         return SculptOptions{
-            .bounds = bounds, .cell = cell, .triangles = triangles, .normalStep = 0.28f, .splitRounds = 2};
+            .bounds = bounds, .cell = cell, .triangles = triangles, .normalStep = 0.4f, .splitRounds = 1};
     };
     parts.push_back(Sculpt(
         "Hair", [&shape](glm::vec3 p) { return HairShape(shape, p); }, Flat(hair),
-        soft({{-1.5f, -1.6f, -1.3f}, {1.5f, 1.3f, 1.3f}}, 0.025f, 1300)));
+        soft({{-1.5f, -1.6f, -1.3f}, {1.5f, 1.3f, 1.3f}}, 0.025f, 850)));
     if (look.beard == Beard::Moustache || look.beard == Beard::Full)
         parts.push_back(Sculpt(
             "Beard", [&shape](glm::vec3 p) { return BeardShape(shape, p); }, Flat(hair),
             soft({{-1.2f, -1.6f, 0}, {1.2f, 0, 1.4f}}, 0.025f, 700)));
     Mesh cap =
-        Sculpt("Cap", CapShape, Flat(Cloth(look.cap)), soft({{-1.5f, -0.5f, -1.6f}, {1.5f, 1.9f, 1.4f}}, 0.03f, 1500));
+        Sculpt("Cap", CapShape, Flat(Cloth(look.cap)), soft({{-1.5f, -0.5f, -1.6f}, {1.5f, 1.9f, 1.4f}}, 0.03f, 900));
     cap.Append(CapDots());
     cap.Append(CapBand(look.cap));
     parts.push_back(cap);

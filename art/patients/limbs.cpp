@@ -11,8 +11,8 @@ std::function<Material(float)> CutFacePaint(const PatientLook& look) {
     const Material skin = SkinMaterial(look);
     return [skin](float share) {
         if (share > 0.95f) return skin;
-        if (share > 0.9f) return Material{Hex(0xf6dca0), 0.5f, 0.3f, 0, 0.3f};
-        if (share > 0.3f) return Wet(glm::mix(Hex(0xb8323a), Hex(0xd8524a), share));
+        if (share > 0.85f) return Material{Hex(0xf6dca0), 0.5f, 0.3f, 0, 0.3f};
+        if (share > 0.1f) return Wet(glm::mix(Hex(0xb8323a), Hex(0xd8524a), share));
         return Material{Hex(0xf2ead8), 0.5f, 0.3f};
     };
 }
@@ -22,11 +22,11 @@ bool IsLimbSide(float side, glm::vec3 p) { return side * p.x > 0.05f; }
 // A bruised, swollen look that deepens towards the hand or foot: purple and yellow-green, never black.
 Material Diseased(const Material& healthy, const Plane& plane, glm::vec3 p) {
     const float depth = plane.Side(p);
-    const float spread = Saturate(0.2f + 0.22f * depth + 0.35f * ValueNoise(p * 2.3f));
+    const float spread = Saturate(0.15f + 0.25f * depth + 0.18f * ValueNoise(p * 1.8f));
     Material m = healthy;
-    m.colour = glm::mix(m.colour, Hex(0xb0a45a), SmoothStep(0.15f, 0.4f, spread));
-    m.colour = glm::mix(m.colour, Hex(0x8a5a8a), SmoothStep(0.4f, 0.65f, spread));
-    m.colour = glm::mix(m.colour, Hex(0x5a3a5e), 0.7f * SmoothStep(0.7f, 0.95f, spread));
+    m.colour = glm::mix(m.colour, m.colour * glm::vec3(1.0f, 0.95f, 0.6f), 0.5f * SmoothStep(0.1f, 0.35f, spread));
+    m.colour = glm::mix(m.colour, Hex(0x9a5a86), 0.8f * SmoothStep(0.3f, 0.7f, spread));
+    m.colour = glm::mix(m.colour, Hex(0x64406e), 0.6f * SmoothStep(0.7f, 1.0f, spread));
     m.gloss = 0.55f;
     m.highlight = 0.2f;
     return m;
@@ -34,8 +34,7 @@ Material Diseased(const Material& healthy, const Plane& plane, glm::vec3 p) {
 
 Material Severed(const Material& healthy, const Plane& plane, glm::vec3 p) {
     Material m = healthy;
-    const float grey = glm::dot(m.colour, glm::vec3(0.3f, 0.55f, 0.15f));
-    m.colour = glm::mix(m.colour, glm::vec3(grey) * glm::vec3(1.0f, 0.95f, 0.95f), 0.2f);
+    m.colour = glm::mix(m.colour, Luminance(m.colour) * glm::vec3(1.0f, 0.95f, 0.95f), 0.2f);
     const float blood = SmoothStep(0.4f, 0.05f, plane.Side(p)) * (0.7f + 0.3f * ValueNoise(p * 6.0f));
     m.colour = glm::mix(m.colour, Hex(0xa0202a), Saturate(blood));
     m.gloss = glm::mix(m.gloss, 0.85f, Saturate(blood));

@@ -1,8 +1,9 @@
 // The twelve patients: models/patients/patientN.glb and a table of their measurements, patientN.yaml.
 //
-// Skin is sculpted once for the whole body, so that the face gets its triangles from the simplifier's sense of
-// detail, then cut without cracks into "Head" (at a slanted plane under the chin), "BodyLeft" and "BodyRight" (at
-// x = 0) and, for the amputation cases, the limbs. Light is baked with a table and a pillow under the patient.
+// The skin is meshed once for the whole body and sorted at a slanted plane under the chin into "Head" and the body,
+// which are simplified apart, so that the face gets its own share of triangles and no crack opens at the neck. The
+// body is then cut at x = 0 into "BodyLeft" and "BodyRight" and, for the amputation cases, loses its limbs. Light
+// is baked with a table and a pillow under the patient.
 #include <fmt/format.h>
 
 #include "art/bake/recipe.h"
@@ -29,17 +30,17 @@ const Plane kNeckPlane{kNeckNormal, glm::dot(kNeckNormal, glm::vec3(0, 5.18f, 0)
 std::vector<Mesh> SculptSkin(const BodyShape& shape) {
     const SculptOptions face{.bounds = {{-3.5f, -9.6f, -1.4f}, {3.5f, 8.2f, 1.9f}},
                              .cell = 0.032f,
-                             .triangles = 4200,
+                             .triangles = 3600,
                              .error = 0.01f,
                              .longestEdge = 0.2f,
                              .colourStep = 0.03f,
                              .normalStep = 0.16f};
     SculptOptions body = face;
-    body.triangles = 6000;
+    body.triangles = 3800;
     body.error = 0.004f;
-    body.longestEdge = 0.5f;
-    body.colourStep = 0.04f;
-    body.normalStep = 0.22f;
+    body.longestEdge = 0.7f;
+    body.colourStep = 0.05f;
+    body.normalStep = 0.3f;
     return SculptParts([&shape](glm::vec3 p) { return shape.Skin(p); }, SkinPaint(shape),
                        {{"Head", face}, {"Body", body}},
                        [](glm::vec3 p) { return kNeckPlane.Side(p) > 0 ? size_t(0) : size_t(1); });
@@ -99,12 +100,13 @@ void BakePatientLight(std::vector<Mesh>& meshes, std::vector<Mesh>& limbs) {
 
 std::string Vector(glm::vec3 v) { return fmt::format("[{:.3f}, {:.3f}, {:.3f}]", v.x, v.y, v.z); }
 
-// The measurements that templates need: where the clothes stop and where each limb comes off.
-std::string MeasurementTable(const PatientLook& look, const std::vector<LimbCut>& cuts) {
+// The measurements that templates need: where the eyes turn, where the clothes stop and where each limb comes off.
+std::string MeasurementTable(const BodyShape& shape, const std::vector<LimbCut>& cuts) {
+    const PatientLook& look = shape.look();
     std::string table = fmt::format(
         "# patient{}.glb, in the patient's local space\n"
-        "female: {}\nwaistbandTop: {:.2f}\n",
-        look.number, look.female, kWaistbandTop);
+        "female: {}\neyeLeft: {}\neyeRight: {}\nwaistbandTop: {:.2f}\n",
+        look.number, look.female, Vector(EyeCentre(shape, 1)), Vector(EyeCentre(shape, -1)), kWaistbandTop);
     if (look.female) table += fmt::format("topLowestEdge: {:.2f}\n", kTopLowestEdge);
     if (!cuts.empty()) table += "cuts:\n";
     for (const LimbCut& cut : cuts)
@@ -124,7 +126,7 @@ Files BakePatient(const PatientLook& look) {
     for (Mesh& limb : skin.limbs) meshes.push_back(std::move(limb));
 
     const std::string name = fmt::format("models/patients/patient{}", look.number);
-    return {{name + ".glb", GlbFile(meshes)}, {name + ".yaml", MeasurementTable(look, skin.cuts)}};
+    return {{name + ".glb", GlbFile(meshes)}, {name + ".yaml", MeasurementTable(shape, skin.cuts)}};
 }
 
 std::vector<Recipe> PatientRecipes() {

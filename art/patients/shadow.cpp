@@ -8,7 +8,7 @@ namespace art {
 Mesh ShadowBlob(const BodyShape& shape) {
     const glm::vec2 low(-3.4f, -9.7f), high(3.4f, 8.3f);
     Mesh blob = Grid(
-        20, 54,
+        12, 36,
         [&](float u, float v) {
             return glm::vec3(glm::mix(low.x, high.x, u), glm::mix(low.y, high.y, v), kTableTop + 0.012f);
         },

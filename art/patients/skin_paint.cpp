@@ -8,9 +8,11 @@ namespace {
 glm::vec3 Blush(glm::vec3 skin) { return skin * glm::vec3(1.0f, 0.55f, 0.55f); }
 
 // Older skin is a little greyer.
-glm::vec3 Aged(glm::vec3 colour, float age) {
-    const float grey = glm::dot(colour, glm::vec3(0.3f, 0.55f, 0.15f));
-    return glm::mix(colour, glm::vec3(grey), 0.12f * age);
+glm::vec3 Aged(glm::vec3 colour, float age) { return glm::mix(colour, glm::vec3(Luminance(colour)), 0.12f * age); }
+
+float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 ab = b - a;
+    return glm::distance(p, a + ab * Saturate(glm::dot(p - a, ab) / glm::dot(ab, ab)));
 }
 
 // h is in head space, mirrored onto +x.
@@ -24,14 +26,18 @@ glm::vec3 FaceColour(const PatientLook& look, glm::vec3 skin, glm::vec3 h, float
     c = glm::mix(c, Blush(skin), Saturate(cheeks + noseTip + ears + lips));
     if (look.beard == Beard::Stubble) {
         const float jaw = SmoothStep(-0.42f, -0.6f, h.y) * SmoothStep(0.3f, 0.6f, h.z) * (1 - lips * 1.5f);
-        c = glm::mix(c, c * glm::vec3(0.62f, 0.6f, 0.62f), 0.55f * Saturate(jaw));
+        c = glm::mix(c, glm::mix(c, Hex(look.hair), 0.5f) * 0.7f, 0.6f * Saturate(jaw));
     }
     if (look.freckles) {
-        const glm::ivec3 cell = glm::ivec3(glm::floor(h * 22.0f));
-        const float spot = LatticeHash(cell.x, cell.y, cell.z) > 0.82f ? 1.0f : 0.0f;
+        const glm::ivec3 cell = glm::ivec3(glm::floor(h * 30.0f));
+        const float spot = LatticeHash(cell.x, cell.y, cell.z) > 0.84f ? 1.0f : 0.0f;
         const float area = Bump(glm::distance(glm::vec2(h.x, h.y), glm::vec2(0.35f, -0.2f)), 0.3f) * float(h.z > 0.6f);
-        c = glm::mix(c, skin * glm::vec3(0.78f, 0.58f, 0.45f), 0.6f * spot * area);
+        c = glm::mix(c, skin * glm::vec3(0.86f, 0.7f, 0.58f), 0.5f * spot * area);
     }
+    // Age shows in soft folds from the nose to the mouth and a little shade under the eyes.
+    const float folds = Bump(SegmentDistance(glm::vec2(h.x, h.y), {0.24f, -0.3f}, {0.36f, -0.6f}), 0.035f);
+    const float underEyes = Bump(glm::distance(glm::vec2(h.x, h.y), glm::vec2(0.42f, -0.13f)), 0.1f);
+    c *= 1 - SmoothStep(0.4f, 1.0f, look.age) * (0.18f * folds + 0.1f * underEyes) * float(h.z > 0.5f);
     return c;
 }
 
@@ -62,7 +68,6 @@ Paint SkinPaint(const BodyShape& shape) {
     const glm::vec3 skin = Aged(Hex(shape.look().skin), shape.look().age);
     return [&shape, skin](glm::vec3 p, glm::vec3 n) {
         glm::vec3 c;
-        float facing;
         if (p.y > 4.8f) {
             glm::vec3 h = TransformPoint(shape.headPoseInverse(), p);
             h.x = std::abs(h.x);
@@ -71,7 +76,7 @@ Paint SkinPaint(const BodyShape& shape) {
             c = BodyColour(shape, skin, p);
         }
         // Facing the camera: along z on the body, along the tilted face on the head.
-        facing = p.y > 4.9f ? glm::dot(n, glm::vec3(0, -0.45f, 0.89f)) : n.z;
+        const float facing = p.y > 4.9f ? glm::dot(n, glm::vec3(0, -0.45f, 0.89f)) : n.z;
         c *= glm::mix(glm::vec3(0.9f, 0.76f, 0.72f), glm::vec3(1.02f), SmoothStep(0.1f, 0.95f, facing));
         return Material{c, 0.36f, 0.04f + 0.07f * skin.x, 0, 0.25f + 0.75f * skin.x};
     };

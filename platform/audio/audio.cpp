@@ -43,7 +43,7 @@ Audio::Audio(const char* driver) {
         Log::Debug("Sound is off.");
         return;
     }
-    if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    driver ? SDL_SetHint(SDL_HINT_AUDIODRIVER, driver) : SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("No sound device ({}): the game runs silent.", SDL_GetError());
         return;

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/render/ray.h"
+#include "platform/scene/ray.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/scene/math.h"

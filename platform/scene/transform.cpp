@@ -8,6 +8,7 @@
 namespace engine {
 
 void Transform::MarkDirty() {
+    ++changeCount_;
     if (dirty_) return;
     dirty_ = true;
     for (Object* child : children_) child->transform().MarkDirty();

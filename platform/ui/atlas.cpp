@@ -28,11 +28,12 @@ void ReadLine(const std::string& atlas, const std::string& line, const std::stri
     ivec2 pos, size;
     vec2 units;
     vec4 border;
-    in >> name >> density >> file >> pos.x >> pos.y >> size.x >> size.y >> units.x >> units.y >> border.x >>
-        border.y >> border.z >> border.w;
-    if (in.fail() || (density != 1 && density != 2)) throw CheckedError(where + ": expected " +
-                                                                         "NAME DENSITY PAGE X Y W H WIDTH HEIGHT "
-                                                                         "LEFT TOP RIGHT BOTTOM");
+    in >> name >> density >> file >> pos.x >> pos.y >> size.x >> size.y >> units.x >> units.y >> border.x >> border.y >>
+        border.z >> border.w;
+    if (in.fail() || (density != 1 && density != 2))
+        throw CheckedError(where + ": expected " +
+                           "NAME DENSITY PAGE X Y W H WIDTH HEIGHT "
+                           "LEFT TOP RIGHT BOTTOM");
     AtlasSprite& s = library().sprites[name];
     s.atlas = atlas;
     s.name = name;

@@ -21,15 +21,15 @@ class Texture;
 
 struct AtlasSprite {
     struct Page {
-        int density = 0;  // pixels a unit; 0 when the bake made none at this density
+        int density = 0;   // pixels a unit; 0 when the bake made none at this density
         std::string file;  // below sprites/
         ivec2 position{0};
         ivec2 size{0};
     };
     std::string atlas, name;
-    vec2 size{0};      // units
+    vec2 size{0};    // units
     vec4 border{0};  // left, top, right, bottom, units
-    Page pages[2];     // at one and at two pixels a unit
+    Page pages[2];   // at one and at two pixels a unit
 
     bool sliced() const { return border != vec4(0); }
     // The page that suits a screen with this many pixels a unit.

@@ -20,9 +20,9 @@ class Texture;
 class GlyphAtlas {
 public:
     struct Glyph {
-        vec4 uv{0};      // u0, v0 top left; u1, v1 bottom right
-        ivec2 size{0};   // pixels
-        ivec2 offset{0}; // from the pen to the bitmap's top left, pixels, y up
+        vec4 uv{0};       // u0, v0 top left; u1, v1 bottom right
+        ivec2 size{0};    // pixels
+        ivec2 offset{0};  // from the pen to the bitmap's top left, pixels, y up
     };
     static GlyphAtlas& Get();
 

@@ -68,10 +68,10 @@ TextLayout Label::LayOutAt(float size) const {
 }
 
 const TextLayout& Label::layout() {
-    std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", text_, fmt::ptr(font_.get()), fontSize_,
-                                  int(overflow), spacingX, spacingY, maxLineCount, supportEncoding,
-                                  overflow == Overflow::ResizeFreely ? 0 : width_,
-                                  overflow == Overflow::ShrinkContent || overflow == Overflow::ClampContent ? height_ : 0);
+    std::string key =
+        fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}", text_, fmt::ptr(font_.get()), fontSize_, int(overflow), spacingX,
+                    spacingY, maxLineCount, supportEncoding, overflow == Overflow::ResizeFreely ? 0 : width_,
+                    overflow == Overflow::ShrinkContent || overflow == Overflow::ClampContent ? height_ : 0);
     if (key == key_) return layout_;
     key_ = std::move(key);
     finalSize_ = float(fontSize_);
@@ -127,8 +127,8 @@ void Label::Fill(UIGeometry& g, const FillContext& context) {
     vec2 d = effectDistance;
     if (effect == TextEffect::Shadow) AddGlyphs(g, ppu, {d.x, -d.y}, &fx);
     if (effect == TextEffect::Outline) {
-        for (vec2 o : {vec2(-1, -1), vec2(0, -1), vec2(1, -1), vec2(-1, 0), vec2(1, 0), vec2(-1, 1), vec2(0, 1),
-                       vec2(1, 1)}) {
+        for (vec2 o :
+             {vec2(-1, -1), vec2(0, -1), vec2(1, -1), vec2(-1, 0), vec2(1, 0), vec2(-1, 1), vec2(0, 1), vec2(1, 1)}) {
             AddGlyphs(g, ppu, o * d, &fx);
         }
     }

@@ -1,7 +1,7 @@
 // A panel: the group of widgets below it that draw together, with a depth, an alpha and an optional clip.
 //
-// Panels are drawn, and their widgets hit, in order of depth (ties in the order of the hierarchy); a panel's depth
-// is global, not relative to the panel above it. A widget belongs to the nearest panel at or above its object.
+// Widgets are drawn and hit in order of their panel's depth, then their own depth, then the hierarchy; a panel's
+// depth is global, not relative to the panel above it. A widget belongs to the nearest panel at or above its object.
 // With soft clipping the panel shows only its clip region: `baseClipRegion` (centre x, centre y, width, height in
 // the panel's own space) moved by `clipOffset`. Towards the region's edges widgets fade out over `clipSoftness`.
 // A scroll view moves the panel's object and the clip offset the other way, so the region stays where it is on the

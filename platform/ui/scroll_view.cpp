@@ -63,13 +63,19 @@ vec2 ScrollView::ConstrainOffset() const {
     vec2 o(0);
     if (b == vec4(0)) return o;  // nothing to keep in view
     // Across: content narrower than the view rests at its left; otherwise no gap may show at either side.
-    if (b.z - b.x <= v.z - v.x) o.x = v.x - b.x;
-    else if (b.x > v.x) o.x = v.x - b.x;
-    else if (b.z < v.z) o.x = v.z - b.z;
+    if (b.z - b.x <= v.z - v.x)
+        o.x = v.x - b.x;
+    else if (b.x > v.x)
+        o.x = v.x - b.x;
+    else if (b.z < v.z)
+        o.x = v.z - b.z;
     // Down: likewise, resting at the top.
-    if (b.w - b.y <= v.w - v.y) o.y = v.w - b.w;
-    else if (b.w < v.w) o.y = v.w - b.w;
-    else if (b.y > v.y) o.y = v.y - b.y;
+    if (b.w - b.y <= v.w - v.y)
+        o.y = v.w - b.w;
+    else if (b.w < v.w)
+        o.y = v.w - b.w;
+    else if (b.y > v.y)
+        o.y = v.y - b.y;
     return Allowed(o);
 }
 
@@ -153,8 +159,9 @@ void ScrollView::LateUpdate() {
     }
     if (springing_) {
         vec3 p = transform().localPosition();
-        vec3 next = glm::length(springTarget_ - p) < 0.5f ? springTarget_
-                                                          : p + (springTarget_ - p) * (1 - std::exp(-springStrength * dt));
+        vec3 next = glm::length(springTarget_ - p) < 0.5f
+                        ? springTarget_
+                        : p + (springTarget_ - p) * (1 - std::exp(-springStrength * dt));
         MoveRelative(next - p);
         springing_ = next != springTarget_;
     }

@@ -20,14 +20,18 @@ void Sprite::Bind(Fields& fields) {
 }
 
 void Sprite::SetSpriteName(std::string_view name) {
-    if (!name.empty() && !Atlases::Find(name)) Log::Warning("{}: no atlas has the sprite {}", gameObject().path(), name);
+    if (!name.empty() && !Atlases::Find(name))
+        Log::Warning("{}: no atlas has the sprite {}", gameObject().path(), name);
     sprite_.name = std::string(name);
 }
 
-const AtlasSprite* Sprite::GetAtlasSprite() const { return sprite_.name.empty() ? nullptr : Atlases::Find(sprite_.name); }
+const AtlasSprite* Sprite::GetAtlasSprite() const {
+    return sprite_.name.empty() ? nullptr : Atlases::Find(sprite_.name);
+}
 
 void Sprite::MakePixelPerfect() {
-    if (const AtlasSprite* s = GetAtlasSprite()) SetDimensions(int(std::lround(s->size.x)), int(std::lround(s->size.y)));
+    if (const AtlasSprite* s = GetAtlasSprite())
+        SetDimensions(int(std::lround(s->size.x)), int(std::lround(s->size.y)));
 }
 
 std::shared_ptr<Texture> Sprite::mainTexture() const {
@@ -99,7 +103,9 @@ void FillRadial(UIGeometry& g, vec4 rect, vec4 uv, float amount, bool invert, ve
     float side = invert ? -1.0f : 1.0f, end = amount * 2 * kPi, corner = std::atan2(half.x, half.y);
     std::vector<vec2> rim{EdgeAt(centre, half, 0, side)};
     for (float a : {corner, kPi - corner, kPi + corner, 2 * kPi - corner}) {
-        if (a < end) rim.push_back(centre + vec2(side * (a < kPi ? half.x : -half.x), a < kPi * 0.5f || a > kPi * 1.5f ? half.y : -half.y));
+        if (a < end)
+            rim.push_back(centre + vec2(side * (a < kPi ? half.x : -half.x),
+                                        a < kPi * 0.5f || a > kPi * 1.5f ? half.y : -half.y));
     }
     rim.push_back(EdgeAt(centre, half, end, side));
     UIVertex c{centre, UvAt(centre, rect, uv), color};
@@ -116,10 +122,16 @@ void FillFilled(UIGeometry& g, vec4 rect, vec4 uv, FillDirection direction, floa
     vec4 cut = rect;
     if (direction == FillDirection::Horizontal) {
         float w = (rect.z - rect.x) * amount;
-        if (invert) cut.x = rect.z - w; else cut.z = rect.x + w;
+        if (invert)
+            cut.x = rect.z - w;
+        else
+            cut.z = rect.x + w;
     } else {
         float h = (rect.w - rect.y) * amount;
-        if (invert) cut.y = rect.w - h; else cut.w = rect.y + h;
+        if (invert)
+            cut.y = rect.w - h;
+        else
+            cut.w = rect.y + h;
     }
     vec2 uvMin = UvAt(vec2(cut.x, cut.w), rect, uv), uvMax = UvAt(vec2(cut.z, cut.y), rect, uv);
     g.AddQuad(vec2(cut.x, cut.y), vec2(cut.z, cut.w), uvMin, uvMax, color);

@@ -1,8 +1,8 @@
 // A widget: a rectangle of the widget screen with a depth, a pivot and a colour, drawn by its panel.
 //
 // Sizes and positions are virtual units (the screen is 800 high). The object's transform sits at the pivot; the
-// rectangle extends from it. The widget belongs to the nearest panel above it (or on its own object). Within a
-// panel, widgets are drawn and hit in order of depth, ties in the order of the hierarchy. The drawn alpha is the
+// rectangle extends from it. The widget belongs to the nearest panel above it (or on its own object), and is drawn
+// and hit in order of that panel's depth, then its own depth, then the hierarchy. The drawn alpha is the
 // widget's own times that of the nearest widget or panel above it, so fading a parent fades what it holds.
 // A plain Widget draws nothing: it groups, sizes and fades its children.
 #pragma once

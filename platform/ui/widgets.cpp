@@ -103,7 +103,8 @@ void Widgets::Moved(World& world, Finger& f, vec2 position) {
         f.last = f.start;
     }
     if (f.info.dragging && position != f.last && (pressed = f.info.pressed.ifAlive())) {
-        SendAll(*pressed, [](WidgetHandler& h, vec2 d, bool) { h.OnDrag(d); }, position - f.last);
+        SendAll(
+            *pressed, [](WidgetHandler& h, vec2 d, bool) { h.OnDrag(d); }, position - f.last);
         f.last = position;
     }
 }
@@ -116,7 +117,8 @@ void Widgets::Ended(World& world, Finger& f, vec2 position, bool canceled) {
     if (!f.info.pressed.alive()) return;
     SendAll(*pressed, [](WidgetHandler& h, vec2, bool) { h.OnPress(false); });
     if (canceled || !f.clickable || !f.info.pressed.alive()) return;
-    if (HitTest(world, position).ifAlive() == pressed) SendAll(*pressed, [](WidgetHandler& h, vec2, bool) { h.OnClick(); });
+    if (HitTest(world, position).ifAlive() == pressed)
+        SendAll(*pressed, [](WidgetHandler& h, vec2, bool) { h.OnClick(); });
 }
 
 void Widgets::AddTween(Tweener& tween) { tweens_.emplace_back(&tween); }

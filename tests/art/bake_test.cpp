@@ -139,6 +139,15 @@ TEST_F(BakeTest, ABrokenRecipeFailsAloneAndIsTriedAgain) {
     EXPECT_EQ(second.failed.size(), 1u);  // the misnamed source stays an error
 }
 
+TEST_F(BakeTest, TwoRecipesMayNotWriteOneFile) {
+    recipes_.push_back({"text/copycat", {"numbers"}, [](const fs::path&) {
+                            return Files{{"text/numbers.txt", "me too"}};
+                        }});
+    const BakeReport report = Run(out_);
+    ASSERT_EQ(report.failed.size(), 1u);
+    EXPECT_NE(report.failed[0].find("text/numbers.txt"), std::string::npos);
+}
+
 TEST_F(BakeTest, RemovesFilesThatNoRecipeMakesAnyMore) {
     Run(out_);
     recipes_[0].bake = [](const fs::path&) { return Files{{"text/letters.txt", "only this"}}; };

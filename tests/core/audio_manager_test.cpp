@@ -18,7 +18,7 @@ namespace {
 
 using Type = AudioManager::AudioType;
 
-class AudioTest : public ::testing::Test {
+class AudioManagerTest : public ::testing::Test {
 protected:
     void Start(int memoryMB) {
         w.world.device().systemMemoryMB = memoryMB;
@@ -34,7 +34,7 @@ protected:
     AudioManager* audio = nullptr;
 };
 
-TEST_F(AudioTest, AFirstRunWithEnoughMemoryStoresBothVolumesAndMakesThePlayers) {
+TEST_F(AudioManagerTest, AFirstRunWithEnoughMemoryStoresBothVolumesAndMakesThePlayers) {
     Start(512);
     audio->InitialAudio();
     EXPECT_FLOAT_EQ(w.store().GetFloat("SoundVol"), 0.5f);
@@ -50,7 +50,7 @@ TEST_F(AudioTest, AFirstRunWithEnoughMemoryStoresBothVolumesAndMakesThePlayers) 
     EXPECT_FALSE(audio->musicPlay->M_Play->isPlaying());
 }
 
-TEST_F(AudioTest, ALowMemoryDeviceIsSilentUntilAVolumeIsRaised) {
+TEST_F(AudioManagerTest, ALowMemoryDeviceIsSilentUntilAVolumeIsRaised) {
     w.store().SetFloat("SoundVol", 0.8f);
     Start(300);
     audio->InitialAudio();
@@ -64,7 +64,7 @@ TEST_F(AudioTest, ALowMemoryDeviceIsSilentUntilAVolumeIsRaised) {
     EXPECT_TRUE(Source(Type::S_Cash).isPlaying());
 }
 
-TEST_F(AudioTest, LoopingSoundsPlayOnceAndTakeTheVolumeWithoutTheirFactor) {
+TEST_F(AudioManagerTest, LoopingSoundsPlayOnceAndTakeTheVolumeWithoutTheirFactor) {
     Start(512);
     audio->InitialAudio();
     audio->PlaySound(Type::S_Drill);
@@ -80,7 +80,7 @@ TEST_F(AudioTest, LoopingSoundsPlayOnceAndTakeTheVolumeWithoutTheirFactor) {
     audio->PlaySound(Type::S_Emergency);  // a sound without a source plays nothing
 }
 
-TEST_F(AudioTest, AClickPlaysTheSoundOfItsButtonsKindAndFeedbackIsScaleOverColour) {
+TEST_F(AudioManagerTest, AClickPlaysTheSoundOfItsButtonsKindAndFeedbackIsScaleOverColour) {
     Start(512);
     audio->InitialAudio();
     struct Case {

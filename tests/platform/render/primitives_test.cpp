@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/render/gl.h"
 #include "platform/render/shader_program.h"
@@ -78,6 +81,26 @@ TEST_F(PrimitivesTest, ACallbackDrawsATextureIntoItsCameraAfterTheClear) {
 
     texture->SetPixel(0, 0, 0xffffffff);  // a change at run time reaches the next frame
     EXPECT_EQ(Rgb(Draw(), 90, 0), 0xffffffu);
+}
+
+TEST_F(PrimitivesTest, AScreenshotReadsBackAsTheSamePicture) {
+    AddCamera("Main", {0, 0, -10}).backgroundColor = Color::FromHex(0x336699);
+    Camera& low = AddCamera("Low", {0, 0, -10});
+    low.backgroundColor = Color::FromHex(0xff0000);
+    low.rect = {0, 0, 1, 0.5f};
+    low.depth = 1;
+    Picture screen = Draw();
+    auto file = std::filesystem::temp_directory_path() / ("render-shot-" + std::to_string(::getpid()) + ".png");
+    SavePng(screen, file.string());
+    auto texture = Texture::FromFile(file.string());
+    std::filesystem::remove(file);
+    EXPECT_EQ(texture->width(), kWidth);
+    EXPECT_EQ(texture->height(), kHeight);
+    // A file's first row is the top of the screen.
+    EXPECT_EQ(texture->pixels()[0], 0x33);
+    EXPECT_EQ(texture->pixels()[2], 0x99);
+    EXPECT_EQ(texture->pixels()[texture->pixels().size() - 4], 0xff);
+    EXPECT_THROW(Texture::FromFile(file.string()), CheckedError);
 }
 
 }  // namespace

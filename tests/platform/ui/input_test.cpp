@@ -43,11 +43,9 @@ TEST_F(InputTest, TheTopWidgetByPanelDepthThenWidgetDepthTakesTheTouch) {
         int panelA, depthA, panelB, depthB;
         const char* winner;
     } cases[] = {
-        {0, 1, 0, 2, "B"},   // panels of one depth: the higher widget
-        {0, 5, 0, 2, "A"},
-        {1, 0, 0, 9, "A"},   // a higher panel beats any widget depth below it
-        {0, 9, 3, 0, "B"},
-        {2, 4, 2, 4, "B"},   // a tie goes to the later one in the hierarchy, as it is drawn on top
+        {0, 1, 0, 2, "B"},                     // panels of one depth: the higher widget
+        {0, 5, 0, 2, "A"}, {1, 0, 0, 9, "A"},  // a higher panel beats any widget depth below it
+        {0, 9, 3, 0, "B"}, {2, 4, 2, 4, "B"},  // a tie goes to the later one in the hierarchy, as it is drawn on top
     };
     for (const Case& c : cases) {
         Object& pa = AddPanel(*root, "PA", c.panelA);

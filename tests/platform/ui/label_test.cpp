@@ -1,6 +1,7 @@
+#include "platform/ui/label.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/ui/label.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -51,7 +52,9 @@ TEST_F(LabelTest, CodesColourAndEmboldenWhatFollowsAndOthersStayText) {
     std::string plain;
     for (auto& g : t.glyphs) plain += char(g.codepoint);
     EXPECT_EQ(plain, "abcde fg[x]");
-    auto at = [&](char c) { return *std::find_if(t.glyphs.begin(), t.glyphs.end(), [c](auto& g) { return g.codepoint == uint32_t(c); }); };
+    auto at = [&](char c) {
+        return *std::find_if(t.glyphs.begin(), t.glyphs.end(), [c](auto& g) { return g.codepoint == uint32_t(c); });
+    };
     EXPECT_FALSE(at('a').tinted);
     EXPECT_EQ(at('b').color, vec4(1, 0, 0, 1));
     EXPECT_EQ(at('c').color, vec4(0, 1, 0, 1));

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "platform/ui/sprite.h"
 
 #include <set>
 
+#include <gtest/gtest.h>
+
 #include "platform/data/yaml_reader.h"
-#include "platform/ui/sprite.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -35,7 +36,8 @@ TEST(SpriteGeometry, SlicedBordersKeepTheirSizeAndShrinkTogetherWhenTheyDoNotFit
     for (auto& v : g.vertices) us.insert(v.uv.x);
     EXPECT_EQ(us, (std::set<float>{0, 0.125f, 0.375f, 0.5f}));
     // The corner keeps the picture's corner: the top left cell spans the first quarter of the picture's height.
-    auto topLeft = std::find_if(g.vertices.begin(), g.vertices.end(), [](auto& v) { return v.position == vec2(0, 40); });
+    auto topLeft =
+        std::find_if(g.vertices.begin(), g.vertices.end(), [](auto& v) { return v.position == vec2(0, 40); });
     EXPECT_EQ(topLeft->uv, vec2(0, 0));
 
     g.Clear();
@@ -100,10 +102,10 @@ TEST_F(SpriteTest, AtlasNamesResolveAloneOrWithTheirAtlasAndDataNamingAnUnknownO
     EXPECT_EQ(sprite->spriteName(), "uitest/ui_white");
     EXPECT_EQ(sprite->type, SpriteType::Sliced);
     try {
-        LoadFields(*sprite, "Sprite", YAML::Load("{spriteName: beijing}"), "t.yaml", refs);
+        LoadFields(*sprite, "Sprite", YAML::Load("{spriteName: no_such_sprite_anywhere}"), "t.yaml", refs);
         FAIL() << "an unknown sprite loaded";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("beijing"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("no_such_sprite_anywhere"), std::string::npos) << e.what();
     }
 }
 

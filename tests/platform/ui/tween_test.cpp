@@ -1,6 +1,7 @@
+#include "platform/ui/tween.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/ui/tween.h"
 #include "ui_fixture.h"
 
 namespace engine {

@@ -19,8 +19,9 @@ std::vector<uint8_t> ButtonPixels(int size, int density) {
             float depth = -d / float(density);  // units inside the edge
             if (depth < 0) continue;
             Color c = depth < 2.5f ? Color::FromHex(0x26323F)
-                      : float(y) > float(size) - 7.0f * float(density) ? Color::FromHex(0x0B6A6C)
-                      : Lerp(Color::FromHex(0x4FD6C4), Color::FromHex(0x16A39B), float(y) / float(size));
+                      : float(y) > float(size) - 7.0f * float(density)
+                          ? Color::FromHex(0x0B6A6C)
+                          : Lerp(Color::FromHex(0x4FD6C4), Color::FromHex(0x16A39B), float(y) / float(size));
             uint8_t* o = &px[(size_t(y) * size + x) * 4];
             o[0] = uint8_t(c.r * 255), o[1] = uint8_t(c.g * 255), o[2] = uint8_t(c.b * 255);
             o[3] = uint8_t(std::min(depth, 1.0f) * 255);
@@ -40,12 +41,13 @@ void WriteTestAtlas(const std::filesystem::path& folder) {
         std::vector<uint8_t> b = ButtonPixels(button, d);
         for (int y = 0; y < h; y++) {
             std::copy_n(&b[size_t(y) * button * 4], button * 4, &page[size_t(y) * w * 4]);
-            if (y < 8 * d) std::fill_n(&page[(size_t(y) * w + button + 2 * d) * 4], 8 * d * 4, uint8_t(255));
+            // White, with a margin of white around the listed part so that filtering finds no edge.
+            if (y < 12 * d) std::fill_n(&page[(size_t(y) * w + button) * 4], 12 * d * 4, uint8_t(255));
         }
         std::string file = "uitest-" + std::to_string(d) + "x-0.png";
         stbi_write_png((folder / "sprites" / file).c_str(), w, h, 4, page.data(), w * 4);
         list << "ui_button " << d << " " << file << " 0 0 " << button << " " << button << " 48 48 16 16 16 16\n";
-        list << "ui_white " << d << " " << file << " " << button + 2 * d << " 0 " << 8 * d << " " << 8 * d
+        list << "ui_white " << d << " " << file << " " << button + 2 * d << " " << 2 * d << " " << 8 * d << " " << 8 * d
              << " 8 8 0 0 0 0\n";
     }
 }
@@ -69,9 +71,8 @@ void UITest::SetUp() {
     world.device().screenWidth = 480;
     world.device().screenHeight = 800;
     widgets = &world.Provide(std::make_unique<Widgets>());
-    folder = std::filesystem::temp_directory_path() /
-             ("ui_test_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = std::filesystem::temp_directory_path() / ("ui_test_" + std::to_string(::getpid()) + "_" +
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     WriteTestAtlas(folder);
     savedRoots = Resources::roots();

@@ -2,11 +2,11 @@
 // helpers that touch the screen as a finger would.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"

@@ -33,7 +33,7 @@ void Describe(CLI::App& app, Options& o) {
         ->check(CLI::IsMember({"desktop", "none"}));
     app.add_option("--debug-log", o.debugLog, "Write the game's diagnostic texts to this file");
     app.add_option("--test-scene", o.testScene, "Open a diagnostic scene instead of the game: touches")
-        ->check(CLI::IsMember({"touches"}));
+        ->check(CLI::IsMember({"touches", "showcase"}));
 }
 
 std::filesystem::path UserDataFolder() {

@@ -2,7 +2,9 @@
 
 #include <system_error>
 
+#include "platform/animation/animation_system.h"
 #include "platform/data/scenes.h"
+#include "platform/physics/physics.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/render_service.h"
 #include "platform/scene/log.h"
@@ -31,13 +33,20 @@ bool OpenSave(engine::World& world, const std::filesystem::path& folder) {
 
 }  // namespace
 
+void ProvideEngineServices(engine::World& world) {
+    // In the order of the frame's steps: physics, clips before tweens, particles, then drawing.
+    ProvideOnce<engine::Physics>(world);
+    ProvideOnce<engine::AnimationSystem>(world);
+    ProvideOnce<engine::Widgets>(world);
+    ProvideOnce<engine::RenderService>(world);
+}
+
 void StartGame(engine::World& world, const GameOptions& options) {
     if (!OpenSave(world, options.dataDir)) {
         world.Quit();
         return;
     }
-    ProvideOnce<engine::Widgets>(world);
-    ProvideOnce<engine::RenderService>(world);
+    ProvideEngineServices(world);
     auto& scenes = world.Provide(std::make_unique<engine::YamlScenes>());
     world.SetSceneSource(&scenes);
     world.LoadScene(0);

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "app/start_game.h"
 #include "core/platform.h"
@@ -158,6 +161,10 @@ void Player::Shot(const std::filesystem::path& file) {
         Log::Error("cannot take the picture {}: {}", path.string(), noPictures_);
         return;
     }
+#ifdef __SANITIZE_ADDRESS__
+    // The software GL driver keeps what it compiles for its first drawing for the life of the process.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
     display_->area = window_->area();
     display_->drawing = true;
     window_->BeginFrame();

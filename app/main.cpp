@@ -9,6 +9,7 @@
 #include "app/test_scenes.h"
 #include "platform/audio/audio.h"
 #include "platform/host/desktop_host.h"
+#include "platform/host/host.h"
 #include "platform/scene/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -50,8 +51,8 @@ int Play(const Options& o) {
     }
     engine::World world;
     engine::Resources::UseDefaultRoots();
-    world.Provide(std::make_unique<engine::Host>(o.host == "desktop" ? engine::DesktopHost::Answers()
-                                                                     : engine::Host::Answerer()));
+    // The desktop has none of a phone's services yet (billing, adverts, videos), so both hosts answer nothing.
+    world.Provide<engine::Host>(std::make_unique<engine::NoHost>());
     world.Provide(std::make_unique<engine::Audio>());
     engine::DesktopHost host(world, *window);
     if (o.testScene.empty()) {

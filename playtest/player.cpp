@@ -12,7 +12,7 @@
 #include "app/start_game.h"
 #include "platform/audio/audio.h"
 #include "platform/host/display.h"
-#include "platform/host/host.h"
+#include "platform/host/fake_host.h"
 #include "platform/host/window.h"
 #include "platform/scene/log.h"
 #include "playtest/game_state.h"
@@ -42,9 +42,6 @@ std::filesystem::path NewSaveFolder() {
     return folder;
 }
 
-// The fake host grants every request at the start of the next frame, as a phone whose every service works.
-void FakeAnswer(Host& host, const HostMessage& request) { host.Post({request.name, "done"}); }
-
 }  // namespace
 
 Player::Player(Options options) : options_(std::move(options)), window_(OpenPictureWindow(options_, noPictures_)) {
@@ -62,7 +59,11 @@ Player::Player(Options options) : options_(std::move(options)), window_(OpenPict
     display_ = &world_.Provide(std::make_unique<Display>());
     display_->area = {0, 0, options_.size.x, options_.size.y};
     display_->drawing = false;
-    world_.Provide(std::make_unique<Host>(options_.host == "fake" ? Host::Answerer(FakeAnswer) : Host::Answerer()));
+    if (options_.host == "fake") {
+        world_.Provide<Host>(std::make_unique<FakeHost>());
+    } else {
+        world_.Provide<Host>(std::make_unique<NoHost>());
+    }
     world_.Provide(std::make_unique<Audio>(""));
 }
 

@@ -39,14 +39,6 @@ int64_t DesktopHost::LocalTicks() {
     return kUnixEpoch + ticks + int64_t(local.tm_gmtoff) * 10000000;
 }
 
-Host::Answerer DesktopHost::Answers() {
-    return [](Host&, const HostMessage& request) {
-        if (request.name == "openURL" && SDL_OpenURL(request.value.c_str()) != 0) {
-            Log::Warning("Cannot open {}: {}", request.value, SDL_GetError());
-        }
-    };
-}
-
 void DesktopHost::UpdateScreen() {
     screen_ = {window_.area(), window_.windowSize(), window_.drawableSize()};
     Device& device = world_.device();

@@ -25,7 +25,6 @@ public:
     void Run();
 
     // Answers the game's requests as a desktop can: links open in the browser; the rest go unanswered.
-    static Host::Answerer Answers();
     // The local date and time, in the game's ticks.
     static int64_t LocalTicks();
 

@@ -65,29 +65,35 @@ Object& CopyTree(World& world, Object& original, Object* parent, CopyMap& map,
 }  // namespace
 
 Handle<Object> World::Clone(Object& original, const Handle<Object>& parent, bool worldPositionStays) {
+    auto copies = CloneAll({&original}, {});
+    if (Object* p = parent.unchecked()) copies[0]->transform().SetParent(Handle<Object>(p), worldPositionStays);
+    return copies[0];
+}
+
+std::vector<Handle<Object>> World::CloneAll(const std::vector<Object*>& originals, const Handle<Object>& parent) {
     bool wasBuilding = building;
     building = true;
     CopyMap map;
     std::vector<std::pair<Component*, Component*>> pairs;
-    Object* copy = nullptr;
+    std::vector<Handle<Object>> copies;
     try {
-        copy = &CopyTree(*this, original, nullptr, map, pairs);
+        for (Object* original : originals) copies.emplace_back(&CopyTree(*this, *original, nullptr, map, pairs));
         for (auto& [from, to] : pairs) {
             Collector collector;
             from->Bind(collector);
             Applier applier(collector.values, map);
             to->Bind(applier);
         }
+        for (auto& c : copies) {
+            if (parent.alive()) c->transform().SetParent(parent, false);
+        }
     } catch (...) {
         building = wasBuilding;
         throw;
     }
-    if (Object* p = parent.unchecked()) {
-        copy->transform().SetParent(Handle<Object>(p), worldPositionStays);
-    }
     building = wasBuilding;
     if (!building) WakePending();
-    return Handle<Object>(copy);
+    return copies;
 }
 
 }  // namespace engine

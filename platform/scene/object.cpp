@@ -35,6 +35,7 @@ void Object::SetActiveRecursively(bool active) {
 
 void Object::SetLayerRecursively(int layer) {
     ForEachInTree([&](Object& o) { o.layer_ = layer; });
+    Transform::NoteChange();
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component, bool wake) {

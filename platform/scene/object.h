@@ -31,7 +31,10 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        layer_ = layer;
+        Transform::NoteChange();
+    }
     // Sets the layer of this object and of everything below it.
     void SetLayerRecursively(int layer);
     const std::string& tag() const { return tag_; }

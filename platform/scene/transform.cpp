@@ -8,6 +8,7 @@
 namespace engine {
 
 void Transform::MarkDirty() {
+    ++changeCount_;
     if (dirty_) return;
     dirty_ = true;
     for (Object* child : children_) child->transform().MarkDirty();
@@ -88,6 +89,10 @@ Handle<Object> Transform::parent() const { return Handle<Object>(parent_); }
 void Transform::Unlink(Object& child) { std::erase(children_, &child); }
 
 void Transform::Link(Object& child, int index) {
+    Transform& t = child.transform();
+    t.parent_ = &owner_;
+    t.dirty_ = false;  // force the walk, as a move does
+    t.MarkDirty();
     if (index < 0 || index > int(children_.size())) {
         children_.push_back(&child);
     } else {

@@ -4,6 +4,7 @@
 // they are only unlinked by the sweep at the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -81,7 +82,14 @@ public:
     void Unlink(Object& child);
     void Link(Object& child, int index = -1);
 
+    // Rises whenever any transform's pose or parent, or any object's layer, changes: services that mirror the
+    // scene (physics) compare it to tell in one step whether they must look again.
+    static uint64_t changeCount() { return changeCount_; }
+    static void NoteChange() { ++changeCount_; }
+
 private:
+    static inline uint64_t changeCount_ = 0;
+
     void MarkDirty();
 
     Object& owner_;

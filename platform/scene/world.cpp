@@ -122,10 +122,11 @@ Handle<Object> World::FindWithTag(std::string_view tag) const {
 void World::Register(Component& component) {
     component.SetSerial(NextSerial());
     components_.push_back(&component);
-    pendingStarts_.push_back(&component);
+    if (!dormant) pendingStarts_.push_back(&component);
 }
 
 void World::WakePending() {
+    if (dormant) return pendingWakes_.clear();
     // Wakes in order of creation; a wake that creates more objects adds to the list being walked.
     for (size_t i = 0; i < pendingWakes_.size(); i++) {
         Component* c = pendingWakes_[i];

@@ -42,8 +42,11 @@ public:
     void SetLocalClock(LocalClock clock) { localClock_ = std::move(clock); }
     int64_t localTicks() const;
     bool rethrowErrors = false;
+    // A dormant world holds templates: its components never wake, start or update.
+    bool dormant = false;
 
-    // --- Services, one per type: physics, drawing, widgets, clips, sound, the store, the host.
+    // --- Services, one per type: physics, drawing, widgets, clips, sound, the store, the host. Any class can be a
+    // service; one derived from Service also gets the frame's hooks, in the order in which they were provided.
     template <class T>
     T& Provide(std::unique_ptr<T> service);
     template <class T>
@@ -64,6 +67,8 @@ public:
     Handle<Object> CreateObject(std::string name, const Handle<Object>& parent = {});
     // Copies a live object and everything below it; references inside the copy point into the copy.
     Handle<Object> Clone(Object& original, const Handle<Object>& parent = {}, bool worldPositionStays = false);
+    // Copies several objects as one, so that references between them point between the copies.
+    std::vector<Handle<Object>> CloneAll(const std::vector<Object*>& originals, const Handle<Object>& parent = {});
     void Destroy(const AnyHandle& thing);
     void Destroy(Object& object);
     void Destroy(Component& component);
@@ -150,7 +155,11 @@ private:
     Input input_;
     Device device_;
     LocalClock localClock_;
-    std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
+    struct Provided {
+        std::shared_ptr<void> object;
+        Service* hooks = nullptr;
+    };
+    std::unordered_map<std::type_index, Provided> services_;
     std::vector<Service*> serviceOrder_;
 
     std::vector<std::unique_ptr<Object>> owned_;  // every object not yet swept
@@ -178,17 +187,19 @@ private:
 template <class T>
 T& World::Provide(std::unique_ptr<T> service) {
     T& ref = *service;
-    auto& slot = services_[std::type_index(typeid(T))];
-    if (slot) std::erase(serviceOrder_, slot.get());
-    slot = std::move(service);
-    serviceOrder_.push_back(slot.get());
+    Provided& slot = services_[std::type_index(typeid(T))];
+    if (slot.hooks) std::erase(serviceOrder_, slot.hooks);
+    slot.hooks = nullptr;
+    if constexpr (std::is_base_of_v<Service, T>) slot.hooks = service.get();
+    slot.object = std::shared_ptr<T>(std::move(service));
+    if (slot.hooks) serviceOrder_.push_back(slot.hooks);
     return ref;
 }
 
 template <class T>
 T* World::Find() const {
     auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.object.get());
 }
 
 template <class T>

@@ -1,0 +1,50 @@
+// Scenes from YAML: scenes/list.yaml gives the build order, one entry a scene, each a name or a list of names
+// that load the same scene; scenes/NAME.yaml lists its root objects as templates do:
+//
+//     objects:
+//       - name: Camera Rig
+//         children: [...]
+//       - template: UIPrefabs/Playing
+//
+// References in a scene file are paths from the scene ("Camera Rig/Main Camera"). Preparing a scene loads the
+// templates that it names one slice at a time, so that the loading screen's bar shows real progress.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <yaml-cpp/yaml.h>
+
+#include "platform/data/templates.h"
+#include "platform/scene/scene_source.h"
+
+namespace engine {
+
+class YamlScenes : public SceneSource {
+public:
+    // Reads scenes/list.yaml; a fault stops with file and line.
+    YamlScenes();
+    int SceneCount() const override { return int(names_.size()); }
+    int SceneIndex(std::string_view name) const override;
+    std::string SceneName(int index) const override;
+    float Prepare(int index) override;
+    void Build(int index, World& world) override;
+
+private:
+    struct Prepared {
+        std::vector<std::string> templates;  // still to load
+        size_t total = 0;
+        Object* root = nullptr;  // the scene's prototype, once built
+        bool parsed = false;
+        YAML::Node spec;
+    };
+    std::string FileOf(int index) const;
+    void Parse(int index, Prepared& p);
+    void BuildPrototype(int index, Prepared& p);
+
+    std::vector<std::vector<std::string>> names_;
+    std::map<int, Prepared> prepared_;
+};
+
+}  // namespace engine

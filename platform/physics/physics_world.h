@@ -1,0 +1,42 @@
+// Inside the physics service: Bullet's collision world and the colliders and bodies in play. Not for game code.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+
+#include "platform/physics/physics.h"
+#include "platform/scene/handle.h"
+
+namespace engine {
+
+struct ColliderBody;
+
+struct TriggerPair {
+    Handle<Collider> a, b;  // a was made before b
+    friend bool operator==(const TriggerPair& x, const TriggerPair& y) { return x.a == y.a && x.b == y.b; }
+};
+
+struct Physics::Impl {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+
+    std::vector<Collider*> colliders;  // in order of enabling
+    std::vector<Rigidbody*> bodies;
+    uint64_t syncedPoses = ~0ull, syncedEdits = ~0ull;
+    std::vector<TriggerPair> touching;  // trigger contacts of the last step, in a fixed order
+
+    void Place(Collider& collider);
+    void Leave(Collider& collider);
+    ColliderBody* Rebuild(Collider& collider, vec3 scale);
+    std::vector<TriggerPair> FindTriggerPairs();
+};
+
+// Collision groups: only pairs with a trigger in them are ever tested for contact.
+constexpr int kSolidGroup = 1;
+constexpr int kTriggerGroup = 2;
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "platform/render/render_service.h"
+
+#include <algorithm>
+
+#include "platform/render/camera.h"
+#include "platform/render/frustum.h"
+#include "platform/render/gl.h"
+#include "platform/render/gl_context.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
+
+namespace engine {
+namespace {
+
+void Clear(const Camera& camera) {
+    GLbitfield bits = 0;
+    if (camera.clearFlags == ClearFlags::SolidColor || camera.clearFlags == ClearFlags::Skybox) {
+        const Color& c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (camera.clearFlags != ClearFlags::Nothing) bits |= GL_DEPTH_BUFFER_BIT;
+    glDepthMask(GL_TRUE);
+    if (bits) glClear(bits);
+}
+
+void SetViewport(const Camera& camera) {
+    vec4 r = camera.pixelRect();
+    GLint x = GLint(std::lround(r.x)), y = GLint(std::lround(r.y));
+    GLsizei w = GLsizei(std::lround(r.z)), h = GLsizei(std::lround(r.w));
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+// The state that every camera's pass starts from, and that draw callbacks can count on.
+void DefaultState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // a triangle faces along cross(v1 - v0, v2 - v0): clockwise as seen, in a left-handed space
+}
+
+void SetState(const Shader& shader, const Material& material) {
+    Blend blend = shader.blend == Blend::Off && material.faded() ? Blend::Alpha : shader.blend;
+    if (blend == Blend::Off) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, blend == Blend::Alpha ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+    }
+    glDepthMask(shader.zWrite ? GL_TRUE : GL_FALSE);
+    shader.cullBack ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+}
+
+vec3 Rgb(const Color& c, float k = 1) { return vec3(c.r, c.g, c.b) * k; }
+
+}  // namespace
+
+std::vector<Camera*> RenderService::DrawOrder(World& world) {
+    std::vector<Camera*> cameras;
+    for (auto& handle : world.FindObjectsOfType<Camera>()) {
+        if (handle->enabled()) cameras.push_back(handle.get());
+    }
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+void RenderService::Animate(World& world) {
+    float dt = world.time().deltaTime;
+    for (auto& system : world.FindObjectsOfType<ParticleSystem>()) {
+        if (!system->enabled()) continue;
+        world.Call(&system->gameObject(), [&] { system->Simulate(dt); });
+    }
+}
+
+void RenderService::Gather(World& world) {
+    renderers_.clear();
+    for (auto& handle : world.FindObjectsOfType<Renderer>()) {
+        if (handle->enabled()) renderers_.push_back(handle.get());
+    }
+    lighting_ = {};
+    RenderSettings defaults;
+    RenderSettings* settings = world.FindObjectOfType<RenderSettings>().ifAlive();
+    if (!settings) settings = &defaults;
+    lighting_.sky = Rgb(settings->ambientSky);
+    lighting_.ground = Rgb(settings->ambientGround);
+    lighting_.rim = Rgb(settings->rimColor);
+    for (auto& light : world.FindObjectsOfType<Light>()) {
+        if (!light->enabled()) continue;
+        lighting_.toLight = light->toLight();
+        lighting_.light = Rgb(light->color, light->intensity);
+        break;
+    }
+    time_ = float(world.time().time);
+}
+
+void RenderService::Draw(World& world) {
+    stats_ = {};
+    if (!drawing || !GlContext::alive()) return;
+    Gather(world);
+    for (Camera* camera : DrawOrder(world)) DrawPass(world, *camera);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void RenderService::DrawCamera(World& world, Camera& camera) {
+    Gather(world);
+    DrawPass(world, camera);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void RenderService::DrawPass(World& world, Camera& camera) {
+    SetViewport(camera);
+    Clear(camera);
+    DefaultState();
+    Collect(camera);
+    preparedPrograms_.clear();
+    for (const Item& item : items_) {
+        world.Call(&item.renderer->gameObject(), [&] { DrawItem(camera, item); });
+    }
+    glBindVertexArray(0);
+    DefaultState();
+    world.Call(&camera.gameObject(), [&] { camera.RunDrawCallbacks(); });
+}
+
+void RenderService::Collect(const Camera& camera) {
+    items_.clear();
+    Frustum frustum(camera.viewProjection());
+    vec3 eye = camera.transform().position(), forward = camera.transform().forward();
+    for (Renderer* r : renderers_) {
+        if (!camera.Sees(r->gameObject().layer()) || r->empty()) continue;
+        Bounds b = r->bounds();
+        if (!frustum.Touches(b)) {
+            stats_.culled++;
+            continue;
+        }
+        float distance = glm::dot(b.center - eye, forward);
+        for (size_t i = 0; i < r->sharedMaterials.size(); i++) {
+            Material* m = r->sharedMaterials[i].get();
+            if (m) items_.push_back({r, int(i), m, m->renderQueue(), distance});
+        }
+    }
+    // Opaque things front to back, so that hidden pixels are rejected early; see-through ones back to front.
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.queue < Shader::kTransparentQueue ? a.distance < b.distance : a.distance > b.distance;
+    });
+}
+
+void RenderService::SetFrameUniforms(const Camera& camera, ShaderProgram& program) {
+    if (std::find(preparedPrograms_.begin(), preparedPrograms_.end(), &program) != preparedPrograms_.end()) return;
+    preparedPrograms_.push_back(&program);
+    program.Set("uViewProjection", camera.viewProjection());
+    program.Set("uEye", camera.transform().position());
+    program.Set("uViewForward", camera.transform().forward());
+    program.Set("uOrthographic", camera.orthographic ? 1.0f : 0.0f);
+    program.Set("uToLight", lighting_.toLight);
+    program.Set("uLightColor", lighting_.light);
+    program.Set("uSky", lighting_.sky);
+    program.Set("uGround", lighting_.ground);
+    program.Set("uRim", lighting_.rim);
+    program.Set("uTime", time_);
+}
+
+void RenderService::DrawItem(const Camera& camera, const Item& item) {
+    Shader& shader = *item.material->shader();
+    ShaderProgram& program = shader.program();
+    item.renderer->Prepare(camera);
+    SetState(shader, *item.material);
+    program.Use();
+    SetFrameUniforms(camera, program);
+    item.material->Apply(program);
+    item.renderer->AfterMaterial(program);
+    mat4 model = item.renderer->modelMatrix();
+    program.Set("uModel", model);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(model)));
+    item.renderer->DrawGeometry(item.index);
+    stats_.drawCalls++;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// The drawing service: in the frame's Draw step it draws every enabled camera on an active object, in order of
+// depth, into whatever framebuffer is bound (the window's, or the offscreen one of gl_context.h).
+//
+// A camera's pass: set its viewport, clear as its flags say, draw the renderers it sees (by culling mask and
+// frustum), opaque ones front to back and then transparent ones back to front, then run its draw callbacks
+// (widgets). Nothing is drawn when there is no GL context, so the windowless player plays exactly as one that
+// draws.
+//
+// Every program gets these uniforms, besides its material's properties:
+//     uViewProjection, uModel, uNormalMatrix (mat4)  uEye, uViewForward (vec3)  uOrthographic (1 or 0)
+//     uToLight, uLightColor, uSky, uGround, uRim (vec3)  uTime (seconds of game time)
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/math.h"
+#include "platform/scene/service.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class ShaderProgram;
+class Material;
+
+class RenderService : public Service {
+public:
+    // Advances particle systems by the frame's scaled time.
+    void Animate(World& world) override;
+    void Draw(World& world) override;
+    // Draws one camera now, for pictures of a single view.
+    void DrawCamera(World& world, Camera& camera);
+    // Cameras that draw this frame, in drawing order.
+    static std::vector<Camera*> DrawOrder(World& world);
+
+    // Skips drawing while false, for runs that only need pictures now and then.
+    bool drawing = true;
+
+    // What the last frame drew, for benchmarks.
+    struct Stats {
+        int drawCalls = 0;
+        int culled = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    struct Item {
+        Renderer* renderer;
+        int index;  // of the material
+        Material* material;
+        int queue;
+        float distance;
+    };
+    struct Lighting {
+        vec3 toLight{0, 1, 0}, light{0}, sky{0}, ground{0}, rim{0};
+    };
+    void Gather(World& world);
+    void DrawPass(World& world, Camera& camera);
+    void Collect(const Camera& camera);
+    void DrawItem(const Camera& camera, const Item& item);
+    void SetFrameUniforms(const Camera& camera, ShaderProgram& program);
+
+    std::vector<Renderer*> renderers_;
+    std::vector<Item> items_;
+    std::vector<ShaderProgram*> preparedPrograms_;  // programs that have this pass's camera uniforms
+    Lighting lighting_;
+    float time_ = 0;
+    Stats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Rasterised glyphs, packed in rows into one texture that every label shares, so that labels batch together.
+//
+// A glyph is kept by font, pixel size and thickening. When the page is full it is cleared and refilled, which
+// only costs a frame's worth of rasterising.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "platform/scene/math.h"
+
+namespace engine {
+
+class Font;
+class Texture;
+
+class GlyphAtlas {
+public:
+    struct Glyph {
+        vec4 uv{0};       // u0, v0 top left; u1, v1 bottom right
+        ivec2 size{0};    // pixels
+        ivec2 offset{0};  // from the pen to the bitmap's top left, pixels, y up
+    };
+    static GlyphAtlas& Get();
+
+    const Glyph& Find(const Font& font, uint32_t codepoint, int pixelSize, bool embolden);
+    // The page, with every glyph found so far on it.
+    std::shared_ptr<Texture> texture();
+
+private:
+    static constexpr int kSize = 1024;
+    bool Place(ivec2 size, ivec2& at);
+    void Clear();
+
+    std::vector<uint8_t> rgba_ = std::vector<uint8_t>(size_t(kSize) * kSize * 4, 0);
+    std::map<std::tuple<const Font*, uint32_t, int, bool>, Glyph> glyphs_;
+    ivec2 cursor_{1, 1};
+    int rowHeight_ = 0;
+    bool changed_ = true;
+    std::shared_ptr<Texture> texture_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// Turns a widget root's tree into draw calls: widgets in stacking order (ui_tree.h), with neighbours that share a
+// panel and a texture merged into one call, so that a panel of one atlas and its text draw in a call or two.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/ui/geometry.h"
+#include "platform/ui/ui_tree.h"
+
+namespace engine {
+
+class Panel;
+class Texture;
+class UIRoot;
+
+struct UIDrawCall {
+    std::shared_ptr<Texture> texture;
+    const Panel* panel = nullptr;
+    ClipArea clip;
+    UIGeometry geometry;  // in the root's space
+};
+
+std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root);
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// The root of a widget screen: 800 virtual units high and 800 × aspect wide, centred on the root's origin.
+//
+// Everything below a root is laid out in its space. Screen pixels (from the bottom left) map onto it by the
+// screen's height alone, so a layout keeps its proportions on every screen and text is drawn at the pixel size it
+// will show at. The widget camera below the root (if any) is kept looking at exactly this area.
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+#include "platform/scene/math.h"
+
+namespace engine {
+
+class Camera;
+class Object;
+
+class UIRoot : public Component {
+public:
+    static constexpr float kHeight = 800;
+
+    void Bind(Fields& fields) override;
+    void LateUpdate() override;
+
+    // The root at or above `object`, or null.
+    static UIRoot* Of(Object& object);
+
+    vec2 screenSize() const;  // pixels
+    float pixelsPerUnit() const { return screenSize().y / kHeight; }
+    float virtualWidth() const { return kHeight * screenSize().x / screenSize().y; }
+    vec2 ScreenToVirtual(vec2 pixels) const;
+    vec2 VirtualToScreen(vec2 units) const;
+    // The root's space from an object's own space.
+    mat4 FromObject(const Object& object) const;
+
+    // Draws every widget below the root into the bound framebuffer now; the widget camera calls it.
+    void Draw();
+
+private:
+    Handle<Camera> camera_;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+// Flat colour, opaque: screens in the scene, signs, the CT picture.
+//! queue opaque
+//! color _Color 1 1 1 1
+//! texture _MainTex
+#include "flat.glsl"

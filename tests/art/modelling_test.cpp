@@ -1,0 +1,228 @@
+// The modelling kernel's promises that recipes build on: closed, outward-facing meshes on the surface of their
+// fields; cuts and splits without cracks; baked light where light should be; files that read back as written.
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "art/modelling/builders.h"
+#include "art/modelling/glb_reader.h"
+#include "art/modelling/glb_writer.h"
+#include "art/modelling/light_bake.h"
+#include "art/modelling/plane_cut.h"
+#include "art/modelling/sculpt.h"
+#include "art/modelling/split_edges.h"
+
+namespace art {
+namespace {
+
+// Edges by their end positions, each with the number of triangles that use it in either direction.
+std::map<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>, int> EdgeUse(const Mesh& mesh) {
+    std::map<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>, int> uses;
+    for (size_t k = 0; k < mesh.indices.size(); ++k) {
+        glm::vec3 a = mesh.vertices[mesh.indices[k]].position;
+        glm::vec3 b = mesh.vertices[mesh.indices[k - k % 3 + (k + 1) % 3]].position;
+        auto ta = std::make_tuple(a.x, a.y, a.z), tb = std::make_tuple(b.x, b.y, b.z);
+        ++uses[std::minmax(ta, tb)];
+    }
+    return uses;
+}
+
+int OpenEdges(const Mesh& mesh) {
+    int open = 0;
+    for (const auto& [edge, uses] : EdgeUse(mesh)) open += uses != 2;
+    return open;
+}
+
+// Share of triangles whose winding faces along their vertex normals.
+float ShareFacingOut(const Mesh& mesh) {
+    int out = 0;
+    for (size_t k = 0; k < mesh.indices.size(); k += 3) {
+        const Vertex &a = mesh.vertices[mesh.indices[k]], &b = mesh.vertices[mesh.indices[k + 1]],
+                     &c = mesh.vertices[mesh.indices[k + 2]];
+        out +=
+            glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal + b.normal + c.normal) > 0;
+    }
+    return float(out) / float(mesh.TriangleCount());
+}
+
+const Field kBlob = [](glm::vec3 p) {
+    return SmoothUnion(Sphere(p, {0, 0, 0}, 0.6f), Capsule(p, {0.3f, 0, 0}, {1.2f, 0.4f, 0}, 0.25f, 0.15f), 0.2f);
+};
+
+Mesh SculptedBlob() {
+    const Paint stripes = [](glm::vec3 p, glm::vec3) { return Material{p.y > 0.1f ? Hex(0xff0000) : Hex(0x0000ff)}; };
+    return Sculpt("Blob", kBlob, stripes, {.bounds = {{-1, -1, -1}, {1.6f, 1, 1}}, .cell = 0.04f, .triangles = 800});
+}
+
+TEST(Sculpt, MakesAClosedOutwardMeshOnTheSurfaceWithinItsBudget) {
+    const Mesh mesh = SculptedBlob();
+    EXPECT_EQ(OpenEdges(mesh), 0);
+    EXPECT_GT(ShareFacingOut(mesh), 0.99f);
+    for (const Vertex& v : mesh.vertices) {
+        ASSERT_LT(std::abs(kBlob(v.position)), 0.01f) << v.position.x << " " << v.position.y;
+        ASSERT_GT(glm::dot(v.normal, Gradient(kBlob, v.position)), 0.9f);
+    }
+    // The stripe's edge is split finer than the budget; plain parts are not.
+    EXPECT_GT(mesh.TriangleCount(), 800u);
+    EXPECT_LT(mesh.TriangleCount(), 4000u);
+}
+
+TEST(SculptParts, GivesEachPartItsBudgetAndLeavesNoCrackBetweenThem) {
+    const Paint stripes = [](glm::vec3 p, glm::vec3) { return Material{p.y > 0.1f ? Hex(0xff0000) : Hex(0x0000ff)}; };
+    const SculptOptions fine{
+        .bounds = {{-1, -1, -1}, {1.6f, 1, 1}}, .cell = 0.03f, .triangles = 1500, .longestEdge = 0.1f};
+    SculptOptions coarse = fine;
+    coarse.triangles = 150;
+    coarse.longestEdge = 1;
+    const std::vector<Mesh> parts = SculptParts(kBlob, stripes, {{"Ball", fine}, {"Arm", coarse}},
+                                                [](glm::vec3 p) { return p.x > 0.5f ? size_t(1) : size_t(0); });
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[1].name, "Arm");
+    EXPECT_GT(parts[0].TriangleCount(), 4 * parts[1].TriangleCount());
+    Mesh together = parts[0];
+    together.Append(parts[1]);
+    EXPECT_EQ(OpenEdges(together), 0);
+    EXPECT_GT(OpenEdges(parts[0]), 0);
+}
+
+TEST(Builders, FaceOutOfTheShapesThatTheyMake) {
+    const Material plain;
+    const Path path = Smoothed({{0, 0, 0, 0.2f}, {1, 0.5f, 0, 0.25f}, {2, 0, 0.3f, 0.1f}}, 4);
+    struct Case {
+        const char* name;
+        Mesh mesh;
+        Field inside;  // near-distance of the solid that the builder should have made
+    };
+    const std::vector<Case> cases = {
+        {"ball", Ball({1, 2, 3}, {0.5f, 0.3f, 0.4f}, plain),
+         [](glm::vec3 p) {
+             return Ellipsoid(p, {1, 2, 3}, {0.5f, 0.3f, 0.4f});
+         }},
+        {"box", RoundedBox({1, 2, 3}, {1, 0.5f, 0.3f}, 0.1f, plain),
+         [](glm::vec3 p) {
+             return RoundBox(p, {1, 2, 3}, {1, 0.5f, 0.3f}, 0.1f);
+         }},
+        {"lathe", Lathe({{0, 1}, {0.5f, 1.2f}, {0.5f, 2.8f}, {0, 3}}, plain),
+         [](glm::vec3 p) { return std::max(glm::length(glm::vec2(p.x, p.z)) - 0.5f, std::abs(p.y - 2) - 1); }},
+        {"tube", Tube(path, plain), [path](glm::vec3 p) { return TubeDistance(p, path); }},
+        {"loft", Loft({{0, 0, 0.3f, 0.1f}, {0, 1, 0.4f, 0.2f}, {0, 2, 0.1f, 0.05f}}, plain),
+         [](glm::vec3 p) { return std::abs(p.y - 1) - 1; }},
+    };
+    for (const auto& [name, mesh, inside] : cases) {
+        EXPECT_GT(ShareFacingOut(mesh), 0.99f) << name;
+        int outward = 0;
+        for (const Vertex& v : mesh.vertices) outward += glm::dot(v.normal, Gradient(inside, v.position)) > -0.1f;
+        EXPECT_GT(outward, int(mesh.vertices.size()) * 95 / 100) << name;
+    }
+}
+
+TEST(SplitEdges, KeepsTheMeshClosed) {
+    Mesh mesh = Sculpt(
+        "Ball",
+        [](glm::vec3 p) {
+            return Sphere(p, {0, 0, 0}, 1);
+        },
+        Flat({}), {.bounds = {glm::vec3(-1.3f), glm::vec3(1.3f)}, .cell = 0.1f, .triangles = 300, .splitRounds = 0});
+    ASSERT_EQ(OpenEdges(mesh), 0);
+    const size_t before = mesh.TriangleCount();
+    // Split every edge on one side only, so that triangles across the border are cut in part.
+    const int splits = SplitEdges(mesh, [](const Vertex& a, const Vertex& b, Vertex& middle) {
+        middle = a;
+        middle.position = (a.position + b.position) * 0.5f;
+        return a.position.x > 0.2f;
+    });
+    EXPECT_GT(splits, 0);
+    EXPECT_GT(mesh.TriangleCount(), before);
+    EXPECT_EQ(OpenEdges(mesh), 0);
+}
+
+TEST(CutByPlane, GivesTwoPiecesThatFitAndCapsThatCloseThem) {
+    const Mesh blob = SculptedBlob();
+    const Plane plane{glm::normalize(glm::vec3(1, 0.2f, 0)), 0.7f};
+    // The region keeps the far side of the sphere out of the cut, as the torso beside a forearm.
+    const CutPieces pieces = CutByPlane(blob, plane, [](glm::vec3 p) { return p.x > 0.3f; });
+    ASSERT_GT(pieces.cutOff.TriangleCount(), 0u);
+    ASSERT_GT(pieces.rim.size(), 8u);
+    for (const Vertex& v : pieces.cutOff.vertices) ASSERT_GT(plane.Side(v.position), -1e-4f);
+
+    // Together the pieces are closed again, so no edge of the cut is missing on either side.
+    Mesh together = pieces.kept;
+    together.Append(pieces.cutOff);
+    EXPECT_EQ(OpenEdges(together), 0);
+
+    const auto rimPaint = [](float share) { return Material{glm::vec3(share)}; };
+    Mesh cutOff = pieces.cutOff;
+    cutOff.Append(Cap(pieces.rim, -plane.normal, rimPaint));
+    EXPECT_GT(ShareFacingOut(cutOff), 0.99f);
+    // The cap's own triangles face back towards the body.
+    const Mesh cap = Cap(pieces.rim, -plane.normal, rimPaint);
+    for (size_t k = 0; k < cap.indices.size(); k += 3) {
+        const glm::vec3 a = cap.vertices[cap.indices[k]].position, b = cap.vertices[cap.indices[k + 1]].position,
+                        c = cap.vertices[cap.indices[k + 2]].position;
+        const glm::vec3 facing = glm::cross(b - a, c - a);
+        if (glm::length(facing) > 1e-7f) {
+            ASSERT_LT(glm::dot(facing, plane.normal), 0);
+        }
+    }
+}
+
+TEST(BakeLight, ShadesWhatIsCoveredAndLightsWhatIsOpen) {
+    Mesh ball = Ball({0, 0, 1}, glm::vec3(1), {}, 24);
+    Mesh floor = RoundedBox({0, 0, -0.5f}, {4, 4, 0.5f}, 0.05f, {}, 0.25f);
+    BakeLight({&ball, &floor}, {}, {{0, 0, 1}, {0, 0, 0}, 6, 0.1f, 7, 32, 16, 256});
+
+    auto nearest = [](const Mesh& mesh, glm::vec3 p) {
+        const Vertex* best = &mesh.vertices[0];
+        for (const Vertex& v : mesh.vertices)
+            if (glm::distance(v.position, p) < glm::distance(best->position, p)) best = &v;
+        return *best;
+    };
+    const Vertex top = nearest(ball, {0, 0, 2}), bottom = nearest(ball, {0, 0, 0});
+    const Vertex under = nearest(floor, {0, 0, 0}), away = nearest(floor, {3.5f, 3.5f, 0});
+    EXPECT_GT(top.sky, 0.8f);
+    EXPECT_GT(top.key, 0.9f);
+    EXPECT_LT(bottom.sky, 0.5f);
+    EXPECT_LT(under.key, 0.2f);
+    EXPECT_GT(away.key, 0.9f);
+    EXPECT_GT(away.sky, under.sky + 0.3f);
+}
+
+TEST(Glb, ReadsBackWhatItWroteInTheSameBytesEveryTime) {
+    Mesh blob = SculptedBlob();
+    for (size_t k = 0; k < blob.vertices.size(); ++k) {
+        Vertex& v = blob.vertices[k];
+        v.material = {glm::vec3(0.1f, 0.5f, 0.9f), 0.2f, 0.4f, 0.6f, 0.8f, 0.3f, k % 2 ? 1.0f : 0.5f};
+        v.sky = 0.25f;
+        v.key = 0.75f;
+    }
+    const Mesh eye = Named("EyeLeft", Ball({0.4f, 0.1f, 0.8f}, glm::vec3(0.25f), Glowing(0xffffff)));
+    const std::string bytes = GlbFile({blob, eye});
+    EXPECT_EQ(bytes, GlbFile({blob, eye}));
+    EXPECT_EQ(bytes.size() % 4, 0u);
+
+    const std::vector<Mesh> read = ReadGlb(bytes);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].name, "Blob");
+    EXPECT_EQ(read[1].name, "EyeLeft");
+    ASSERT_EQ(read[0].vertices.size(), blob.vertices.size());
+    EXPECT_EQ(read[0].indices, blob.indices);  // the winding comes back as the game's
+    for (size_t k = 0; k < blob.vertices.size(); ++k) {
+        const Vertex &a = blob.vertices[k], &b = read[0].vertices[k];
+        ASSERT_EQ(a.position, b.position);
+        ASSERT_EQ(a.normal, b.normal);
+        ASSERT_NEAR(a.material.colour.g, b.material.colour.g, 1e-4f);
+        ASSERT_NEAR(a.material.opacity, b.material.opacity, 1e-4f);
+        ASSERT_NEAR(a.material.metal, b.material.metal, 0.5f / 255);
+        ASSERT_NEAR(a.material.flesh, b.material.flesh, 0.5f / 255);
+        ASSERT_NEAR(a.material.glow, b.material.glow, 0.5f / 255);
+        ASSERT_NEAR(a.sky, b.sky, 0.5f / 255);
+        ASSERT_NEAR(a.key, b.key, 0.5f / 255);
+    }
+    // A file is right-handed: x is mirrored, and the winding turned so that triangles still face out.
+    EXPECT_NE(bytes.find("\"translucent\""), std::string::npos);
+    EXPECT_THROW(GlbFile({eye, eye}), std::runtime_error);
+    EXPECT_THROW(ReadGlb(bytes.substr(0, bytes.size() / 2)), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace art

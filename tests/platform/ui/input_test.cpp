@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/registry.h"
+#include "platform/ui/event_listener.h"
+#include "ui_fixture.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> heard;
+
+// Writes every widget call it gets into `heard`, with its object's name.
+class Ear : public Component, public WidgetHandler {
+public:
+    void OnPress(bool pressed) override { heard.push_back(name() + (pressed ? ".press" : ".release")); }
+    void OnClick() override { heard.push_back(name() + ".click"); }
+    void OnDragStart() override { heard.push_back(name() + ".dragStart"); }
+    void OnDrag(vec2) override { heard.push_back(name() + ".drag"); }
+    void OnDragEnd() override { heard.push_back(name() + ".dragEnd"); }
+};
+ENGINE_COMPONENT(Ear);
+
+class InputTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        heard.clear();
+        MakeRoot();
+    }
+    Object& Button(Object& parent, const std::string& name, int depth, vec2 at = {0, 0}) {
+        Object& b = AddButton(parent, name, at, {100, 60}, depth);
+        b.AddComponent<Ear>();
+        return b;
+    }
+    void Tap(vec2 p) {
+        Down(p);
+        Up(p);
+    }
+};
+
+TEST_F(InputTest, TheTopWidgetByPanelDepthThenWidgetDepthTakesTheTouch) {
+    struct Case {
+        int panelA, depthA, panelB, depthB;
+        const char* winner;
+    } cases[] = {
+        {0, 1, 0, 2, "B"},                     // panels of one depth: the higher widget
+        {0, 5, 0, 2, "A"}, {1, 0, 0, 9, "A"},  // a higher panel beats any widget depth below it
+        {0, 9, 3, 0, "B"}, {2, 4, 2, 4, "B"},  // a tie goes to the later one in the hierarchy, as it is drawn on top
+    };
+    for (const Case& c : cases) {
+        Object& pa = AddPanel(*root, "PA", c.panelA);
+        Object& pb = AddPanel(*root, "PB", c.panelB);
+        Button(pa, "A", c.depthA);
+        Button(pb, "B", c.depthB);
+        heard.clear();
+        Tap(Pixel({10, 10}));
+        EXPECT_EQ(heard.front(), std::string(c.winner) + ".press") << c.panelA << c.depthA << c.panelB << c.depthB;
+        world.Destroy(pa);
+        world.Destroy(pb);
+        Frames(1);
+    }
+}
+
+TEST_F(InputTest, HiddenDisabledAndClippedWidgetsLetTouchesThrough) {
+    Button(*root, "Under", 0);
+    Object& over = Button(*root, "Over", 5);
+    auto tapUnder = [&] {
+        heard.clear();
+        Tap(Pixel({0, 0}));
+        return heard.front();
+    };
+    over.GetComponent<WidgetCollider>()->SetEnabled(false);
+    EXPECT_EQ(tapUnder(), "Under.press");
+    over.GetComponent<WidgetCollider>()->SetEnabled(true);
+    over.GetComponent<Sprite>()->SetEnabled(false);
+    EXPECT_EQ(tapUnder(), "Under.press");
+    over.GetComponent<Sprite>()->SetEnabled(true);
+    over.GetComponent<Sprite>()->SetAlpha(0);
+    EXPECT_EQ(tapUnder(), "Under.press");
+    over.GetComponent<Sprite>()->SetAlpha(1);
+    EXPECT_EQ(tapUnder(), "Over.press");
+
+    // Outside its panel's clip region a widget takes nothing, even over a lower one.
+    Object& clipped = AddPanel(*root, "Clip", 9);
+    auto panel = clipped.GetComponent<Panel>();
+    panel->clipping = Clipping::SoftClip;
+    panel->baseClipRegion = {0, 200, 100, 100};
+    Button(clipped, "InClip", 0);
+    EXPECT_EQ(tapUnder(), "Over.press");
+    panel->baseClipRegion = {0, 0, 100, 100};
+    EXPECT_EQ(tapUnder(), "InClip.press");
+}
+
+TEST_F(InputTest, APressIsKnownInItsFirstFrameAndATapClicksAfterTheRelease) {
+    Object& b = Button(*root, "B", 0);
+    bool held = false;
+    EventListener::Get(b).onPress.Subscribe(&*b.GetComponent<Ear>(), [&](bool p) { held = p; });
+    Down(Pixel({0, 0}));
+    EXPECT_TRUE(held);
+    Move(Pixel({3, 2}));  // within the threshold
+    Up(Pixel({3, 2}));
+    EXPECT_FALSE(held);
+    EXPECT_EQ(heard, (std::vector<std::string>{"B.press", "B.release", "B.click"}));
+}
+
+TEST_F(InputTest, ADragPastTheThresholdCancelsTheClickEvenWhenTheFingerComesBack) {
+    Button(*root, "B", 0);
+    Down(Pixel({0, 0}));
+    Move(Pixel({20, 0}));
+    Move(Pixel({22, 0}));
+    Move(Pixel({0, 0}));
+    Up(Pixel({0, 0}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"B.press", "B.dragStart", "B.drag", "B.drag", "B.drag", "B.dragEnd",
+                                               "B.release"}));
+}
+
+TEST_F(InputTest, TheFirstDragCarriesTheWholeWayFromThePress) {
+    Object& b = Button(*root, "B", 0);
+    vec2 total(0);
+    EventListener::Get(b).onDrag.Subscribe(&*b.GetComponent<Ear>(), [&](vec2 d) { total += d; });
+    Down({240, 400});
+    Move({240, 430});
+    Move({240, 440});
+    EXPECT_EQ(total, vec2(0, 40));
+    Up({240, 440});
+}
+
+TEST_F(InputTest, ThePressedWidgetGetsItsReleaseWhenCoveredOrMoved) {
+    Object& a = Button(*root, "A", 0);
+    Down(Pixel({0, 0}));
+    Object& cover = AddPanel(*root, "Cover", 50);
+    Button(cover, "Top", 0);
+    Object& elsewhere = *world.CreateObject("Elsewhere");
+    a.transform().SetParent(elsewhere.handle());
+    a.SetActive(false);
+    Up(Pixel({0, 0}));
+    // No click: the finger lifted over another widget.
+    EXPECT_EQ(heard, (std::vector<std::string>{"A.press", "A.release"}));
+}
+
+TEST_F(InputTest, FingersPressAndReleaseTheirOwnWidgets) {
+    Button(*root, "Left", 0, {-120, 0});
+    Button(*root, "Right", 0, {120, 0});
+    world.input().FingerDown(1, Pixel({-120, 0}));
+    world.input().FingerDown(2, Pixel({120, 0}));
+    Frames(1);
+    EXPECT_EQ(widgets->PressedBy(1)->name(), "Left");
+    Up(Pixel({120, 0}), 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Left.press", "Right.press", "Right.release", "Right.click"}));
+    Up(Pixel({-120, 0}), 1);
+    EXPECT_EQ(heard.back(), "Left.click");
+}
+
+TEST_F(InputTest, ADestroyedWidgetHearsNothingMore) {
+    Object& b = Button(*root, "B", 0);
+    Down(Pixel({0, 0}));
+    world.Destroy(b);
+    Move(Pixel({30, 0}));
+    Up(Pixel({30, 0}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"B.press"}));
+}
+
+}  // namespace
+}  // namespace engine

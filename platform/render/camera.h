@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/scene/ray.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/scene/math.h"
+#include "platform/scene/ray.h"
 
 namespace engine {
 

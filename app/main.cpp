@@ -10,6 +10,7 @@
 #include "platform/audio/audio.h"
 #include "platform/host/desktop_host.h"
 #include "platform/host/host.h"
+#include "platform/render/render_service.h"
 #include "platform/scene/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -54,6 +55,7 @@ int Play(const Options& o) {
     // The desktop has none of a phone's services yet (billing, adverts, videos), so both hosts answer nothing.
     world.Provide<engine::Host>(std::make_unique<engine::NoHost>());
     world.Provide(std::make_unique<engine::Audio>());
+    world.Provide(std::make_unique<engine::RenderService>());
     engine::DesktopHost host(world, *window);
     if (o.testScene.empty()) {
         StartGame(world, {o.dataDir.empty() ? UserDataFolder() : std::filesystem::path(o.dataDir)});

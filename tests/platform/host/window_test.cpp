@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -13,6 +16,10 @@ namespace engine {
 namespace {
 
 TEST(Window, GivesAnOpenGlEs3ContextAndEachFrameAFramebufferOfTheAreasSize) {
+#ifdef __SANITIZE_ADDRESS__
+    // The software GL driver keeps what it compiles for its first drawing, and is unloaded with the window.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
     Window window({{300, 200}, "test", true, false});  // offscreen
     std::string version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     EXPECT_EQ(version.rfind("OpenGL ES 3.", 0), 0u) << version;

@@ -202,5 +202,19 @@ TEST_F(AudioTest, ADevicePlaysOnChannelsThatLosingFocusPauses) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+TEST(BakedSounds, EveryOneLoadsAndPlaysOnADevice) {
+    World world;
+    world.MakeCurrent();
+    Resources::UseDefaultRoots();
+    auto& audio = world.Provide(std::make_unique<Audio>("dummy"));
+    auto names = Resources::List("sounds", ".wav");
+    EXPECT_FALSE(names.empty()) << "no baked sounds";
+    for (auto& name : names) {
+        auto clip = audio.Clip(name);
+        EXPECT_TRUE(clip->chunk) << name;
+        EXPECT_GT(clip->length(), 0.05f) << name;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -43,6 +43,8 @@ public:
     std::string Finish() const;
 
 private:
+    std::string TexcoordAttribute(const Mesh& mesh);
+
     std::string binary_;
     std::vector<std::string> views_, accessors_, meshes_, nodes_;
 };
@@ -62,6 +64,18 @@ std::string Floats3(const std::vector<glm::vec3>& values) {
     for (const glm::vec3& v : values)
         for (int k = 0; k < 3; ++k) Put(bytes, v[k]);
     return bytes;
+}
+
+// `,"TEXCOORD_0":N` when any vertex has texture coordinates, else nothing.
+std::string GlbBuilder::TexcoordAttribute(const Mesh& mesh) {
+    const bool any =
+        std::any_of(mesh.vertices.begin(), mesh.vertices.end(), [](const Vertex& v) { return v.uv != glm::vec2(0); });
+    if (!any) return "";
+    std::string bytes;
+    for (const Vertex& v : mesh.vertices)
+        for (int k = 0; k < 2; ++k) Put(bytes, v.uv[k]);
+    return fmt::format(R"(,"TEXCOORD_0":{})",
+                       AddAccessor(bytes, kFloat, false, int(mesh.vertices.size()), "VEC2", kArrayBuffer));
 }
 
 void GlbBuilder::AddMesh(const Mesh& mesh) {
@@ -89,6 +103,7 @@ void GlbBuilder::AddMesh(const Mesh& mesh) {
     const int colour = AddAccessor(colours, kUnsignedShort, true, count, "VEC4", kArrayBuffer);
     const int surface = AddAccessor(surfaces, kUnsignedByte, true, count, "VEC4", kArrayBuffer);
     const int light = AddAccessor(baked, kUnsignedByte, true, count, "VEC4", kArrayBuffer);
+    const std::string texcoord = TexcoordAttribute(mesh);
 
     // The mirror turns the triangles inside out, so each is written the other way round.
     std::string indices;
@@ -105,8 +120,8 @@ void GlbBuilder::AddMesh(const Mesh& mesh) {
 
     meshes_.push_back(fmt::format(
         R"({{"name":"{}","primitives":[{{"attributes":{{"POSITION":{},"NORMAL":{},"COLOR_0":{},"_SURFACE":{},)"
-        R"("_BAKED":{}}},"indices":{},"material":{},"mode":4}}]}})",
-        mesh.name, position, normal, colour, surface, light, index, translucent ? 1 : 0));
+        R"("_BAKED":{}{}}},"indices":{},"material":{},"mode":4}}]}})",
+        mesh.name, position, normal, colour, surface, light, texcoord, index, translucent ? 1 : 0));
     nodes_.push_back(fmt::format(R"({{"name":"{}","mesh":{}}})", mesh.name, meshes_.size() - 1));
 }
 

@@ -86,30 +86,11 @@ Mesh Door() {
 }
 
 Mesh Walls() {
-    // Each wall from one corner to the next at floor height, facing into the room.
-    const glm::vec2 corners[] = {kRoomLow, {kRoomHigh.x, kRoomLow.y}, kRoomHigh, {kRoomLow.x, kRoomHigh.y}};
-    const Paint paint = [](glm::vec3 p, glm::vec3) {
-        if (p.z < kFloor + 0.5f) return Plastic(0xf4f8fa);
-        if (p.z < -3.6f) return Plastic(0x9fc0d6);
-        if (p.z < -3.0f) return Plastic(0x4fd6c4);
-        return Cloth(0xe6eff3);
-    };
-    Mesh walls;
-    for (int k = 0; k < 4; ++k) {
-        const glm::vec2 a = corners[k], b = corners[(k + 1) % 4];
-        const float heights[] = {kFloor, kFloor + 0.49f, kFloor + 0.51f, -3.61f, -3.59f, -3.01f, -2.99f, 4, kWallTop};
-        Mesh wall = Grid(
-            8, 8,
-            [&](float u, float v) {
-                const float row = v * 8, t = row - std::floor(row);
-                const int i = std::min(int(row), 7);
-                return glm::vec3(glm::mix(a, b, u), glm::mix(heights[i], heights[i + 1], t));
-            },
-            Cloth(0xe6eff3));
-        for (Vertex& v : wall.vertices) v.normal = glm::normalize(glm::vec3(a.y - b.y, b.x - a.x, 0));
-        walls.Append(wall.Repaint(paint).FaceAlongNormals());
-    }
-    return Named("Walls", std::move(walls));
+    return Named("Walls", RoomWalls(kRoomLow, kRoomHigh, kFloor,
+                                    {{kFloor + 0.5f, Plastic(0xf4f8fa)},
+                                     {-3.6f, Plastic(0x9fc0d6)},
+                                     {-3.0f, Plastic(0x4fd6c4)},
+                                     {kWallTop, Cloth(0xe6eff3)}}));
 }
 
 Mesh Floor() {

@@ -133,9 +133,40 @@ void BakeSet(std::vector<Mesh>& meshes, const SetBake& bake) {
     if (!loose.empty()) BakeLight(loose, occluders, bake.nearLight);
 }
 
-void MoveIntoScene(std::vector<Mesh>& meshes, const glm::mat4& matrix, const std::vector<std::string>& keep) {
-    for (Mesh& mesh : meshes)
-        if (!Listed(keep, mesh.name)) mesh.Transform(matrix);
+void MoveIntoScene(std::vector<Mesh>& meshes, const glm::mat4& matrix, const std::vector<Pivot>& pivots) {
+    for (Mesh& mesh : meshes) {
+        mesh.Transform(matrix);
+        for (const Pivot& pivot : pivots)
+            if (pivot.mesh == mesh.name) mesh.Transform(Translation(-pivot.at));
+    }
+}
+
+std::vector<Place> PivotPlaces(const std::vector<Pivot>& pivots, const std::string& what) {
+    std::vector<Place> places;
+    for (const Pivot& pivot : pivots) places.push_back({pivot.mesh, pivot.at, what});
+    return places;
+}
+
+Mesh RoomWalls(glm::vec2 low, glm::vec2 high, float floor, const std::vector<WallBand>& bands) {
+    const glm::vec2 corners[] = {low, {high.x, low.y}, high, {low.x, high.y}};
+    Mesh walls;
+    for (int k = 0; k < 4; ++k) {
+        const glm::vec2 a = corners[k], b = corners[(k + 1) % 4];
+        const glm::vec3 inwards = glm::normalize(glm::vec3(a.y - b.y, b.x - a.x, 0));
+        const int columns = std::max(2, int(glm::distance(a, b) / 4));
+        float bottom = floor;
+        for (const WallBand& band : bands) {
+            const int rows = std::max(1, int((band.top - bottom) / 4));
+            Mesh strip = Grid(
+                columns, rows,
+                [&](float u, float v) { return glm::vec3(glm::mix(a, b, u), glm::mix(bottom, band.top, v)); },
+                band.material);
+            for (Vertex& v : strip.vertices) v.normal = inwards;
+            walls.Append(strip.FaceAlongNormals());
+            bottom = band.top;
+        }
+    }
+    return walls;
 }
 
 }  // namespace art::sets

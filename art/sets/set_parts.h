@@ -67,7 +67,23 @@ struct SetBake {
 };
 void BakeSet(std::vector<Mesh>& meshes, const SetBake& bake);
 
-// Moves every mesh into the scene by `matrix`, except those named in `keep`, which stay in their own frame.
-void MoveIntoScene(std::vector<Mesh>& meshes, const glm::mat4& matrix, const std::vector<std::string>& keep = {});
+// A mesh that the game moves is written about its pivot: its object stands at `at` in the scene, unturned.
+struct Pivot {
+    std::string mesh;
+    glm::vec3 at;
+};
+
+// Moves every mesh into the scene by `matrix`, and those with a pivot on into their own object's frame.
+void MoveIntoScene(std::vector<Mesh>& meshes, const glm::mat4& matrix, const std::vector<Pivot>& pivots = {});
+
+// The pivots as places for the table.
+std::vector<Place> PivotPlaces(const std::vector<Pivot>& pivots, const std::string& what);
+
+// Walls from corner to corner of a rectangle, facing in, in bands from the floor up: skirting, dado, paint.
+struct WallBand {
+    float top;
+    Material material;
+};
+Mesh RoomWalls(glm::vec2 low, glm::vec2 high, float floor, const std::vector<WallBand>& bands);
 
 }  // namespace art::sets

@@ -64,7 +64,7 @@ Mesh Pillow() {
 float Hem(glm::vec3 p) { return -1.42f - 0.06f * p.x * p.x + 0.05f * p.x; }
 
 // A generic pair of legs under a blanket that falls in folds past the hem and hangs over the table's sides.
-Mesh Drape() {
+Mesh Drape(const Material& cloth) {
     const Field blanket = [](glm::vec3 p) {
         const float legs = SmoothUnion(Ellipsoid({p.x, 0, p.z}, {0, 0, -0.3f}, {1.92f, 1, 1.22f}),
                                        Ellipsoid(p, {0, -8.9f, -0.2f}, {1.9f, 1.1f, 1.6f}), 0.8f);
@@ -78,7 +78,7 @@ Mesh Drape() {
         return SmoothIntersection(SmoothIntersection(SmoothIntersection(d, sides, 0.05f), y + 0.1f, 0.08f), foot,
                                   0.15f);
     };
-    return Sculpt("Drape", blanket, Flat(Cloth(0x58bcdc)),
+    return Sculpt("Drape", blanket, Flat(cloth),
                   {.bounds = {{-3.2f, -10.2f, -1.2f}, {3.2f, -1.1f, 1.4f}},
                    .cell = 0.06f,
                    .triangles = 1800,
@@ -88,14 +88,14 @@ Mesh Drape() {
 }
 
 // The turned-down edge of the blanket, in a paler blue.
-Mesh DrapeFold() {
+Mesh DrapeFold(const Material& cloth) {
     const Field fold = [](glm::vec3 p) {
         const float y = p.y - Hem(p);
         const float shell = Ellipsoid({p.x, 0, p.z}, {0, 0, -0.3f}, {1.92f, 1, 1.22f}) - 0.07f -
                             0.03f * ValueNoise(p * glm::vec3(1.1f, 5, 1));
         return SmoothIntersection(SmoothIntersection(shell, -1 - p.z, 0.05f), std::abs(y + 0.2f) - 0.22f, 0.12f);
     };
-    return Sculpt("DrapeFold", fold, Flat(Cloth(0xbdeef6)),
+    return Sculpt("DrapeFold", fold, Flat(cloth),
                   {.bounds = {{-2.3f, -2.6f, -1.2f}, {2.3f, -1.1f, 1.3f}},
                    .cell = 0.045f,
                    .triangles = 600,
@@ -106,6 +106,12 @@ Mesh DrapeFold() {
 
 }  // namespace
 
-std::vector<Mesh> OperatingTable() { return {Mattress(), Frame(), Pillow(), Drape(), DrapeFold()}; }
+std::vector<Mesh> OperatingTable() {
+    std::vector<Mesh> table{Mattress(), Frame(), Pillow()};
+    for (Mesh& blanket : LegBlanket(Cloth(0x58bcdc), Cloth(0xbdeef6))) table.push_back(std::move(blanket));
+    return table;
+}
+
+std::vector<Mesh> LegBlanket(const Material& cloth, const Material& edge) { return {Drape(cloth), DrapeFold(edge)}; }
 
 }  // namespace art::sets

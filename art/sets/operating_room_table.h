@@ -10,4 +10,8 @@ namespace art::sets {
 // "TableMattress", "TableFrame", "Pillow", "Drape" and "DrapeFold".
 std::vector<Mesh> OperatingTable();
 
+// "Drape" and "DrapeFold": a blanket over the legs from the hips, for any bed whose top is at z -0.97 and that
+// reaches y -10.3, with its turned-down edge.
+std::vector<Mesh> LegBlanket(const Material& cloth, const Material& edge);
+
 }  // namespace art::sets

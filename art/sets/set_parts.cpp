@@ -124,17 +124,24 @@ void BakeSet(std::vector<Mesh>& meshes, const SetBake& bake) {
     std::vector<Mesh*> near, far, loose;
     for (Mesh& mesh : meshes)
         (Listed(bake.loose, mesh.name) ? loose : Listed(bake.far, mesh.name) ? far : near).push_back(&mesh);
-    auto fixed = [](const std::vector<Mesh*>& group) { return std::vector<const Mesh*>(group.begin(), group.end()); };
+    auto fixed = [&](const std::vector<Mesh*>& group) {
+        std::vector<const Mesh*> casting;
+        for (const Mesh* mesh : group)
+            if (!Listed(bake.seeThrough, mesh->name)) casting.push_back(mesh);
+        return casting;
+    };
     std::vector<const Mesh*> occluders = fixed(far);
     if (!near.empty()) BakeLight(near, occluders, bake.nearLight);
     occluders = fixed(near);
     if (!far.empty()) BakeLight(far, occluders, bake.farLight);
-    for (Mesh* mesh : far) occluders.push_back(mesh);
+    for (const Mesh* mesh : fixed(far)) occluders.push_back(mesh);
     if (!loose.empty()) BakeLight(loose, occluders, bake.nearLight);
 }
 
-void MoveIntoScene(std::vector<Mesh>& meshes, const glm::mat4& matrix, const std::vector<Pivot>& pivots) {
+void MoveIntoScene(std::vector<Mesh>& meshes, const glm::mat4& matrix, const std::vector<Pivot>& pivots,
+                   const std::vector<std::string>& local) {
     for (Mesh& mesh : meshes) {
+        if (Listed(local, mesh.name)) continue;
         mesh.Transform(matrix);
         for (const Pivot& pivot : pivots)
             if (pivot.mesh == mesh.name) mesh.Transform(Translation(-pivot.at));

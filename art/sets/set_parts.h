@@ -64,6 +64,7 @@ std::string PlaceTable(const std::string& title, const glm::mat4& roomToWorld, c
 struct SetBake {
     LightSetup nearLight, farLight;
     std::vector<std::string> far, loose;
+    std::vector<std::string> seeThrough;  // lit, but cast no shadow: the canvas of a tent
 };
 void BakeSet(std::vector<Mesh>& meshes, const SetBake& bake);
 
@@ -73,8 +74,10 @@ struct Pivot {
     glm::vec3 at;
 };
 
-// Moves every mesh into the scene by `matrix`, and those with a pivot on into their own object's frame.
-void MoveIntoScene(std::vector<Mesh>& meshes, const glm::mat4& matrix, const std::vector<Pivot>& pivots = {});
+// Moves every mesh into the scene by `matrix`, and those with a pivot on into their own object's frame. Meshes
+// named in `local` are already drawn in the frame of the object that carries them and stay as they are.
+void MoveIntoScene(std::vector<Mesh>& meshes, const glm::mat4& matrix, const std::vector<Pivot>& pivots = {},
+                   const std::vector<std::string>& local = {});
 
 // The pivots as places for the table.
 std::vector<Place> PivotPlaces(const std::vector<Pivot>& pivots, const std::string& what);

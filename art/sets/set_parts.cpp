@@ -144,20 +144,23 @@ void MoveIntoScene(std::vector<Mesh>& meshes, const glm::mat4& matrix, const std
         if (Listed(local, mesh.name)) continue;
         mesh.Transform(matrix);
         for (const Pivot& pivot : pivots)
-            if (pivot.mesh == mesh.name) mesh.Transform(Translation(-pivot.at));
+            if (pivot.mesh == mesh.name) mesh.Transform(RotationY(-pivot.turn) * Translation(-pivot.at));
     }
 }
 
 std::vector<Place> PivotPlaces(const std::vector<Pivot>& pivots, const std::string& what) {
     std::vector<Place> places;
-    for (const Pivot& pivot : pivots) places.push_back({pivot.mesh, pivot.at, what});
+    for (const Pivot& pivot : pivots)
+        places.push_back({pivot.mesh, pivot.at,
+                          pivot.turn == 0 ? what : fmt::format("{}, turned {:.0f} degrees about y", what, pivot.turn)});
     return places;
 }
 
-Mesh RoomWalls(glm::vec2 low, glm::vec2 high, float floor, const std::vector<WallBand>& bands) {
+Mesh RoomWalls(glm::vec2 low, glm::vec2 high, float floor, const std::vector<WallBand>& bands, int open) {
     const glm::vec2 corners[] = {low, {high.x, low.y}, high, {low.x, high.y}};
     Mesh walls;
     for (int k = 0; k < 4; ++k) {
+        if (k == open) continue;
         const glm::vec2 a = corners[k], b = corners[(k + 1) % 4];
         const glm::vec3 inwards = glm::normalize(glm::vec3(a.y - b.y, b.x - a.x, 0));
         const int columns = std::max(2, int(glm::distance(a, b) / 4));

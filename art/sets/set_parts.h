@@ -72,6 +72,7 @@ void BakeSet(std::vector<Mesh>& meshes, const SetBake& bake);
 struct Pivot {
     std::string mesh;
     glm::vec3 at;
+    float turn = 0;  // the object's turn about y, in degrees
 };
 
 // Moves every mesh into the scene by `matrix`, and those with a pivot on into their own object's frame. Meshes
@@ -87,6 +88,7 @@ struct WallBand {
     float top;
     Material material;
 };
-Mesh RoomWalls(glm::vec2 low, glm::vec2 high, float floor, const std::vector<WallBand>& bands);
+// `open` leaves one wall out: 0 along low y, 1 along high x, 2 along high y, 3 along low x.
+Mesh RoomWalls(glm::vec2 low, glm::vec2 high, float floor, const std::vector<WallBand>& bands, int open = -1);
 
 }  // namespace art::sets

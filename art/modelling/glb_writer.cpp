@@ -66,6 +66,15 @@ std::string Floats3(const std::vector<glm::vec3>& values) {
     return bytes;
 }
 
+// Linear colours take bytes when none is so dark that steps of 1/255 would show as bands; dark ones, such as
+// hair and the inside's wine, keep shorts.
+bool BytesHoldColours(const Mesh& mesh) {
+    return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const Vertex& v) {
+        const float brightness = Luminance(v.material.colour);
+        return brightness == 0 || brightness >= 0.04f;
+    });
+}
+
 // `,"TEXCOORD_0":N` when any vertex has texture coordinates, else nothing.
 std::string GlbBuilder::TexcoordAttribute(const Mesh& mesh) {
     const bool any =
@@ -84,6 +93,7 @@ void GlbBuilder::AddMesh(const Mesh& mesh) {
     std::vector<glm::vec3> positions, normals;
     glm::vec3 low(1e30f), high(-1e30f);
     std::string colours, surfaces, baked;
+    const bool coarse = BytesHoldColours(mesh);
     bool translucent = false;
     for (const Vertex& v : mesh.vertices) {
         positions.push_back(Mirrored(v.position));
@@ -91,7 +101,12 @@ void GlbBuilder::AddMesh(const Mesh& mesh) {
         low = glm::min(low, positions.back());
         high = glm::max(high, positions.back());
         const Material& m = v.material;
-        for (float c : {m.colour.r, m.colour.g, m.colour.b, m.opacity}) Put(colours, Normalised16(c));
+        for (float c : {m.colour.r, m.colour.g, m.colour.b, m.opacity}) {
+            if (coarse)
+                Put(colours, Normalised8(c));
+            else
+                Put(colours, Normalised16(c));
+        }
         for (float s : {m.gloss, m.highlight, m.metal, m.flesh}) Put(surfaces, Normalised8(s));
         for (float b : {m.glow, v.sky, v.key, 0.0f}) Put(baked, Normalised8(b));
         translucent = translucent || m.opacity < 1;
@@ -100,7 +115,7 @@ void GlbBuilder::AddMesh(const Mesh& mesh) {
         fmt::format(R"(,"min":[{},{},{}],"max":[{},{},{}])", low.x, low.y, low.z, high.x, high.y, high.z);
     const int position = AddAccessor(Floats3(positions), kFloat, false, count, "VEC3", kArrayBuffer, bounds);
     const int normal = AddAccessor(Floats3(normals), kFloat, false, count, "VEC3", kArrayBuffer);
-    const int colour = AddAccessor(colours, kUnsignedShort, true, count, "VEC4", kArrayBuffer);
+    const int colour = AddAccessor(colours, coarse ? kUnsignedByte : kUnsignedShort, true, count, "VEC4", kArrayBuffer);
     const int surface = AddAccessor(surfaces, kUnsignedByte, true, count, "VEC4", kArrayBuffer);
     const int light = AddAccessor(baked, kUnsignedByte, true, count, "VEC4", kArrayBuffer);
     const std::string texcoord = TexcoordAttribute(mesh);

@@ -58,7 +58,7 @@ Mesh Smoke(glm::vec3 base) {
     return Sculpt("Smoke", field, paint,
                   {.bounds = {base - glm::vec3(1.4f, 1.4f, 0.2f), base + glm::vec3(1.4f, 1.4f, 4.9f)},
                    .cell = 0.06f,
-                   .triangles = 1100,
+                   .triangles = 700,
                    .normalStep = 0.3f,
                    .splitRounds = 1});
 }

@@ -88,18 +88,10 @@ Mesh TentCanvas() {
             AddCanvas(outside, inside, lintel);
         }
     }
-    // A white disc with a red heart on each side of the roof.
-    for (float side : {-1.0f, 1.0f}) {
-        const glm::mat4 onRoof = Translation({side * 5, 1, RoofHeight(side * 5, 1) + 0.06f}) * RotationY(side * 45);
-        Mesh disc = Cylinder(2.4f, 0, 0.05f, Cloth(0xf7f3e8), 0.02f, 24);
-        outside.Append(disc.Transform(onRoof * RotationX(90)));
-        const Material red = Cloth(0xee5350);
-        Mesh heart = Ball({-0.45f, 0.3f, 0.08f}, {0.62f, 0.62f, 0.05f}, red, 10);
-        heart.Append(Ball({0.45f, 0.3f, 0.08f}, {0.62f, 0.62f, 0.05f}, red, 10));
-        Mesh point = Block(glm::vec3(0), {0.62f, 0.62f, 0.04f}, 0.02f, red);
-        heart.Append(point.Transform(Translation({0, -0.2f, 0.08f}) * RotationZ(45)));
-        outside.Append(heart.Transform(onRoof));
-    }
+    // The emblem on each side of the roof.
+    for (float side : {-1.0f, 1.0f})
+        outside.Append(HeartBadge(2.4f).Transform(Translation({side * 5, 1, RoofHeight(side * 5, 1) + 0.1f}) *
+                                                  Facing({side, 0, 1}, {-side, 0, 1})));
     outside.Append(inside);
     return Named("Tent", std::move(outside));
 }
@@ -135,7 +127,7 @@ Mesh Ground() {
         const float a = float(k) * 0.7f + 0.3f, r = 55 + 8 * LatticeHash(k, 4, 0);
         const glm::vec3 at(r * std::cos(a), 20 + r * std::sin(a), kGround - 2);
         ground.Append(Ball(at, {14 + 6 * LatticeHash(k, 5, 0), 9, 5 + 3 * LatticeHash(k, 6, 0)},
-                           Cloth(k % 2 ? 0xd8b77e : 0xcfa86e), 12));
+                           Cloth(k % 2 ? 0xd8b77e : 0xcfa86e), 10));
     }
     return Named("Ground", std::move(ground));
 }
@@ -194,7 +186,7 @@ std::vector<Mesh> FieldProps() {
         for (int k = 0; k < 9; ++k) {
             const float y = -11 + float(k) * 2.3f + (row % 2) * 1.15f;
             sandbags.Append(Ball({-12.2f, y, kGround + 0.45f + float(row) * 0.8f}, {0.9f, 1.2f, 0.45f},
-                                 Cloth(row % 2 ? 0xd9c28f : 0xcdb47f), 8));
+                                 Cloth(row % 2 ? 0xd9c28f : 0xcdb47f), 6));
         }
     Mesh supplies = Block({-6.2f, 2.5f, kGround + 0.7f}, {1.4f, 0.9f, 0.7f}, 0.2f, Plastic(0xf4f0e6));
     supplies.Append(Block({-6.2f, 2.5f, kGround + 1.42f}, {0.5f, 0.5f, 0.03f}, 0.02f, Plastic(0x45b049)));

@@ -81,7 +81,7 @@ Mesh Drape(const Material& cloth) {
     return Sculpt("Drape", blanket, Flat(cloth),
                   {.bounds = {{-3.2f, -10.2f, -1.2f}, {3.2f, -1.1f, 1.4f}},
                    .cell = 0.06f,
-                   .triangles = 1800,
+                   .triangles = 1300,
                    .longestEdge = 1.0f,
                    .normalStep = 0.3f,
                    .splitRounds = 1});

@@ -42,6 +42,22 @@ Material Glass(int rgb, float opacity) {
     return glass;
 }
 
+glm::mat4 Facing(glm::vec3 facing, glm::vec3 up) {
+    const glm::vec3 z = glm::normalize(facing), y = glm::normalize(up - z * glm::dot(up, z)), x = glm::cross(y, z);
+    return glm::mat4(glm::vec4(x, 0), glm::vec4(y, 0), glm::vec4(z, 0), glm::vec4(0, 0, 0, 1));
+}
+
+Mesh HeartBadge(float radius) {
+    Mesh badge = Cylinder(radius, -0.05f, 0, Cloth(0xf7f3e8), 0.02f, 24).Transform(RotationX(90));
+    const Material red = Cloth(0xee5350);
+    const float r = radius * 0.26f;
+    Mesh heart = Ball({-r * 0.72f, r * 0.5f, 0.03f}, {r, r, 0.04f}, red, 10);
+    heart.Append(Ball({r * 0.72f, r * 0.5f, 0.03f}, {r, r, 0.04f}, red, 10));
+    Mesh point = Block(glm::vec3(0), {r, r, 0.03f}, 0.01f, red);
+    heart.Append(point.Transform(Translation({0, -r * 0.3f, 0.03f}) * RotationZ(45)));
+    return badge.Append(heart);
+}
+
 Mesh TiledFloor(glm::vec2 low, glm::vec2 high, float z, float tile, const Material& grout,
                 const std::function<Material(int, int, glm::vec3)>& paint) {
     Mesh floor = Grid(
@@ -51,7 +67,7 @@ Mesh TiledFloor(glm::vec2 low, glm::vec2 high, float z, float tile, const Materi
         for (int column = 0; column < columns; ++column) {
             const glm::vec2 corner = low + glm::vec2(column, row) * tile;
             Mesh square = Grid(
-                2, 2,
+                1, 1,
                 [&](float u, float v) {
                     return glm::vec3(corner + (glm::vec2(0.015f) + glm::vec2(u, v) * 0.97f) * tile, z);
                 },
@@ -60,6 +76,13 @@ Mesh TiledFloor(glm::vec2 low, glm::vec2 high, float z, float tile, const Materi
             floor.Append(square);
         }
     return floor;
+}
+
+Mesh Panel(glm::vec3 centre, glm::vec3 facing, glm::vec3 up, glm::vec2 halfSize, const Material& material) {
+    Mesh panel = Grid(
+        1, 1, [&](float u, float v) { return glm::vec3((u * 2 - 1) * halfSize.x, (v * 2 - 1) * halfSize.y, 0); },
+        material);
+    return panel.Transform(Translation(centre) * Facing(facing, up));
 }
 
 Mesh Ribbon(const Path& path, const Material& material) {

@@ -25,10 +25,19 @@ Mesh Rod(glm::vec3 a, glm::vec3 b, float radius, const Material& material, int s
 
 Material Glass(int rgb, float opacity);
 
-// Square tiles over a rectangle at height z, each its own two by two quads over a darker grout plane. `paint`
+// A turn that takes +z to `facing` and +y as near to `up` as it can: badges and signs onto walls.
+glm::mat4 Facing(glm::vec3 facing, glm::vec3 up);
+
+// The game's emblem: a red heart on a white disc of `radius`, lying in the z = 0 plane and facing +z.
+Mesh HeartBadge(float radius);
+
+// Square tiles over a rectangle at height z, each its own quad over a darker grout plane. `paint`
 // colours tile (column, row) at a point, so that a floor can darken away from the light.
 Mesh TiledFloor(glm::vec2 low, glm::vec2 high, float z, float tile, const Material& grout,
                 const std::function<Material(int column, int row, glm::vec3 p)>& paint);
+
+// A flat rectangle of two triangles facing `facing`, its height along `up`: windows, screens, signs.
+Mesh Panel(glm::vec3 centre, glm::vec3 facing, glm::vec3 up, glm::vec2 halfSize, const Material& material);
 
 // A flat strip through the points of `path` (half its width in w) in a plane facing +z: the lines of a screen.
 Mesh Ribbon(const Path& path, const Material& material);

@@ -136,16 +136,12 @@ Mesh Ball(glm::vec3 centre, glm::vec3 radii, const Material& material, int segme
     return mesh.Transform(Translation(centre) * Scaling(radii));
 }
 
-Mesh RoundedBox(glm::vec3 centre, glm::vec3 halfSize, float rounding, const Material& material, float spacing) {
-    const glm::vec3 inner = glm::max(halfSize - rounding, glm::vec3(1e-4f));
-    // The stops along each axis: the two corners' rounding, then the flat part at `spacing`.
-    std::vector<float> stops[3];
-    for (int axis = 0; axis < 3; ++axis) {
-        stops[axis] = {-inner[axis] - rounding, -inner[axis] - rounding * 0.41f};
-        const int flat = std::max(1, int(std::ceil(inner[axis] * 2 / spacing)));
-        for (int k = 0; k <= flat; ++k) stops[axis].push_back(inner[axis] * (2.0f * float(k) / float(flat) - 1));
-        stops[axis].insert(stops[axis].end(), {inner[axis] + rounding * 0.41f, inner[axis] + rounding});
-    }
+namespace {
+
+// The faces of a box over the given stops along each axis, each vertex pushed out from the box's core by
+// `rounding` along its own direction, so that the stops within `rounding` of an edge round it.
+Mesh BoxOverStops(glm::vec3 centre, glm::vec3 inner, float rounding, const std::vector<float> (&stops)[3],
+                  const Material& material) {
     Mesh mesh;
     for (int axis = 0; axis < 3; ++axis)
         for (float side : {-1.0f, 1.0f}) {
@@ -164,6 +160,30 @@ Mesh RoundedBox(glm::vec3 centre, glm::vec3 halfSize, float rounding, const Mate
             mesh.Append(face);
         }
     return mesh.DropDegenerateTriangles().FaceAlongNormals();
+}
+
+}  // namespace
+
+Mesh RoundedBox(glm::vec3 centre, glm::vec3 halfSize, float rounding, const Material& material, float spacing) {
+    const glm::vec3 inner = glm::max(halfSize - rounding, glm::vec3(1e-4f));
+    // The stops along each axis: the two corners' rounding, then the flat part at `spacing`.
+    std::vector<float> stops[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        stops[axis] = {-inner[axis] - rounding, -inner[axis] - rounding * 0.41f};
+        const int flat = std::max(1, int(std::ceil(inner[axis] * 2 / spacing)));
+        for (int k = 0; k <= flat; ++k) stops[axis].push_back(inner[axis] * (2.0f * float(k) / float(flat) - 1));
+        stops[axis].insert(stops[axis].end(), {inner[axis] + rounding * 0.41f, inner[axis] + rounding});
+    }
+    return BoxOverStops(centre, inner, rounding, stops, material);
+}
+
+Mesh Block(glm::vec3 centre, glm::vec3 halfSize, float bevel, const Material& material) {
+    const float rounding = std::max(bevel, 1e-3f);
+    const glm::vec3 inner = glm::max(halfSize - rounding, glm::vec3(1e-4f));
+    std::vector<float> stops[3];
+    for (int axis = 0; axis < 3; ++axis)
+        stops[axis] = {-inner[axis] - rounding, -inner[axis], inner[axis], inner[axis] + rounding};
+    return BoxOverStops(centre, inner, rounding, stops, material);
 }
 
 Mesh Decal(const Field& surface, glm::vec2 centre, glm::vec2 radii, float lift, const Material& material,

@@ -15,6 +15,7 @@
 #include "platform/host/display.h"
 #include "platform/host/fake_host.h"
 #include "platform/host/window.h"
+#include "platform/render/gl_context.h"
 #include "platform/scene/log.h"
 #include "playtest/game_state.h"
 #include "playtest/locate.h"
@@ -56,6 +57,9 @@ std::unique_ptr<Host> MakeHost(const std::string& kind, World& world) {
 
 Player::Player(Options options) : options_(std::move(options)), window_(OpenPictureWindow(options_, noPictures_)) {
     Log::ResetErrorCount();
+    // Pictures are drawn with the window's context, unless the process already draws with one of its own.
+    adoptedContext_ = window_ && !GlContext::alive();
+    if (adoptedContext_) GlContext::AdoptCurrent();
     dataDir_ = options_.dataDir;
     if (dataDir_.empty()) {
         dataDir_ = NewSaveFolder();
@@ -74,6 +78,7 @@ Player::Player(Options options) : options_(std::move(options)), window_(OpenPict
 }
 
 Player::~Player() {
+    if (adoptedContext_) GlContext::ReleaseAdopted();
     std::error_code ignored;
     if (ownsDataDir_) std::filesystem::remove_all(dataDir_, ignored);
 }

@@ -71,6 +71,7 @@ private:
     bool ownsDataDir_ = false;
     std::string noPictures_;                  // why there is no window, when there is none
     std::unique_ptr<engine::Window> window_;  // for pictures only; before the world, which may hold its resources
+    bool adoptedContext_ = false;             // drawing uses the window's context
     engine::World world_;
     engine::Display* display_ = nullptr;
     double seconds_ = 0;  // the clock: frames' time and jumps

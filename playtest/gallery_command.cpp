@@ -24,12 +24,13 @@ struct Run {
     std::filesystem::path folder;
     std::vector<GalleryEntry> entries;
 
-    // Draws what is set up now into NAME.png and notes it.
-    void Picture(const std::string& group, const std::string& name) {
+    // Draws what is set up now into NAME.png and notes it, with what it cost when a stage tells.
+    void Picture(const std::string& group, const std::string& name, const Stage* stage = nullptr) {
         player.Wait(1);  // starts, and the widgets' layout
         std::string file = name + ".png";
         player.Shot(folder / file);
-        entries.push_back({group, name, file, IsBlankPicture(folder / file) ? "blank" : ""});
+        std::string note = stage ? fmt::format("{} triangles", stage->visibleTriangles()) : "";
+        entries.push_back({group, name, file, note, IsBlankPicture(folder / file) ? "blank" : ""});
     }
 
     void Draw(const Gallery& gallery, const Subject& subject) {
@@ -37,11 +38,11 @@ struct Run {
             Stage stage(player.world(), gallery, subject);
             for (const GalleryView& view : subject.views) {
                 stage.Show(view);
-                Picture(subject.group, subject.name + "-" + view.name);
+                Picture(subject.group, subject.name + "-" + view.name, &stage);
             }
         } catch (const std::exception& e) {
             Log::Error("gallery: {}: {}", subject.name, e.what());
-            entries.push_back({subject.group, subject.name, "", e.what()});
+            entries.push_back({subject.group, subject.name, "", "", e.what()});
         }
         player.Wait(1);  // sweeps the subject away
     }
@@ -53,7 +54,7 @@ struct Run {
             Templates::Instantiate(path, player.world(), stage.root());
             Picture("screens", "screen-" + name);
         } catch (const std::exception& e) {
-            entries.push_back({"screens", "screen-" + name, "", std::string("not drawable yet: ") + e.what()});
+            entries.push_back({"screens", "screen-" + name, "", "", std::string("not drawable yet: ") + e.what()});
         }
         player.Wait(1);
     }

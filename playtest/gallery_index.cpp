@@ -78,7 +78,8 @@ std::string Escaped(const std::string& text) {
 }
 
 std::string Figure(const GalleryEntry& e) {
-    std::string note = e.problem.empty() ? "" : fmt::format("<br><b>{}</b>", Escaped(e.problem));
+    std::string note = e.note.empty() ? "" : fmt::format("<br><small>{}</small>", Escaped(e.note));
+    if (!e.problem.empty()) note += fmt::format("<br><b>{}</b>", Escaped(e.problem));
     if (e.file.empty())
         return fmt::format("<figure class=missing><figcaption>{}{}</figcaption></figure>\n", e.name, note);
     return fmt::format(

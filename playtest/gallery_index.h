@@ -12,6 +12,7 @@ namespace playtest {
 struct GalleryEntry {
     std::string group, name;
     std::string file;     // relative to the folder; empty when nothing was drawn
+    std::string note;     // what the picture cost
     std::string problem;  // why nothing (or nothing useful) was drawn
 };
 

@@ -169,6 +169,17 @@ void Stage::Show(const GalleryView& view) {
     for (const Shown& m : meshes_) m.object->SetActive(on[m.name]);
 }
 
+int Stage::visibleTriangles() const {
+    auto camera = camera_->GetComponent<Camera>();
+    int triangles = 0;
+    for (const Shown& m : meshes_) {
+        auto renderer = m.object->GetComponent<MeshRenderer>();
+        if (renderer->IsVisibleFrom(*camera))
+            triangles += m.object->GetComponent<MeshFilter>()->sharedMesh->triangleCount();
+    }
+    return triangles;
+}
+
 ScreenStage::ScreenStage(World& world) : world_(world), root_(world.CreateObject("Gallery screen")) {
     root_->SetLayer(kWidgetLayer);
     root_->AddComponent<UIRoot>();

@@ -21,7 +21,8 @@ public:
 
     // Poses the camera and shows the meshes as the view says.
     void Show(const GalleryView& view);
-    int meshCount() const { return int(meshes_.size()); }
+    // The triangles of the meshes that the camera draws now, against the budget of a view.
+    int visibleTriangles() const;
 
 private:
     struct Shown {

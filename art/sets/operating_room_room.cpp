@@ -17,19 +17,17 @@ Mesh Trolley() {
     trolley.Append(Block(at + glm::vec3(0, 0, -5.6f), {1.5f, 2.3f, 0.1f}, 0.07f, top));
     for (float x : {-1.4f, 1.4f})
         for (float y : {-2.2f, 2.2f}) {
-            trolley.Append(Rod(at + glm::vec3(x, y, -1.7f), at + glm::vec3(x, y, -7.45f), 0.08f, steel, 6));
-            trolley.Append(Ball(at + glm::vec3(x, y, -7.72f), glm::vec3(0.26f), Plastic(0x2b3f52), 8));
+            trolley.Append(Rod(at + glm::vec3(x, y, -1.7f), at + glm::vec3(x, y, -7.45f), 0.08f, steel, 5));
+            trolley.Append(Ball(at + glm::vec3(x, y, -7.72f), glm::vec3(0.26f), Plastic(0x2b3f52), 6));
         }
     for (int k = 0; k < 3; ++k)
         trolley.Append(Block(at + glm::vec3(-0.3f, -1 + float(k) * 0.05f, -1.55f + float(k) * 0.09f),
                              {0.9f, 0.8f, 0.045f}, 0.04f, Cloth(k == 2 ? 0x4fbf9a : 0x3fa888)));
     Mesh dish = Lathe({{0, 0}, {0.45f, 0}, {0.7f, 0.12f}, {0.78f, 0.3f}, {0.74f, 0.32f}, {0.62f, 0.16f}, {0, 0.08f}},
-                      Steel(0xf0f5fa), 14);
+                      Steel(0xf0f5fa), 10);
     trolley.Append(
         dish.Transform(Translation(at + glm::vec3(0.4f, 1.2f, -1.63f)) * RotationX(90) * Scaling({1, 1, 0.6f})));
-    Mesh box = Block(at + glm::vec3(-0.6f, -1.2f, -5.1f), {0.6f, 0.7f, 0.42f}, 0.06f, Plastic(0xf4f7fa));
-    box.Append(Block(at + glm::vec3(0.7f, 0.6f, -5.2f), {0.5f, 0.9f, 0.32f}, 0.06f, Plastic(0x8fd3f0)));
-    trolley.Append(box);
+    trolley.Append(Block(at + glm::vec3(0.2f, 0, -5.1f), {0.9f, 1.4f, 0.42f}, 0.06f, Plastic(0x8fd3f0)));
     return Named("InstrumentTrolley", std::move(trolley));
 }
 
@@ -57,8 +55,8 @@ Mesh Cabinets() {
 
 // The theatre lamp on its arm, lit from inside, turned towards the table.
 Mesh Lamp() {
-    Mesh head = Lathe({{0, 0.5f}, {1.1f, 0.45f}, {1.9f, 0.2f}, {2.25f, -0.15f}, {2.2f, -0.3f}}, Plastic(0xeef3f6), 20);
-    head.Append(Lathe({{2.1f, -0.3f}, {1.5f, -0.22f}, {0.9f, -0.2f}, {0, -0.2f}}, Glowing(0xfff4dc), 20));
+    Mesh head = Lathe({{0, 0.5f}, {1.1f, 0.45f}, {1.9f, 0.2f}, {2.25f, -0.15f}, {2.2f, -0.3f}}, Plastic(0xeef3f6), 16);
+    head.Append(Lathe({{2.1f, -0.3f}, {1.5f, -0.22f}, {0.9f, -0.2f}, {0, -0.2f}}, Glowing(0xfff4dc), 16));
     head.Append(Cylinder(0.3f, -0.45f, -0.15f, Plastic(0x3b566b), 0.06f, 10));
     head.Transform(Translation({-6.5f, 5, 9.6f}) * RotationX(90) * RotationZ(-25) * RotationX(12));
     const Material arm = Plastic(0xe4edf2);
@@ -78,9 +76,9 @@ Mesh Door() {
     for (float side : {-1.0f, 1.0f}) {
         const float centre = y + side * 2.0f;
         door.Append(Block({x - 0.22f, centre, -2.2f}, {0.08f, 1.9f, 5.7f}, 0.08f, Plastic(0x4f94cf)));
-        Mesh window = Cylinder(0.75f, 0, 0.1f, Glass(0xd8f0ff, 0.6f), 0.03f, 14);
+        Mesh window = Cylinder(0.75f, 0, 0.05f, Plastic(0xd8f0ff), 0.02f, 12);
         door.Append(window.Transform(Translation({x - 0.3f, centre, 0.4f}) * RotationZ(90)));
-        door.Append(Block({x - 0.32f, centre - side * 1.5f, -2.4f}, {0.06f, 0.1f, 0.8f}, 0.05f, Steel()));
+        door.Append(Panel({x - 0.31f, centre - side * 1.5f, -2.4f}, {-1, 0, 0}, {0, 0, 1}, {0.1f, 0.8f}, Steel()));
     }
     return Named("Door", std::move(door));
 }

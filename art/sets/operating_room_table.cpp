@@ -20,7 +20,7 @@ Mesh Mattress() {
     return Sculpt("TableMattress", field, Flat(Cloth(0x22a5a2)),
                   {.bounds = {{-3.4f, -10.6f, -1.95f}, {3.4f, 8.9f, -0.7f}},
                    .cell = 0.07f,
-                   .triangles = 1400,
+                   .triangles = 1100,
                    .longestEdge = 1.2f,
                    .colourStep = 0.05f,
                    .normalStep = 0.35f,
@@ -54,7 +54,7 @@ Mesh Pillow() {
     return Sculpt("Pillow", field, Flat(Cloth(0xf4f8fc)),
                   {.bounds = {{-2.1f, 4.9f, -1.3f}, {2.1f, 8.6f, 0}},
                    .cell = 0.06f,
-                   .triangles = 900,
+                   .triangles = 700,
                    .longestEdge = 0.8f,
                    .normalStep = 0.3f,
                    .splitRounds = 1});
@@ -81,7 +81,7 @@ Mesh Drape(const Material& cloth) {
     return Sculpt("Drape", blanket, Flat(cloth),
                   {.bounds = {{-3.2f, -10.2f, -1.2f}, {3.2f, -1.1f, 1.4f}},
                    .cell = 0.06f,
-                   .triangles = 1300,
+                   .triangles = 1000,
                    .longestEdge = 1.0f,
                    .normalStep = 0.3f,
                    .splitRounds = 1});

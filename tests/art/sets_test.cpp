@@ -172,7 +172,9 @@ TEST(Sets, LayEveryPatientOnABedAtTheTableTopsHeight) {
 
 TEST(Sets, LeaveTheViewFromTheirCameraToTheChestClear) {
     for (const SetCase& set : Sets())
-        for (const glm::vec3& local : {glm::vec3(0, 3.1f, 1), glm::vec3(-1.5f, 0.5f, 0.9f), glm::vec3(0, 7, 1.4f)}) {
+        // The heart's cut, the belly's side, the appendix's line just above the blanket's hem, and the forehead.
+        for (const glm::vec3& local : {glm::vec3(0, 3.1f, 1), glm::vec3(-1.5f, 0.5f, 0.9f),
+                                       glm::vec3(0.6f, -1.5f, 0.6f), glm::vec3(0, 7, 1.4f)}) {
             const glm::vec3 target = OnPatient(set, local), toward = target - set.camera;
             const std::optional<Hit> hit = FirstHit(Baked(set.name).meshes, set.camera, toward, set.hiddenInView);
             EXPECT_FALSE(hit && hit->distance < glm::length(toward)) << set.name << " " << (hit ? hit->mesh : "");

@@ -83,6 +83,26 @@ Mesh Door() {
     return Named("Door", std::move(door));
 }
 
+// A light box with two films over the counter, and a clock above the doors.
+Mesh WallDecor() {
+    const float x = kRoomLow.x + 0.12f;
+    Mesh decor = Block({x, 8.4f, 3.2f}, {0.12f, 3.6f, 2.2f}, 0.08f, Plastic(0xdfe9ef));
+    decor.Append(Panel({x + 0.13f, 8.4f, 3.2f}, {1, 0, 0}, {0, 0, 1}, {3.3f, 1.9f}, Glowing(0xdff3ff)));
+    for (float y : {6.8f, 10.0f}) {
+        decor.Append(Panel({x + 0.15f, y, 3.2f}, {1, 0, 0}, {0, 0, 1}, {1.4f, 1.7f}, Glowing(0x3a5566)));
+        for (int k = 0; k < 4; ++k) {
+            const float z = 4.2f - float(k) * 0.55f;
+            decor.Append(
+                Panel({x + 0.17f, y, z}, {1, 0, 0}, {0, 0, 1}, {0.9f - float(k) * 0.08f, 0.06f}, Glowing(0xc9e2ee)));
+        }
+    }
+    const glm::vec3 clock(kRoomHigh.x - 0.12f, 12, 7.6f);
+    decor.Append(Cylinder(1.1f, 0, 0.15f, Plastic(0xf8fafb), 0.06f, 16).Transform(Translation(clock) * RotationZ(90)));
+    decor.Append(Panel(clock + glm::vec3(-0.2f, 0, 0.3f), {-1, 0, 0}, {0, 0, 1}, {0.05f, 0.5f}, Plastic(0x26323f)));
+    decor.Append(Panel(clock + glm::vec3(-0.2f, -0.25f, 0), {-1, 0, 0}, {0, 1, 0}, {0.05f, 0.35f}, Plastic(0x26323f)));
+    return Named("WallDecor", std::move(decor));
+}
+
 Mesh Walls() {
     return Named("Walls", RoomWalls(kRoomLow, kRoomHigh, kFloor,
                                     {{kFloor + 0.5f, Plastic(0xf4f8fa)},
@@ -104,7 +124,7 @@ Mesh Floor() {
 
 }  // namespace
 
-std::vector<Mesh> RoomFurniture() { return {Trolley(), Cabinets(), Lamp(), Door()}; }
+std::vector<Mesh> RoomFurniture() { return {Trolley(), Cabinets(), Lamp(), Door(), WallDecor()}; }
 
 std::vector<Mesh> RoomShell() { return {Floor(), Walls()}; }
 

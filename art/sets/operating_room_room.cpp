@@ -47,7 +47,7 @@ Mesh Cabinets() {
     cabinets.Append(Block({x, 8.4f, -4.4f}, {1.4f, 8.2f, 3.6f}, 0.12f, body));
     for (int k = 0; k < 3; ++k) {
         const float y = 3 + float(k) * 5.4f;
-        cabinets.Append(Block({x + 1.43f, y, -4.9f}, {0.06f, 2.5f, 2.9f}, 0.05f, door));
+        cabinets.Append(Panel({x + 1.42f, y, -4.9f}, {1, 0, 0}, {0, 0, 1}, {2.5f, 2.9f}, door));
     }
     cabinets.Append(Block({x + 0.1f, 8.4f, -0.68f}, {1.6f, 8.4f, 0.14f}, 0.1f, Plastic(0xf4f8fa)));
     return Named("Cabinets", std::move(cabinets));

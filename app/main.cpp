@@ -5,10 +5,13 @@
 #include <fmt/format.h>
 
 #include "app/command_line.h"
+#include "app/desktop_activity.h"
 #include "app/start_game.h"
 #include "app/test_scenes.h"
+#include "core/platform.h"
 #include "platform/audio/audio.h"
 #include "platform/host/desktop_host.h"
+#include "platform/render/gl_context.h"
 #include "platform/scene/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -30,7 +33,7 @@ void Describe(CLI::App& app, Options& o) {
         ->check(CLI::IsMember({"desktop", "none"}));
     app.add_option("--debug-log", o.debugLog, "Write the game's diagnostic texts to this file");
     app.add_option("--test-scene", o.testScene, "Open a diagnostic scene instead of the game: touches")
-        ->check(CLI::IsMember({"touches"}));
+        ->check(CLI::IsMember({"touches", "showcase"}));
 }
 
 std::filesystem::path UserDataFolder() {
@@ -38,6 +41,13 @@ std::filesystem::path UserDataFolder() {
     std::filesystem::path folder = path ? path : ".";
     SDL_free(path);
     return folder;
+}
+
+// The desktop answers the game's host calls itself; "none" runs the game as a build without a host.
+std::unique_ptr<engine::Host> MakeHost(const std::string& kind, engine::World& world) {
+    if (kind != "desktop") return std::make_unique<engine::NoHost>();
+    return std::make_unique<DesktopActivity>(
+        world, std::vector<std::string>(Platform::coinSkus.begin(), Platform::coinSkus.end()));
 }
 
 int Play(const Options& o) {
@@ -48,8 +58,11 @@ int Play(const Options& o) {
         fmt::print(stderr, "tarnwick: {}\n", e.what());
         return 1;
     }
+    // The window's context is the one that drawing uses.
+    engine::GlContext::AdoptCurrent();
     engine::World world;
     engine::Resources::UseDefaultRoots();
+    world.Provide<engine::Host>(MakeHost(o.host, world));
     world.Provide(std::make_unique<engine::Audio>());
     engine::DesktopHost host(world, *window);
     if (o.testScene.empty()) {

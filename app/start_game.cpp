@@ -1,8 +1,53 @@
 #include "app/start_game.h"
 
+#include <system_error>
+
+#include "platform/animation/animation_system.h"
+#include "platform/data/scenes.h"
+#include "platform/physics/physics.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/render_service.h"
 #include "platform/scene/log.h"
 #include "platform/scene/world.h"
+#include "platform/ui/widgets.h"
 
-void StartGame(engine::World&, const GameOptions& options) {
-    engine::Log::Debug("game: starting with the save in {}", options.dataDir.string());
+namespace {
+
+template <class T>
+void ProvideOnce(engine::World& world) {
+    if (!world.Find<T>()) world.Provide(std::make_unique<T>());
+}
+
+// The save lives in the data folder; a folder that another copy of the game holds cannot be opened twice.
+bool OpenSave(engine::World& world, const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    auto opening = engine::PrefsStore::Open(folder, [](std::string_view line) { engine::Log::Warning("{}", line); });
+    if (!opening.store) {
+        engine::Log::Error("the save in {} cannot be opened: {}", folder.string(), opening.error);
+        return false;
+    }
+    world.Provide(std::make_unique<engine::PrefsStore>(std::move(*opening.store)));
+    return true;
+}
+
+}  // namespace
+
+void ProvideEngineServices(engine::World& world) {
+    // In the order of the frame's steps: physics, clips before tweens, particles, then drawing.
+    ProvideOnce<engine::Physics>(world);
+    ProvideOnce<engine::AnimationSystem>(world);
+    ProvideOnce<engine::Widgets>(world);
+    ProvideOnce<engine::RenderService>(world);
+}
+
+void StartGame(engine::World& world, const GameOptions& options) {
+    if (!OpenSave(world, options.dataDir)) {
+        world.Quit();
+        return;
+    }
+    ProvideEngineServices(world);
+    auto& scenes = world.Provide(std::make_unique<engine::YamlScenes>());
+    world.SetSceneSource(&scenes);
+    world.LoadScene(0);
 }

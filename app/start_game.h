@@ -14,5 +14,8 @@ struct GameOptions {
     std::filesystem::path dataDir;  // the folder of the save
 };
 
-// For now the game is an empty scene; the game's start replaces this body.
+// Opens the save in the data folder, provides the widgets, drawing and scenes, and loads the first scene. A save
+// that cannot be opened is logged as an error and ends the run.
 void StartGame(engine::World& world, const GameOptions& options);
+// Physics, clips, widgets and drawing, each once.
+void ProvideEngineServices(engine::World& world);

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "app/start_game.h"
 #include "platform/host/display.h"
 #include "platform/scene/log.h"
 #include "platform/scene/registry.h"
@@ -54,6 +55,9 @@ private:
 
 class TouchMarks : public Component {
 public:
+    void OnApplicationFocus(bool focused) override {
+        Log::Debug("focus {} at frame {}", focused ? "on" : "off", world().time().frameCount);
+    }
     void Update() override {
         Input& input = world().input();
         auto& marks = world().Get<TouchPainter>().marks;
@@ -62,7 +66,7 @@ public:
             if (t.phase != TouchPhase::Stationary) marks.push_back({t.position, t.phase});
         }
         if (input.backKeyDown()) {
-            Log::Debug("back key");
+            Log::Debug("back key at frame {}", world().time().frameCount);
             world().Quit();
         }
     }
@@ -72,6 +76,11 @@ ENGINE_COMPONENT(TouchMarks);
 }  // namespace
 
 bool StartTestScene(World& world, std::string_view name) {
+    if (name == "showcase") {
+        ProvideEngineServices(world);
+        StartShowcase(world);
+        return true;
+    }
     if (name != "touches") return false;
     world.Provide(std::make_unique<TouchPainter>());
     world.CreateObject("Touches")->AddComponent<TouchMarks>();

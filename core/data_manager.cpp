@@ -207,7 +207,10 @@ void DataManager::SetOperationCompletenum(int value) {
 // A win on a regular slot counts towards its scene kind's daily achievement; rescues count as lifetime too.
 void DataManager::CountWin() {
     if (curLevelIndex < 0 || !PlayingScreen::Current()) return;
-    int kind = curLevelIndex % 4 == 3 ? 4 : levelTypeList[size_t(LevelTypePosition(curLevelIndex))];
+    int position = LevelTypePosition(curLevelIndex);
+    // A slot past the table counts only as a win of the day.
+    if (curLevelIndex % 4 != 3 && position >= LevelTypeCount) return;
+    int kind = curLevelIndex % 4 == 3 ? 4 : levelTypeList[size_t(position)];
     switch (kind) {
         case 1: SetTodayHospital(TodayHospital() + 1); break;
         case 2: SetTodayElevator(TodayElevator() + 1); break;

@@ -7,6 +7,8 @@
 #include "core/game_store.h"
 #include "core/playing_screen.h"
 #include "core/ui_manager.h"
+#include "platform/host/display.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/scene/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -48,7 +50,9 @@ DataManager* Data() { return DataManager::Instance.ifAlive(); }
 
 void Platform::Awake() {
     if (!Instance) Instance = this;
-    if (auto* host = world().Find<engine::Host>()) {
+    // Only the registered bridge takes the host's messages, so that a second copy cannot grant twice.
+    auto* host = world().Find<engine::Host>();
+    if (host && Instance.ifAlive() == this) {
         host->SetReceiver(engine::AnyHandle(life()), [this](const engine::HostMessage& m) { Receive(m); });
     }
     CreateBilling();
@@ -90,7 +94,7 @@ int64_t Platform::CallNumber(std::string_view method, int64_t fallback) {
 void Platform::CreateBilling() { CallHost("internalCreateBilling"); }
 
 void Platform::Billing(int id) {
-    engine::Log::Info("Platform Billing >_< id:[{}]", id);
+    engine::Log::Debug("Platform Billing >_< id:[{}]", id);
     CallHost("internalBilling", {int64_t(id)});
 }
 
@@ -152,6 +156,29 @@ void Platform::ShareImage(std::string_view imagePath, std::string_view text, int
     CallHost("shareImage", {std::string(imagePath), std::string(text), int64_t(extraData)});
 }
 
+// --- Screenshots.
+
+void Platform::TakeScreenshot(std::function<void()> onStart, std::function<void(const std::string&)> onFinish) {
+    StartRoutine(Screenshot(std::move(onStart), std::move(onFinish)));
+}
+
+engine::Routine Platform::Screenshot(std::function<void()> onStart, std::function<void(const std::string&)> onFinish) {
+    // A file time counts 100-nanosecond ticks from 1601, the local clock from the year 1.
+    constexpr int64_t kFileTimeOrigin = 504911232000000000;
+    if (onStart) onStart();
+    co_await engine::EndOfFrame();
+    ToastLong("Wait a moment, we are taking a photo..");
+    auto* display = world().Find<engine::Display>();
+    auto folder = world().Get<engine::PrefsStore>().FilePath().parent_path();
+    if (!display || folder.empty()) {
+        engine::Log::Warning("no screen or no save folder to take a picture into");
+        co_return;
+    }
+    std::string path = folder.string() + "/" + std::to_string(world().localTicks() - kFileTimeOrigin) + ".png";
+    display->SavePicture(path);
+    if (onFinish) onFinish(path);
+}
+
 // --- Registration.
 
 void Platform::RegisterOnPurchaseListener(const engine::Component* owner, std::function<void(const std::string&)> f) {
@@ -181,7 +208,7 @@ void Platform::Receive(const engine::HostMessage& message) {
 }
 
 void Platform::OnPurchaseSuccess(const std::optional<std::string>& productId) {
-    engine::Log::Info("on purchase success: {}", productId.value_or(""));
+    engine::Log::Debug("on purchase success: {}", productId.value_or(""));
     if (!productId) return;
     onPurcasePackageSuccess.Raise(*productId);
     auto found = std::find(coinSkus.begin(), coinSkus.end(), *productId);
@@ -189,7 +216,7 @@ void Platform::OnPurchaseSuccess(const std::optional<std::string>& productId) {
 }
 
 void Platform::HideFullScreenSmallFromAndroid() {
-    engine::Log::Info("hide fullScreen small");
+    engine::Log::Debug("hide fullScreen small");
     onFullSCreenExitClosed.Raise();
 }
 
@@ -314,8 +341,8 @@ void Platform::Flurry_TutorialStep(std::string_view stepName) {
 
 void Platform::Flurry_DailyBonus(int id) { FlurryLogEventMap(ViewTitle, "DailyBonus", "Day" + std::to_string(id)); }
 
-void Platform::Flurry_Achievement(std::string_view achievementName) {
-    FlurryLogEventMap("Achievement", "AchievementComplete", achievementName);
+void Platform::Flurry_Achievement(AchievementMgr::AchievementType type) {
+    FlurryLogEventMap("Achievement", "AchievementComplete", AchievementMgr::NameOf(type));
 }
 
 std::string_view Platform::SaleToolName(int id) {

@@ -15,9 +15,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/achievement_mgr.h"
 #include "platform/host/host.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
+#include "platform/scene/routine.h"
 
 class Platform : public engine::Component {
 public:
@@ -90,6 +92,10 @@ public:
     static std::string GetPhoneModel();
     static void ShareImage(std::string_view imagePath, std::string_view text, int extraData);
 
+    // Takes a picture of the screen at the end of the frame into the save's folder, as "/" + the local time as a
+    // file time + ".png", with a toast meanwhile; `onFinish` gets the file's path.
+    void TakeScreenshot(std::function<void()> onStart, std::function<void(const std::string&)> onFinish);
+
     // --- Registration; each handler goes with its owner.
     static void RegisterOnPurchaseListener(const engine::Component* owner, std::function<void(const std::string&)> f);
     static void RegisterFullScreenExitClosedListener(const engine::Component* owner, std::function<void()> f);
@@ -117,7 +123,7 @@ public:
     static void Flurry_SpecialKnife(int level_id);
     static void Flurry_TutorialStep(std::string_view stepName);
     static void Flurry_DailyBonus(int id);
-    static void Flurry_Achievement(std::string_view achievementName);
+    static void Flurry_Achievement(AchievementMgr::AchievementType type);
     static void Flurry_LTOShow(int id);
     static void Flurry_LTOBuy(int id);
     static void Flurry_LTOSuccess(int id);
@@ -151,4 +157,5 @@ private:
     void Receive(const engine::HostMessage& message);
     void GrantSale(int index);
     void ScheduleNotifications();
+    engine::Routine Screenshot(std::function<void()> onStart, std::function<void(const std::string&)> onFinish);
 };

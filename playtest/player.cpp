@@ -5,8 +5,12 @@
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "app/start_game.h"
+#include "core/platform.h"
 #include "platform/audio/audio.h"
 #include "platform/host/display.h"
 #include "platform/host/fake_host.h"
@@ -39,6 +43,15 @@ std::filesystem::path NewSaveFolder() {
     return folder;
 }
 
+constexpr int64_t kUnixEpochTicks = 621355968000000000;  // 1970-01-01 in ticks since the year 1
+
+// The fake host answers as a phone whose every service works; without one the game runs on its fixed defaults.
+std::unique_ptr<Host> MakeHost(const std::string& kind, World& world) {
+    if (kind != "fake") return std::make_unique<NoHost>();
+    std::vector<std::string> products(Platform::coinSkus.begin(), Platform::coinSkus.end());
+    return FakeHost::Phone(products, [&world] { return (world.localTicks() - kUnixEpochTicks) / 10'000'000; });
+}
+
 }  // namespace
 
 Player::Player(Options options) : options_(std::move(options)), window_(OpenPictureWindow(options_, noPictures_)) {
@@ -56,11 +69,7 @@ Player::Player(Options options) : options_(std::move(options)), window_(OpenPict
     display_ = &world_.Provide(std::make_unique<Display>());
     display_->area = {0, 0, options_.size.x, options_.size.y};
     display_->drawing = false;
-    if (options_.host == "fake") {
-        world_.Provide<Host>(std::make_unique<FakeHost>());
-    } else {
-        world_.Provide<Host>(std::make_unique<NoHost>());
-    }
+    world_.Provide<Host>(MakeHost(options_.host, world_));
     world_.Provide(std::make_unique<Audio>(""));
 }
 
@@ -152,6 +161,10 @@ void Player::Shot(const std::filesystem::path& file) {
         Log::Error("cannot take the picture {}: {}", path.string(), noPictures_);
         return;
     }
+#ifdef __SANITIZE_ADDRESS__
+    // The software GL driver keeps what it compiles for its first drawing for the life of the process.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
     display_->area = window_->area();
     display_->drawing = true;
     window_->BeginFrame();

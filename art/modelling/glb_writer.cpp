@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -27,8 +28,12 @@ uint8_t Normalised8(T x) {
 class GlbBuilder {
 public:
     // Appends one buffer view holding `bytes` and an accessor over it; returns the accessor's index.
+    // Identical data is written once, so that variants of a mesh (a diseased or a ghost look) cost only what differs.
     int AddAccessor(const std::string& bytes, int componentType, bool normalised, int count, const char* type,
                     int target, const std::string& extra = "") {
+        const std::string key = fmt::format("{} {} {} {} {}|", componentType, normalised, type, target, extra) + bytes;
+        if (const auto found = written_.find(key); found != written_.end()) return found->second;
+        written_[key] = int(accessors_.size());
         while (binary_.size() % 4) binary_.push_back('\0');
         views_.push_back(fmt::format(R"({{"buffer":0,"byteOffset":{},"byteLength":{},"target":{}}})", binary_.size(),
                                      bytes.size(), target));
@@ -47,6 +52,7 @@ private:
 
     std::string binary_;
     std::vector<std::string> views_, accessors_, meshes_, nodes_;
+    std::map<std::string, int> written_;  // accessor by its description and bytes
 };
 
 template <typename T>

@@ -32,4 +32,8 @@ inline float LatticeHash(int x, int y, int z) {
 // Smooth value noise in [-1, 1] with features about one unit apart.
 float ValueNoise(glm::vec3 p);
 
+// Cellular noise: the distances from `p` to the nearest and the second nearest of a set of points scattered one
+// to each unit cell. Small where lobules, fat globules or scales bulge, so a field minus its square pebbles.
+glm::vec2 CellDistances(glm::vec3 p);
+
 }  // namespace art

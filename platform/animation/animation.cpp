@@ -4,6 +4,7 @@
 #include "platform/animation/clip_binding.h"
 #include "platform/animation/material_target.h"
 #include "platform/animation/method_registry.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -86,7 +87,7 @@ bool Animation::Play() { return clip && Play(clip->name); }
 bool Animation::Play(const std::string& name) {
     AnimationState* state = Find(name);
     if (!state) return false;
-    if (!state->bound) Bind(*state);
+    if (!state->bound) BindState(*state);
     for (auto& s : states_) {
         if (s.get() != state && s->enabled) Stop(s->name());
     }
@@ -126,7 +127,7 @@ bool Animation::isPlaying() const {
 
 // --- Binding: a missing path, renderer or method is a data error of the clip.
 
-void Animation::Bind(AnimationState& state) {
+void Animation::BindState(AnimationState& state) {
     const AnimationClip& c = *state.clip();
     auto fail = [&](const std::string& what) {
         throw CheckedError(fmt::format("clip {} on {}: {}", c.name, gameObject().path(), what));
@@ -138,7 +139,8 @@ void Animation::Bind(AnimationState& state) {
         b.rest = b.target->transform().localEulerAngles();
         if (curve.property == ClipProperty::MaterialFloat || curve.property == ClipProperty::MaterialColor) {
             for (auto& h : b.target->GetComponents<Component>()) {
-                if (!b.material && dynamic_cast<MaterialTarget*>(h.unchecked())) b.material = h;
+                bool takes = dynamic_cast<MaterialTarget*>(h.unchecked()) || dynamic_cast<Renderer*>(h.unchecked());
+                if (!b.material && takes) b.material = h;
             }
             if (!b.material) fail("no renderer at " + (curve.path.empty() ? "its object" : curve.path));
         }

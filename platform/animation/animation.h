@@ -74,15 +74,16 @@ public:
     AnimationState& operator[](const std::string& name);
     AnimationState* Find(const std::string& name);
     void AddClip(ClipRef clip, const std::string& name = {});
-    // Puts the objects where the playing clips say, now.
+    // Puts the objects where the playing clips say, now; or where one clip says at its state's time, playing or not.
     void Sample();
+    void Sample(const std::string& name);
 
     // For the clip step.
     void Advance(float dt);
 
 private:
     void MakeStates();
-    void Bind(AnimationState& state);
+    void BindState(AnimationState& state);
     void SampleState(AnimationState& state);
     void Step(AnimationState& state, float dt);
 

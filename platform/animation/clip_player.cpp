@@ -6,6 +6,7 @@
 #include "platform/animation/clip_binding.h"
 #include "platform/animation/material_target.h"
 #include "platform/animation/method_registry.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -111,40 +112,55 @@ void Animation::Sample() {
     }
 }
 
-void Animation::SampleState(AnimationState& state) {
-    if (!state.bound) Bind(state);
-    float t = LocalTime(state.time, state.length(), ModeOf(state, wrapMode));
-    // Turns are gathered per object and written once, so that curves of single angles do not fight each other
-    // through the read-back of Euler angles.
-    std::vector<std::pair<Object*, vec3>> turns;
-    for (const ClipBinding& b : state.bindings()) {
-        Object* o = b.target.ifAlive();
-        if (!o) continue;
-        const Curve& c = *b.curve;
-        float v[4];
-        c.Evaluate(t, v);
-        Transform& tr = o->transform();
-        switch (c.property) {
-            case ClipProperty::Position: tr.SetLocalPosition(Merge(tr.localPosition(), v, c.component)); break;
-            case ClipProperty::Scale: tr.SetLocalScale(Merge(tr.localScale(), v, c.component)); break;
-            case ClipProperty::EulerAngles: {
-                auto it = std::find_if(turns.begin(), turns.end(), [&](auto& e) { return e.first == o; });
-                if (it == turns.end()) it = turns.insert(turns.end(), {o, b.rest});
-                it->second = Merge(it->second, v, c.component);
-                break;
-            }
-            case ClipProperty::Active: o->SetActive(v[0] > 0.5f); break;
-            case ClipProperty::MaterialFloat:
-                if (auto* m = dynamic_cast<MaterialTarget*>(b.material.ifAlive()))
-                    m->SetMaterialFloat(c.materialName, v[0]);
-                break;
-            case ClipProperty::MaterialColor:
-                if (auto* m = dynamic_cast<MaterialTarget*>(b.material.ifAlive())) {
-                    m->SetMaterialColor(c.materialName, Color{v[0], v[1], v[2], v[3]});
-                }
-                break;
+void Animation::Sample(const std::string& name) { SampleState((*this)[name]); }
+
+namespace {
+
+using Turns = std::vector<std::pair<Object*, vec3>>;
+
+void SetMaterial(Component* target, const Curve& c, const float* v) {
+    bool isFloat = c.property == ClipProperty::MaterialFloat;
+    Color color{v[0], v[1], v[2], isFloat ? 1 : v[3]};
+    if (auto* t = dynamic_cast<MaterialTarget*>(target)) {
+        return isFloat ? t->SetMaterialFloat(c.materialName, v[0]) : t->SetMaterialColor(c.materialName, color);
+    }
+    if (auto* r = dynamic_cast<Renderer*>(target)) {
+        Material& m = r->material();
+        return isFloat ? m.SetFloat(c.materialName, v[0]) : m.SetColor(c.materialName, color);
+    }
+}
+
+// Writes one curve's value; turns are only gathered, per object, to be written once.
+void Apply(const ClipBinding& b, float time, Turns& turns) {
+    Object* o = b.target.ifAlive();
+    if (!o) return;
+    const Curve& c = *b.curve;
+    float v[4];
+    c.Evaluate(time, v);
+    Transform& tr = o->transform();
+    switch (c.property) {
+        case ClipProperty::Position: return tr.SetLocalPosition(Merge(tr.localPosition(), v, c.component));
+        case ClipProperty::Scale: return tr.SetLocalScale(Merge(tr.localScale(), v, c.component));
+        case ClipProperty::Active: return o->SetActive(v[0] > 0.5f);
+        case ClipProperty::MaterialFloat:
+        case ClipProperty::MaterialColor: return SetMaterial(b.material.ifAlive(), c, v);
+        case ClipProperty::EulerAngles: {
+            auto it = std::find_if(turns.begin(), turns.end(), [&](auto& e) { return e.first == o; });
+            if (it == turns.end()) it = turns.insert(turns.end(), {o, b.rest});
+            it->second = Merge(it->second, v, c.component);
         }
     }
+}
+
+}  // namespace
+
+void Animation::SampleState(AnimationState& state) {
+    if (!state.bound) BindState(state);
+    float t = LocalTime(state.time, state.length(), ModeOf(state, wrapMode));
+    // Curves of single angles would fight each other through the read-back of Euler angles, so each object's turn
+    // is put together first and written once.
+    Turns turns;
+    for (const ClipBinding& b : state.bindings()) Apply(b, t, turns);
     for (auto& [o, euler] : turns) o->transform().SetLocalEulerAngles(euler);
 }
 

@@ -1,5 +1,6 @@
-// What clips write to on a renderer: named material values. The renderer implements it; a clip's material curve
-// finds the first component of its object that does.
+// What clips write material values to. A clip's material curve takes the first component of its object that is a
+// MaterialTarget or a Renderer; a renderer's own instance of its first material gets the values, so that only
+// that renderer changes. Other drawn things (widgets) can implement this to be animated too.
 #pragma once
 
 #include <string>

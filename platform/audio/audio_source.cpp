@@ -31,7 +31,8 @@ void AudioSource::Bind(Fields& fields) {
     fields("playOnAwake", playOnAwake);
 }
 
-Audio* AudioSource::service() const { return &world().Get<Audio>(); }
+// A world without a sound service (a test of something else) has sources that never play.
+Audio* AudioSource::service() const { return world().Find<Audio>(); }
 
 AudioSource::~AudioSource() {
     if (registered_) registered_->Remove(*this);
@@ -40,7 +41,7 @@ AudioSource::~AudioSource() {
 void AudioSource::Register() {
     if (registered_) return;
     registered_ = service();
-    registered_->Add(*this);
+    if (registered_) registered_->Add(*this);
 }
 
 void AudioSource::OnEnable() {
@@ -50,18 +51,16 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     Stop();
-    for (auto& v : oneShots_) service()->Stop(v);
+    for (auto& v : oneShots_) registered_->Stop(v);
     oneShots_.clear();
     if (registered_) registered_->Remove(*this);
     registered_ = nullptr;
 }
 
 void AudioSource::Play() {
+    Stop();
     Audio* audio = service();
-    audio->Stop(voice_);
-    playing_ = paused_ = false;
-    time_ = 0;
-    if (!clip) return;
+    if (!clip || !audio) return;
     if (!isActiveAndEnabled()) {
         Log::Warning("{}: a sound source that is off cannot play {}", gameObject().path(), clip->name());
         return;
@@ -72,7 +71,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    if (playing_) service()->Stop(voice_);
+    if (playing_ && registered_) registered_->Stop(voice_);
     voice_ = {};
     playing_ = paused_ = false;
     time_ = 0;
@@ -81,24 +80,25 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
     if (!playing_ || paused_) return;
     paused_ = true;
-    service()->SetPaused(voice_, true);
+    registered_->SetPaused(voice_, true);
 }
 
 void AudioSource::UnPause() {
     if (!paused_) return;
     paused_ = false;
-    service()->SetPaused(voice_, false);
+    registered_->SetPaused(voice_, false);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
-    if (!oneShot) return;
+    Register();
+    if (!oneShot || !registered_) return;
     std::erase_if(oneShots_, [](const Voice& v) { return v.channel < 0; });
-    oneShots_.push_back(service()->Play(*oneShot, volume * volumeScale, false));
+    oneShots_.push_back(registered_->Play(*oneShot, volume * volumeScale, false));
 }
 
 void AudioSource::SetVolume(float v) {
     volume = v;
-    if (playing_) service()->SetVolume(voice_, v);
+    if (playing_) registered_->SetVolume(voice_, v);
 }
 
 void AudioSource::Advance(float seconds) {

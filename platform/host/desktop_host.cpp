@@ -57,6 +57,8 @@ void DesktopHost::WindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
+            // One more frame tells the game that it lost focus (so it can pause and save); then none until it is back.
+            if (!minimised_) lastFrameBeforeSuspension_ = true;
             minimised_ = true;
             world_.SetFocus(false);
             input_.Reset();
@@ -64,8 +66,10 @@ void DesktopHost::WindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (minimised_) pacer_.Reset();  // the time away is not a frame's time
+            if (!minimised_) break;
+            pacer_.Reset();  // the time away is not a frame's time
             minimised_ = false;
+            if (SDL_GetWindowFlags(window_.sdl()) & SDL_WINDOW_INPUT_FOCUS) world_.SetFocus(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             world_.SetFocus(false);
@@ -113,7 +117,8 @@ void DesktopHost::Run() {
             world_.Quit();
             break;
         }
-        if (!minimised_) Frame();
+        if (!minimised_ || lastFrameBeforeSuspension_) Frame();
+        lastFrameBeforeSuspension_ = false;
     }
 }
 

@@ -2,7 +2,8 @@
 //
 // The host hands the world its time (a steady clock, at most 60 frames a second), the device (the game's area of
 // the window in pixels, its density, the machine's memory), the local clock and the touches. Losing focus
-// suspends the game (`World::SetFocus(false)`); a minimised window gets no frames at all until it comes back.
+// suspends the game (`World::SetFocus(false)`); a minimised window gets one more frame, in which the game hears of
+// it, and then none at all until it comes back.
 // Closing the window, or the game's `Quit`, ends `Run`.
 #pragma once
 
@@ -23,7 +24,6 @@ public:
     DesktopHost(World& world, Window& window);
     void Run();
 
-    // Answers the game's requests as a desktop can: links open in the browser; the rest go unanswered.
     // The local date and time, in the game's ticks.
     static int64_t LocalTicks();
 
@@ -41,6 +41,7 @@ private:
     FramePacer pacer_;
     ScreenGeometry screen_;
     bool minimised_ = false;
+    bool lastFrameBeforeSuspension_ = false;
     bool closed_ = false;
 };
 

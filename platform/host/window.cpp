@@ -1,6 +1,9 @@
 #include "platform/host/window.h"
 
 #include <cstdlib>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <string>
 
 #include <GLES3/gl3.h>
@@ -47,6 +50,10 @@ void AskForGles() {
 }  // namespace
 
 Window::Window(const WindowOptions& options) : aspect_(float(options.size.x) / float(options.size.y)) {
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver keeps what it allocates for a display and a context for the life of the process.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
     OpenVideo(options.offscreen);
     AskForGles();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -2,8 +2,9 @@
 //
 // A collider takes part while it is enabled and its object is active. Objects on the widgets' layer (5) never
 // enter the physics world, and rays never hit them. A trigger is hit by rays like any collider; when it overlaps
-// another collider and one of the two has a rigid body (on its object or above), the components of both objects
-// get OnTriggerEnter, then OnTriggerStay each fixed step, then OnTriggerExit.
+// another collider and one of the two has a rigid body (on its object or above) whose collisions are on, the
+// components of both objects (and of a body's object above them) get OnTriggerEnter, then OnTriggerStay each fixed
+// step, then OnTriggerExit. A contact whose collider is disabled or destroyed ends without OnTriggerExit.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +46,8 @@ public:
     virtual vec3 localCenter() const { return vec3(0); }
     ColliderBody* body() const { return body_.get(); }
     void SetBody(std::unique_ptr<ColliderBody> body);
-    bool shapeDirty = true;  // the shape must be made again before it is placed
+    bool shapeDirty = true;                       // the shape must be made again before it is placed
+    void ForgetPhysics() { physics_ = nullptr; }  // the service is going first
     // Rises whenever any collider's shape or trigger flag changes, so that the physics world looks again.
     static uint64_t editCount() { return editCount_; }
 

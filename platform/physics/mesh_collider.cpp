@@ -3,6 +3,8 @@
 #include <map>
 
 #include "platform/physics/collider_body.h"
+#include "platform/render/asset_fields.h"
+#include "platform/render/mesh.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/registry.h"
 
@@ -48,6 +50,24 @@ private:
     std::shared_ptr<MeshTree> tree_;
 };
 
+std::shared_ptr<const TriangleSoup> TrianglesOf(const Mesh& mesh) {
+    auto soup = std::make_shared<TriangleSoup>();
+    soup->positions = mesh.vertices();
+    soup->indices = mesh.triangles();
+    return soup;
+}
+
+// A baked mesh is shared and not changed, so its triangles are taken once for every collider that names it.
+std::shared_ptr<const TriangleSoup> SharedTrianglesOf(const std::shared_ptr<Mesh>& mesh) {
+    static std::map<const Mesh*, std::pair<std::weak_ptr<Mesh>, std::weak_ptr<const TriangleSoup>>> taken;
+    auto& [owner, soup] = taken[mesh.get()];
+    if (auto s = soup.lock(); s && owner.lock() == mesh) return s;
+    auto fresh = TrianglesOf(*mesh);
+    owner = mesh;
+    soup = fresh;
+    return fresh;
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(MeshCollider);
@@ -55,17 +75,26 @@ ENGINE_COMPONENT(MeshCollider);
 void MeshCollider::Bind(Fields& fields) {
     Collider::Bind(fields);
     fields("convex", convex);
-    fields("mesh", mesh_);
+    fields("mesh", named_);
+    fields("triangles", triangles_);
 }
 
-void MeshCollider::SetMesh(std::shared_ptr<const TriangleSoup> mesh) {
-    mesh_ = std::move(mesh);
+void MeshCollider::OnEnable() {
+    if (named_ && !triangles_) triangles_ = SharedTrianglesOf(named_);
+    named_ = nullptr;
+    Collider::OnEnable();
+}
+
+void MeshCollider::SetMesh(const Mesh& mesh) { SetMesh(TrianglesOf(mesh)); }
+
+void MeshCollider::SetMesh(std::shared_ptr<const TriangleSoup> triangles) {
+    triangles_ = std::move(triangles);
     ShapeChanged();
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(vec3 scale) const {
-    if (!mesh_ || mesh_->triangleCount() == 0) return nullptr;
-    return std::make_unique<ScaledMesh>(TreeFor(mesh_), scale);
+    if (!triangles_ || triangles_->triangleCount() == 0) return nullptr;
+    return std::make_unique<ScaledMesh>(TreeFor(triangles_), scale);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/collider_body.h"
@@ -20,7 +21,11 @@ Physics::Physics() : impl_(std::make_unique<Impl>()) {
 }
 
 Physics::~Physics() {
-    for (Collider* c : impl_->colliders) impl_->Leave(*c);
+    for (Collider* c : impl_->colliders) {
+        impl_->Leave(*c);
+        c->ForgetPhysics();
+    }
+    for (Rigidbody* b : impl_->bodies) b->ForgetPhysics();
 }
 
 size_t Physics::colliderCount() const { return impl_->colliders.size(); }
@@ -56,7 +61,8 @@ void Physics::Impl::Place(Collider& collider) {
     if (collider.gameObject().layer() == kWidgetLayer) return Leave(collider);
     const mat4& m = collider.transform().localToWorld();
     ColliderBody* body = collider.body();
-    if (body && !collider.shapeDirty && body->matrix == m) return;
+    // Compared bit for bit: a float comparison of every element costs more than the whole rest of the pass.
+    if (body && !collider.shapeDirty && std::memcmp(&body->matrix, &m, sizeof(mat4)) == 0) return;
     vec3 scale = collider.transform().lossyScale();
     if (!body || collider.shapeDirty || body->scale != scale) body = Rebuild(collider, scale);
     if (!body) return;

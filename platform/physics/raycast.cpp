@@ -76,7 +76,7 @@ private:
 
 // A mesh's normal comes from its triangle in world space, so that scaled meshes get it right too.
 vec3 MeshNormal(const MeshCollider& mesh, int triangle) {
-    const TriangleSoup& soup = *mesh.sharedMesh();
+    const TriangleSoup& soup = *mesh.triangles();
     const mat4& m = mesh.transform().localToWorld();
     vec3 v[3];
     for (int i = 0; i < 3; i++) v[i] = vec3(m * vec4(soup.positions[soup.indices[size_t(triangle) * 3 + i]], 1));

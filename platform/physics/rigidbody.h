@@ -47,6 +47,7 @@ public:
 
     // For the physics service: one fixed step.
     void Step(float dt, vec3 gravity);
+    void ForgetPhysics() { physics_ = nullptr; }  // the service is going first
 
 private:
     static vec3 Change(vec3 amount, ForceMode mode, float mass);

@@ -19,11 +19,11 @@ struct TriangleSoup {
     size_t triangleCount() const { return indices.size() / 3; }
 };
 
-// Meshes are set by code, never named in data; a copy shares its original's triangles.
+// Triangles are handed over by code or taken from a mesh that data names; a copy shares its original's.
 template <>
 struct FieldTraits<std::shared_ptr<const TriangleSoup>> : PlainCopy<std::shared_ptr<const TriangleSoup>> {
     static void Load(std::shared_ptr<const TriangleSoup>&, DataReader& r) {
-        r.Fail("no mesh here: a mesh collider's triangles are set by code");
+        r.Fail("a mesh by path under \"mesh\", not triangles");
     }
 };
 

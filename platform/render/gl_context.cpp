@@ -18,6 +18,8 @@ bool contextAlive = false;
 
 void GlContext::AdoptCurrent() { contextAlive = true; }
 
+void GlContext::ReleaseAdopted() { contextAlive = false; }
+
 bool GlContext::alive() { return contextAlive; }
 
 GlContext& GlContext::Offscreen(int width, int height) {

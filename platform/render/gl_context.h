@@ -14,6 +14,8 @@ public:
     static GlContext& Offscreen(int width, int height);
     // A context made elsewhere (the window's) is current on this thread.
     static void AdoptCurrent();
+    // That context is about to go: GL objects are no longer freed through it.
+    static void ReleaseAdopted();
     // A context exists: GL objects may be made and freed.
     static bool alive();
 

@@ -33,7 +33,7 @@ private:
         try {
             return node_.as<T>();
         } catch (const YAML::Exception&) {
-            Fail(what);
+            YamlValue::Fail(what);
         }
     }
     YAML::Node node_;
@@ -87,8 +87,12 @@ std::shared_ptr<Material> Material::Parse(const std::string& text, const std::st
     for (const auto& entry : root) {
         auto key = entry.first.as<std::string>();
         if (key == "shader") continue;
+        if (key == "queue") {
+            material->SetRenderQueue(Read<int>(entry.second, file));
+            continue;
+        }
         if (key != "floats" && key != "colors" && key != "vectors" && key != "textures") {
-            YamlValue(entry.first, file).Fail("shader, floats, colors, vectors or textures, not " + key);
+            YamlValue(entry.first, file).Fail("shader, queue, floats, colors, vectors or textures, not " + key);
         }
         ReadSection(*material, entry.second, key, file);
     }
@@ -137,7 +141,8 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& property) const
 }
 
 int Material::renderQueue() const {
-    return faded() ? std::max(shader_->queue, int(Shader::kTransparentQueue)) : shader_->queue;
+    int queue = queue_ >= 0 ? queue_ : shader_->queue;
+    return faded() ? std::max(queue, int(Shader::kTransparentQueue)) : queue;
 }
 
 void Material::Apply(ShaderProgram& program) const {

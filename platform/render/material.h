@@ -10,6 +10,7 @@
 //     floats: { _Alpha: 1 }
 //     vectors: { _Offset: [0, 0, 0, 0] }
 //     textures: { _MainTex: textures/gauze.png }
+//     queue: 3010                          optional: draws after lower queues, whatever their distance
 //
 // Properties reach the shader as uniforms of the same name. A float "_Alpha" below 1 fades whatever the shader
 // draws, and draws it with the transparent ones.
@@ -50,14 +51,20 @@ public:
     std::shared_ptr<Texture> GetTexture(const std::string& property) const;
     bool HasProperty(const std::string& property) const;
 
-    // "_Color" and "_MainTex", which most shaders have.
+    // "_Color", "_MainTex" and its placing "_MainTex_ST" (scale in x and y, offset in z and w), which most
+    // shaders have.
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color value) { SetColor("_Color", value); }
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
+    vec2 mainTextureOffset() const { return vec2(GetVector("_MainTex_ST").z, GetVector("_MainTex_ST").w); }
+    vec2 mainTextureScale() const { return vec2(GetVector("_MainTex_ST")); }
+    void SetMainTextureOffset(vec2 offset) { SetVector("_MainTex_ST", vec4(mainTextureScale(), offset)); }
+    void SetMainTextureScale(vec2 scale) { SetVector("_MainTex_ST", vec4(scale, mainTextureOffset())); }
 
-    // The shader's queue, or the transparent queue while the material is faded.
+    // The material's own queue when set, else the shader's; at least the transparent queue while faded.
     int renderQueue() const;
+    void SetRenderQueue(int queue) { queue_ = queue; }
     bool faded() const { return GetFloat("_Alpha") < 1; }
     // Sets the shader's defaults and then this material's values on its program, binding textures to units.
     void Apply(ShaderProgram& program) const;
@@ -67,6 +74,7 @@ private:
 
     std::shared_ptr<Shader> shader_;
     std::map<std::string, MaterialProperty> properties_;
+    int queue_ = -1;
 };
 
 }  // namespace engine

@@ -28,8 +28,8 @@ void Clear(const Camera& camera) {
     if (bits) glClear(bits);
 }
 
-void SetViewport(const Camera& camera) {
-    vec4 r = camera.pixelRect();
+void SetViewport(const Camera& camera, ivec2 origin) {
+    vec4 r = camera.pixelRect() + vec4(vec2(origin), 0, 0);
     GLint x = GLint(std::lround(r.x)), y = GLint(std::lround(r.y));
     GLsizei w = GLsizei(std::lround(r.z)), h = GLsizei(std::lround(r.w));
     glViewport(x, y, w, h);
@@ -87,8 +87,8 @@ void RenderService::Gather(World& world) {
         if (handle->enabled()) renderers_.push_back(handle.get());
     }
     lighting_ = {};
-    RenderSettings defaults;
-    RenderSettings* settings = world.FindObjectOfType<RenderSettings>().ifAlive();
+    static const RenderSettings defaults;
+    const RenderSettings* settings = world.FindObjectOfType<RenderSettings>().ifAlive();
     if (!settings) settings = &defaults;
     lighting_.sky = Rgb(settings->ambientSky);
     lighting_.ground = Rgb(settings->ambientGround);
@@ -118,7 +118,7 @@ void RenderService::DrawCamera(World& world, Camera& camera) {
 }
 
 void RenderService::DrawPass(World& world, Camera& camera) {
-    SetViewport(camera);
+    SetViewport(camera, screenOrigin);
     Clear(camera);
     DefaultState();
     Collect(camera);

@@ -35,6 +35,8 @@ public:
 
     // Skips drawing while false, for runs that only need pictures now and then.
     bool drawing = true;
+    // Where the screen's bottom left lies in the framebuffer, for a window that letterboxes it.
+    ivec2 screenOrigin{0, 0};
 
     // What the last frame drew, for benchmarks.
     struct Stats {

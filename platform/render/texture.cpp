@@ -58,14 +58,24 @@ void Texture::SetPixel(int x, int y, uint32_t rgba) {
     dirty_ = true;
 }
 
+void Texture::SetRepeat(bool repeat) {
+    wrapChanged_ = wrapChanged_ || repeat != repeat_;
+    repeat_ = repeat;
+}
+
 unsigned Texture::glId() {
     if (!id_) {
         glGenTextures(1, &id_);
         glBindTexture(GL_TEXTURE_2D, id_);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (wrapChanged_) {
+        glBindTexture(GL_TEXTURE_2D, id_);
+        GLint wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        wrapChanged_ = false;
     }
     if (dirty_) {
         glBindTexture(GL_TEXTURE_2D, id_);

@@ -1,4 +1,5 @@
-// A picture for materials and widgets: RGBA8 pixels with straight alpha, filtered linearly, clamped at its edges.
+// A picture for materials and widgets: RGBA8 pixels with straight alpha, filtered linearly, clamped at its edges
+// (or repeating, for patterns along lines such as dashes).
 //
 // The pixels live in memory and go to the GPU when the texture is first bound after a change, so textures can be
 // made and changed without a GL context (the windowless player only draws for pictures). Row 0 is the picture's top,
@@ -35,6 +36,8 @@ public:
     void SetPixels(int width, int height, std::vector<uint8_t> rgba);
     void SetPixel(int x, int y, uint32_t rgba);  // 0xRRGGBBAA; x from the left, y from the top
     void Apply() { dirty_ = true; }
+    bool repeat() const { return repeat_; }
+    void SetRepeat(bool repeat);
 
     // Binds the texture to a texture unit, uploading it first when it changed. Needs a current GL context.
     void Bind(int unit);
@@ -46,6 +49,7 @@ private:
     std::string path_;
     unsigned id_ = 0;
     bool dirty_ = true;
+    bool repeat_ = false, wrapChanged_ = true;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 //   OnDrag(delta)   each move after that, in screen pixels (the first one carries the whole way from the press);
 //   OnDragEnd       the finger lifted after a drag;
 //   OnPress(false)  the finger lifted, wherever it is and even if the widget was covered or moved meanwhile;
-//   OnClick         after that, when there was no drag and the finger lifted over the same widget.
+//   OnClick         after that, when there was no drag and the finger lifted over the same widget (or over none).
 //
 //     EventListener::Get(button).onClick.Subscribe(this, [this] { Close(); });
 #pragma once

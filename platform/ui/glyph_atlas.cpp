@@ -11,7 +11,7 @@ GlyphAtlas& GlyphAtlas::Get() {
 }
 
 void GlyphAtlas::Clear() {
-    std::fill(rgba_.begin(), rgba_.end(), uint8_t(0));
+    std::fill(alpha_.begin(), alpha_.end(), uint8_t(0));
     glyphs_.clear();
     cursor_ = {1, 1};
     rowHeight_ = 0;
@@ -38,11 +38,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const Font& font, uint32_t codepoint, 
         Place({b.width, b.height}, at);
     }
     for (int y = 0; y < b.height; y++) {
-        for (int x = 0; x < b.width; x++) {
-            uint8_t* px = &rgba_[(size_t(at.y + y) * kSize + size_t(at.x + x)) * 4];
-            px[0] = px[1] = px[2] = 255;
-            px[3] = b.alpha[size_t(y) * size_t(b.width) + size_t(x)];
-        }
+        std::copy_n(&b.alpha[size_t(y) * size_t(b.width)], b.width, &alpha_[size_t(at.y + y) * kSize + size_t(at.x)]);
     }
     changed_ = changed_ || b.width > 0;
     float k = 1.0f / float(kSize);
@@ -51,10 +47,16 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const Font& font, uint32_t codepoint, 
 }
 
 std::shared_ptr<Texture> GlyphAtlas::texture() {
-    if (!texture_) texture_ = std::make_shared<Texture>(kSize, kSize, rgba_);
-    if (changed_) texture_->SetPixels(kSize, kSize, rgba_);
-    changed_ = false;
+    if (!texture_) texture_ = std::make_shared<Texture>(1, 1);
     return texture_;
+}
+
+void GlyphAtlas::Sync() {
+    if (!changed_) return;
+    std::vector<uint8_t> rgba(alpha_.size() * 4, 255);
+    for (size_t i = 0; i < alpha_.size(); i++) rgba[i * 4 + 3] = alpha_[i];
+    texture()->SetPixels(kSize, kSize, std::move(rgba));
+    changed_ = false;
 }
 
 }  // namespace engine

@@ -27,15 +27,17 @@ public:
     static GlyphAtlas& Get();
 
     const Glyph& Find(const Font& font, uint32_t codepoint, int pixelSize, bool embolden);
-    // The page, with every glyph found so far on it.
+    // The page that labels draw from; its pixels are brought up to date by `Sync`.
     std::shared_ptr<Texture> texture();
+    // Puts every glyph found so far onto the page, once before drawing rather than after every label.
+    void Sync();
 
 private:
-    static constexpr int kSize = 1024;
+    static constexpr int kSize = 2048;
     bool Place(ivec2 size, ivec2& at);
     void Clear();
 
-    std::vector<uint8_t> rgba_ = std::vector<uint8_t>(size_t(kSize) * kSize * 4, 0);
+    std::vector<uint8_t> alpha_ = std::vector<uint8_t>(size_t(kSize) * kSize, 0);  // the page is white
     std::map<std::tuple<const Font*, uint32_t, int, bool>, Glyph> glyphs_;
     ivec2 cursor_{1, 1};
     int rowHeight_ = 0;

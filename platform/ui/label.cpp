@@ -102,7 +102,9 @@ vec2 Label::LineOrigin(int line) const {
     return {r.x + free * align, blockTop};
 }
 
-void Label::AddGlyphs(UIGeometry& g, float ppu, vec2 offset, const vec4* effect) {
+void Label::AddGlyphs(UIGeometry& g, const FillContext& context, vec2 offset, const vec4* effect) {
+    float ppu = context.pixelsPerUnit;
+    vec2 o = context.pixelOrigin;
     int pixels = int(std::lround(finalSize_ * ppu));
     if (pixels < 1) return;
     vec4 base = drawColor();
@@ -112,7 +114,8 @@ void Label::AddGlyphs(UIGeometry& g, float ppu, vec2 offset, const vec4* effect)
         const GlyphAtlas::Glyph& glyph = atlas.Find(*lg.font, lg.codepoint, pixels, lg.embolden);
         if (glyph.size.x == 0) continue;
         vec2 pen = LineOrigin(lg.line) + lg.pen + offset;
-        vec2 px(std::round(pen.x * ppu) + float(glyph.offset.x), std::round(pen.y * ppu) + float(glyph.offset.y));
+        // The pen on a whole screen pixel, so that glyphs made for the pixel grid land on it.
+        vec2 px = glm::round(o + pen * ppu) - o + vec2(glyph.offset);
         vec2 min(px.x / ppu, (px.y - float(glyph.size.y)) / ppu), max((px.x + float(glyph.size.x)) / ppu, px.y / ppu);
         vec4 color = effect ? *effect : lg.tinted ? vec4(vec3(lg.color), lg.color.a * base.a) : base;
         g.AddQuad(min, max, vec2(glyph.uv.x, glyph.uv.y), vec2(glyph.uv.z, glyph.uv.w), color);
@@ -122,17 +125,16 @@ void Label::AddGlyphs(UIGeometry& g, float ppu, vec2 offset, const vec4* effect)
 void Label::Fill(UIGeometry& g, const FillContext& context) {
     if (!font_) return;
     layout();
-    float ppu = context.pixelsPerUnit;
     vec4 fx(effectColor.r, effectColor.g, effectColor.b, effectColor.a * finalAlpha());
     vec2 d = effectDistance;
-    if (effect == TextEffect::Shadow) AddGlyphs(g, ppu, {d.x, -d.y}, &fx);
+    if (effect == TextEffect::Shadow) AddGlyphs(g, context, {d.x, -d.y}, &fx);
     if (effect == TextEffect::Outline) {
         for (vec2 o :
              {vec2(-1, -1), vec2(0, -1), vec2(1, -1), vec2(-1, 0), vec2(1, 0), vec2(-1, 1), vec2(0, 1), vec2(1, 1)}) {
-            AddGlyphs(g, ppu, o * d, &fx);
+            AddGlyphs(g, context, o * d, &fx);
         }
     }
-    AddGlyphs(g, ppu, {0, 0}, nullptr);
+    AddGlyphs(g, context, {0, 0}, nullptr);
 }
 
 std::shared_ptr<Texture> Label::mainTexture() const { return GlyphAtlas::Get().texture(); }

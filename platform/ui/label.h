@@ -62,7 +62,7 @@ public:
 private:
     TextLayout LayOutAt(float size) const;
     vec2 LineOrigin(int line) const;
-    void AddGlyphs(UIGeometry& g, float ppu, vec2 offset, const vec4* effect);
+    void AddGlyphs(UIGeometry& g, const FillContext& context, vec2 offset, const vec4* effect);
 
     std::string text_;
     std::shared_ptr<Font> font_;

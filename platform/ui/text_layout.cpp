@@ -48,7 +48,9 @@ public:
         g.pen.x = line_.empty() ? 0 : x_ + kern;
         g.tinted = !style.colors.empty();
         if (g.tinted) g.color = style.colors.back();
-        if (cp == ' ') lastSpace_ = int(line_.size());
+        // A break needs a word before it, so that an indent of spaces stays on its line.
+        if (cp == ' ' && word_) lastSpace_ = int(line_.size());
+        word_ = word_ || cp != ' ';
         line_.push_back(g);
         text_.push_back(cp);
         x_ = g.pen.x + advance + s_.spacingX;
@@ -74,6 +76,7 @@ public:
         text_.clear();
         x_ = 0;
         lastSpace_ = -1;
+        word_ = false;
     }
 
 private:
@@ -92,6 +95,7 @@ private:
         float shift = rest.empty() ? 0 : rest.front().pen.x;
         for (LaidGlyph& g : rest) g.pen.x -= shift;
         x_ = rest.empty() ? 0 : end - shift;
+        word_ = !rest.empty();
         line_ = std::move(rest);
         text_ = std::move(restText);
     }
@@ -119,6 +123,7 @@ private:
     std::vector<uint32_t> text_;
     float x_ = 0;
     int lastSpace_ = -1;
+    bool word_ = false;  // the line has more than spaces
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 //
 // Codes, when encoding is on: "[rrggbb]" (or "[rrggbbaa]") colours what follows, "[-]" returns to the colour
 // before, "[b]" and "[/b]" start and end bold. Anything else in brackets is text. Lines break at "\n", and at the
-// last space before the width runs out; a word wider than a whole line breaks where it must. A line of size s is
+// last space before the width runs out that follows a word; a word that does not fit after only spaces (an
+// indent), or is wider than a whole line, breaks where it must. A line of size s is
 // s + spacingY high; the block is lines × that − spacingY.
 #pragma once
 

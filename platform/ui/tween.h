@@ -52,8 +52,9 @@ public:
     // Shows the tween at a factor.
     void Sample(float factor, bool finished);
 
-    // For the widget service: one frame's advance.
+    // For the widget service: one frame's advance, and joining its list (once).
     void Tick(const Time& time);
+    void Register();
 
     // Gets or adds a tween of type T on the object, from its present value, playing once from the start.
     template <class T>
@@ -63,8 +64,6 @@ protected:
     virtual void OnUpdate(float factor, bool finished) = 0;
 
 private:
-    void Register();
-
     bool registered_ = false;
     float factor_ = 0;
     bool reverse_ = false;

@@ -28,19 +28,41 @@ std::vector<Item> VisibleWidgets(UIRoot& root) {
     return items;
 }
 
+// Whether any of the widget's rectangle, in the root's space, can show inside the clip; software drawing pays for
+// every covered pixel, even one that the clip throws away.
+bool MayShow(const Widget& w, const mat4& m, const ClipArea& clip) {
+    if (!clip.clips) return true;
+    vec4 r = w.localRect();
+    vec2 lo(1e9f), hi(-1e9f);
+    for (vec2 c : {vec2(r.x, r.y), vec2(r.z, r.w), vec2(r.x, r.w), vec2(r.z, r.y)}) {
+        vec2 p(m * vec4(c, 0, 1));
+        lo = glm::min(lo, p), hi = glm::max(hi, p);
+    }
+    return hi.x > clip.rect.x && lo.x < clip.rect.z && hi.y > clip.rect.y && lo.y < clip.rect.w;
+}
+
 }  // namespace
 
 std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root) {
     std::vector<UIDrawCall> calls;
     UIGeometry local;
+    const Panel* clipPanel = nullptr;
+    ClipArea clip;
+    bool first = true;
     for (const Item& item : VisibleWidgets(root)) {
         mat4 m = root.FromObject(item.widget->gameObject());
+        if (first || item.panel != clipPanel) {
+            clip = ClipOf(item.panel, root);
+            clipPanel = item.panel;
+            first = false;
+        }
+        if (!MayShow(*item.widget, m, clip)) continue;
         local.Clear();
-        item.widget->Fill(local, {root.pixelsPerUnit() * glm::length(vec3(m[1]))});
+        item.widget->Fill(local, {root.pixelsPerUnit() * glm::length(vec3(m[1])), root.VirtualToScreen(vec2(m[3]))});
         std::shared_ptr<Texture> texture = item.widget->mainTexture();
         if (local.indices.empty() || !texture) continue;
         if (calls.empty() || calls.back().texture != texture || calls.back().panel != item.panel) {
-            calls.push_back({texture, item.panel, ClipOf(item.panel, root), {}});
+            calls.push_back({texture, item.panel, clip, {}});
         }
         UIGeometry& g = calls.back().geometry;
         auto base = uint32_t(g.vertices.size());

@@ -51,7 +51,7 @@ void SetState() {
 
 void UIRenderer::Draw(const std::vector<UIDrawCall>& calls, vec2 halfSize) {
     if (calls.empty()) return;
-    GlyphAtlas::Get().texture();  // brings the glyph page up to date with what the labels asked for
+    GlyphAtlas::Get().Sync();  // brings the glyph page up to date with what the labels asked for
     State& s = state();
     SetState();
     s.program->Use();

@@ -4,6 +4,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/widget_collider.h"
 
 namespace engine {
 
@@ -25,6 +26,15 @@ void Widget::Bind(Fields& fields) {
 
 void Widget::SetWidth(int width) { width_ = std::max(width, 0); }
 void Widget::SetHeight(int height) { height_ = std::max(height, 0); }
+
+bool Widget::autoResizeBoxCollider() const {
+    auto c = gameObject().GetComponent<WidgetCollider>();
+    return c && c->autoSize();
+}
+
+void Widget::SetAutoResizeBoxCollider(bool on) {
+    if (auto c = gameObject().GetComponent<WidgetCollider>()) c->SetAutoSize(on);
+}
 
 vec4 Widget::localRect() const {
     vec2 p = PivotOffset(pivot_);

@@ -25,7 +25,8 @@ vec2 PivotOffset(Pivot pivot);
 
 // What the batcher tells a widget about the screen it is drawn on.
 struct FillContext {
-    float pixelsPerUnit = 1;  // screen pixels per virtual unit at the widget, its scale included
+    float pixelsPerUnit = 1;  // screen pixels per unit of the object's own space, its scale included
+    vec2 pixelOrigin{0};      // the screen pixel at the object's origin, so that text can sit on whole pixels
 };
 
 class Widget : public Component {
@@ -51,6 +52,10 @@ public:
     // The part of the rectangle that is drawn, as parts of it: x0, y0, x1, y1 (progress bars shrink it).
     vec4 drawRegion() const { return drawRegion_; }
     void SetDrawRegion(vec4 region) { drawRegion_ = region; }
+
+    // Whether the collider on the same object follows this rectangle (see widget_collider.h); false without one.
+    bool autoResizeBoxCollider() const;
+    void SetAutoResizeBoxCollider(bool on);
 
     // The rectangle in the object's own space: x0, y0, x1, y1 from its pivot.
     vec4 localRect() const;

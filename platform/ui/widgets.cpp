@@ -109,6 +109,15 @@ void Widgets::Moved(World& world, Finger& f, vec2 position) {
     }
 }
 
+// A click needs the finger to lift over the pressed widget, or over nothing at all: a button that shrank while it
+// was held (its press feedback) still takes a tap near its edge, one covered meanwhile does not.
+bool Widgets::ClickReaches(World& world, Object& pressed, vec2 position) const {
+    auto collider = pressed.GetComponent<WidgetCollider>();
+    if (!pressed.activeInHierarchy() || !collider || !collider->enabled()) return false;
+    Object* top = HitTest(world, position).ifAlive();
+    return !top || top == &pressed;
+}
+
 void Widgets::Ended(World& world, Finger& f, vec2 position, bool canceled) {
     current_ = &f.info;
     Object* pressed = f.info.pressed.ifAlive();
@@ -116,14 +125,18 @@ void Widgets::Ended(World& world, Finger& f, vec2 position, bool canceled) {
     if (f.info.dragging) SendAll(*pressed, [](WidgetHandler& h, vec2, bool) { h.OnDragEnd(); });
     if (!f.info.pressed.alive()) return;
     SendAll(*pressed, [](WidgetHandler& h, vec2, bool) { h.OnPress(false); });
-    if (canceled || !f.clickable || !f.info.pressed.alive()) return;
-    if (HitTest(world, position).ifAlive() == pressed)
-        SendAll(*pressed, [](WidgetHandler& h, vec2, bool) { h.OnClick(); });
+    if (canceled || !f.clickable || !f.info.pressed.alive() || !ClickReaches(world, *pressed, position)) return;
+    SendAll(*pressed, [](WidgetHandler& h, vec2, bool) { h.OnClick(); });
 }
 
 void Widgets::AddTween(Tweener& tween) { tweens_.emplace_back(&tween); }
 
 void Widgets::Animate(World& world) {
+    // Tweens made before the service was provided join it now.
+    if (!scannedForTweens_) {
+        for (auto& t : world.FindObjectsOfType<Tweener>(true)) t->Register();
+        scannedForTweens_ = true;
+    }
     std::erase_if(tweens_, [](const Handle<Tweener>& t) { return t.swept(); });
     for (size_t i = 0; i < tweens_.size(); i++) {
         Tweener* t = tweens_[i].ifAlive();

@@ -4,7 +4,8 @@
 // widget depth, then hierarchy order, among colliders that are enabled, visible and inside their panel's clip.
 // Each finger is followed on its own. A move past `dragThreshold` units from the press starts a drag, and a drag
 // cancels the click. The release goes to the pressed object whatever has happened to it since, unless it was
-// destroyed; the click only when the finger lifts over the same object. See event_listener.h for the calls.
+// destroyed; the click only when the finger lifts over the same object (or over no widget at all, as off the edge
+// of a button that shrank while held), still active and with its collider on. See event_listener.h for the calls.
 //
 // Tweens advance in frame step 6, on unscaled time unless they ask otherwise.
 #pragma once
@@ -58,11 +59,13 @@ private:
     void Began(World& world, const vec2& position, int fingerId);
     void Moved(World& world, Finger& finger, vec2 position);
     void Ended(World& world, Finger& finger, vec2 position, bool canceled);
+    bool ClickReaches(World& world, Object& pressed, vec2 position) const;
     void SendAll(Object& object, void (*call)(WidgetHandler&, vec2, bool), vec2 v = {}, bool b = false);
 
     std::map<int, Finger> touches_;
     const TouchInfo* current_ = nullptr;
     std::vector<Handle<Tweener>> tweens_;
+    bool scannedForTweens_ = false;
 };
 
 }  // namespace engine

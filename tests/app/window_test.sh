@@ -11,7 +11,7 @@ trap 'kill "$game" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() {
     echo "window test: $*" >&2
     echo "--- debug log" >&2
-    cat "$work/log" >&2 || true
+    grep -v stationary "$work/log" >&2 || true
     exit 1
 }
 
@@ -85,9 +85,19 @@ expect 200 100 blue "the click's mark"
 expect 130 300 red "the drag's start"
 cp "$work/shot.png" "${WINDOW_TEST_SHOT:-/dev/null}" 2>/dev/null || true
 
+# Hidden, as when minimised: the game hears that it lost focus in one last frame, and gets no frames until it is back.
+xdotool windowunmap --sync "$window"
+sleep 1.5
+xdotool windowmap --sync "$window"
+sleep 0.3
 xdotool key --window "$window" Escape
+off=$(sed -n 's/^debug: focus off at frame //p' "$work/log" | head -1)
+[ -n "$off" ] || fail "hiding the window did not take the focus"
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game" 2>/dev/null && fail "the back key did not quit"
 wait "$game" || fail "the program failed: $(cat "$work/out")"
-grep -q "back key" "$work/log" || fail "the back key was not seen"
+back=$(sed -n 's/^debug: back key at frame //p' "$work/log" | head -1)
+[ -n "$back" ] || fail "the back key was not seen"
+# Hidden for 1.5 s would be 90 frames; shown again, 0.3 s is about 18.
+[ $((back - off)) -lt 60 ] || fail "frames ran while hidden: focus off at frame $off, back key at $back"
 echo "window test: passed"

@@ -30,7 +30,9 @@ std::map<std::string, std::string> SpriteAtlases() {
 
 TEST(SpriteSources, EveryFolderIsAnAtlasWithUniqueNames) {
     std::set<std::string> folders;
-    for (const auto& entry : fs::directory_iterator(kArt / "sprites")) folders.insert(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(kArt / "sprites")) {
+        if (entry.is_directory()) folders.insert(entry.path().filename());
+    }
     EXPECT_EQ(folders, std::set<std::string>(AtlasNames().begin(), AtlasNames().end()));
     SpriteAtlases();
 }

@@ -7,6 +7,7 @@
 #include "platform/animation/animation_system.h"
 #include "platform/animation/material_target.h"
 #include "platform/animation/method_registry.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -87,6 +88,12 @@ TEST_F(AnimationTest, AClipMovesAChildOverTimeAndAOnceClipStopsAtItsEnd) {
     EXPECT_FLOAT_EQ(x(), 10);  // the end is written before the clip stops
     EXPECT_FALSE(a.isPlaying());
     EXPECT_EQ(a["slide"].time, 0);
+
+    a["slide"].time = 0.25f;
+    a.Sample();  // nothing plays
+    EXPECT_FLOAT_EQ(x(), 10);
+    a.Sample("slide");
+    EXPECT_FLOAT_EQ(x(), 2.5f);
 }
 
 struct WrapCase {
@@ -199,6 +206,16 @@ curves:
     Frames(4);
     EXPECT_FLOAT_EQ(renderer->floats["_Alpha"], 0.84375f);  // eased: 3t^2 - 2t^3 at 0.75
     EXPECT_FALSE(arm->activeSelf());
+}
+
+TEST_F(AnimationTest, ARenderersOwnMaterialTakesTheValues) {
+    auto shared = std::make_shared<Material>(std::make_shared<Shader>("plain", "//! float _Alpha 1\n"), "skin");
+    auto renderer = arm->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(shared);
+    Animate("length: 1\ncurves:\n  - { path: Arm, property: material._Alpha, keys: [[0, 1], [1, 0]] }\n");
+    Frames(4);
+    EXPECT_FLOAT_EQ(renderer->sharedMaterial()->GetFloat("_Alpha"), 0.75f);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_Alpha"), 1);  // the loaded material is left as it was
 }
 
 TEST_F(AnimationTest, ACopyPlaysTheSameClips) {

@@ -120,6 +120,17 @@ TEST_F(AudioTest, EnablingPlaysOnAwakeAndDisablingStops) {
     Run(0.1f);  // the swept source has left the service
 }
 
+TEST_F(AudioTest, AWorldWithoutASoundServiceHasSourcesThatNeverPlay) {
+    auto clip = Audio("no-such-driver").Clip("S_Tick");
+    auto s = world.CreateObject("speaker")->AddComponent<AudioSource>();  // plays on awake, if it could
+    s->clip = clip;
+    s->Play();
+    s->PlayOneShot(clip);
+    EXPECT_FALSE(s->isPlaying());
+    world.Destroy(s->gameObject());
+    Run(0.1f);
+}
+
 TEST_F(AudioTest, ClipsLoadOnceAndAMissingOneNamesItsFile) {
     Audio& audio = Open("no-such-driver");
     auto clip = audio.Clip("S_Long");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/mesh.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace engine {
@@ -135,11 +136,60 @@ TEST_F(PhysicsTest, MeshCollidersAreHitFromTheFrontOnly) {
     EXPECT_FALSE(Physics::Raycast(Ray({0.5f, 3, 0}, {0, 0, 1})));
 }
 
+TEST_F(PhysicsTest, AMeshsTrianglesAreTakenWhenItIsHandedOver) {
+    auto soup = Square(1);
+    engine::Mesh mesh("quad");
+    mesh.SetVertices(soup->positions);
+    mesh.SetTriangles(soup->indices);
+    auto o = world.CreateObject("quad");
+    o->transform().SetPosition({0, 0, 5});
+    auto collider = o->AddComponent<MeshCollider>();
+    collider->SetMesh(mesh);
+    EXPECT_EQ(FirstHit(kAlongZ), "quad");
+    mesh.SetVertices({{2, 2, 0}, {3, 2, 0}, {3, 3, 0}, {2, 3, 0}});
+    EXPECT_EQ(FirstHit(kAlongZ), "quad");  // not yet
+    collider->SetMesh(mesh);
+    EXPECT_EQ(FirstHit(kAlongZ), "");
+    EXPECT_EQ(FirstHit(Ray({2.5f, 2.5f, 0}, {0, 0, 1})), "quad");
+}
+
+// Sets the "mesh" field as a template naming a baked mesh would.
+class NameMesh : public Fields {
+public:
+    explicit NameMesh(std::shared_ptr<engine::Mesh> mesh) : mesh_(std::move(mesh)) {}
+    void Field(const char* name, void* value, const FieldType&) override {
+        if (std::string(name) == "mesh") *static_cast<std::shared_ptr<engine::Mesh>*>(value) = mesh_;
+    }
+
+private:
+    std::shared_ptr<engine::Mesh> mesh_;
+};
+
+TEST_F(PhysicsTest, CollidersThatNameOneMeshShareItsTriangles) {
+    auto mesh = std::make_shared<engine::Mesh>("skin");
+    mesh->SetVertices(Square(1)->positions);
+    mesh->SetTriangles(Square(1)->indices);
+    std::vector<Handle<MeshCollider>> colliders;
+    world.building = true;  // as a template is made: fields first, then the wake
+    for (float x : {0.0f, 10.0f}) {
+        auto o = world.CreateObject("skin");
+        o->transform().SetPosition({x, 0, 5});
+        colliders.push_back(o->AddComponent<MeshCollider>());
+        NameMesh fields(mesh);
+        colliders.back()->Bind(fields);
+    }
+    world.building = false;
+    world.WakePending();
+    ASSERT_TRUE(colliders[0]->triangles());
+    EXPECT_EQ(colliders[0]->triangles(), colliders[1]->triangles());
+    EXPECT_EQ(FirstHit(Ray({10, 0, 0}, {0, 0, 1})), "skin");
+}
+
 TEST_F(PhysicsTest, CopiesShareTheTrianglesAndAreHitWhereTheyStand) {
     auto original = Mesh("skin", {0, 0, 5}, Square(1));
     auto copy = world.Clone(*original);
     copy->transform().SetPosition({10, 0, 5});
-    EXPECT_EQ(copy->GetComponent<MeshCollider>()->sharedMesh(), original->GetComponent<MeshCollider>()->sharedMesh());
+    EXPECT_EQ(copy->GetComponent<MeshCollider>()->triangles(), original->GetComponent<MeshCollider>()->triangles());
     EXPECT_EQ(FirstHit(Ray({10, 0, 0}, {0, 0, 1})), "skin");
     EXPECT_EQ(FirstHit(Ray({5, 0, 0}, {0, 0, 1})), "");
 }

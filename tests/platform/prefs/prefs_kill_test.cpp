@@ -75,6 +75,15 @@ std::string FirstStray(const PrefsStore& store, int generation) {
     }
 }
 
+// Reads `count` promises, however the pipe splits them; the last one, or -1 when the child stopped first.
+int ReadPromises(int promises, int count) {
+    int generation = -1;
+    for (int i = 0; i < count; i++) {
+        if (read(promises, &generation, sizeof generation) != sizeof generation) return -1;
+    }
+    return generation;
+}
+
 int LastPromise(int promises, int before) {
     int generation = 0;
     while (read(promises, &generation, sizeof generation) == sizeof generation) before = generation;
@@ -100,16 +109,19 @@ TEST(PrefsKill, EveryKillLeavesOneWholeSave) {
             SaveUntilKilled(folder.Path(), pipe_ends[1]);
         }
         close(pipe_ends[1]);
-        int started = 0;
-        if (!during_opening(random) && read(pipe_ends[0], &started, sizeof started) != sizeof started) {
-            ADD_FAILURE() << "the child could not open the store";
+        // Waiting for the open store and then for one finished save keeps the kills among the saves however busy
+        // the machine is.
+        int seen = found;
+        if (!during_opening(random)) {
+            seen = ReadPromises(pipe_ends[0], 2);
+            if (seen < 0) ADD_FAILURE() << "the child could not open the store and save";
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself with code " << WEXITSTATUS(status);
-        promised = LastPromise(pipe_ends[0], found);
+        promised = LastPromise(pipe_ends[0], std::max(seen, found));
         close(pipe_ends[0]);
 
         // Opening also shows that the dead child's lock on the folder is gone.

@@ -164,6 +164,7 @@ TEST(MaterialFile, GivesItsShaderAndPropertiesByKind) {
     EXPECT_EQ(m->GetVector("_Shift"), vec4(1, 2, 3, 4));
     EXPECT_TRUE(m->faded());
     EXPECT_EQ(m->renderQueue(), Shader::kTransparentQueue);
+    EXPECT_EQ(Material::Parse("shader: strip\nqueue: 3010\n", "s.yaml")->renderQueue(), 3010);
     // A shader's declared default stands where the material says nothing.
     EXPECT_EQ(Material::Parse("shader: wound\n", "w.yaml")->GetFloat("_Pull"), 0.2f);
 }
@@ -176,7 +177,7 @@ TEST(MaterialFile, AFaultNamesTheFileAndLine) {
     const Case cases[] = {
         {"colors: {}\n", "m.yaml:1: expected a map with a shader"},
         {"shader: lit\n\ntextures: {}\ncolours: {}\n",
-         "m.yaml:4: expected shader, floats, colors, vectors or textures"},
+         "m.yaml:4: expected shader, queue, floats, colors, vectors or textures"},
         {"shader: lit\ncolors:\n  _Color: red\n", "m.yaml:3: expected a colour"},
         {"shader: lit\nfloats: { _Gloss: [1] }\n", "m.yaml:2: expected a number"},
         {"shader: nothing\n", "no shader file shaders/nothing.glsl"},

@@ -84,6 +84,7 @@ TEST_F(DemoTest, DrawsTheDemoScene) {
     blood->SetSharedMaterial(Material::Load("materials/transparent"));
     blood->texture = SoftDot();
     for (int i = 0; i < 40; i++) world.Frame(1 / 60.0f);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     Picture p = ReadScreen(0, 0, 480, 800);
     // Beside the test program, where the build's other results are.
     SavePng(p, (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "render_demo.png").string());

@@ -58,6 +58,7 @@ protected:
 
     Picture Draw() {
         world.Frame(1 / 60.0f);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));  // a uniform of the wrong type, for one
         return ReadScreen(0, 0, kWidth, kHeight);
     }
 

@@ -97,6 +97,20 @@ TEST_F(SceneDrawTest, AlphaFadesAModelIntoWhatIsBehindIt) {
     EXPECT_NEAR(faded, (solid + background) / 2, 12);
 }
 
+TEST_F(SceneDrawTest, SeeThroughThingsBlendFromTheBackForward) {
+    auto glass = [](uint32_t rgb) {
+        auto m = std::make_shared<Material>(Shader::Find("transparent"));
+        m->SetColor(Color::FromHex(rgb, 0.5f));
+        return m;
+    };
+    AddModel("Near", MakeQuad(2), glass(0xff0000), {0, 0, -1});  // made first, but drawn last
+    AddModel("Far", MakeQuad(2), glass(0x0000ff), {0, 0, 1});
+    AddModel("Wall", MakeQuad(6), Lit(0x000000), {0, 0, 3});  // opaque, drawn before both
+    uint32_t c = Draw().At(kWidth / 2, kHeight / 2);
+    // Back to front gives half red over a quarter blue; the other order, the opposite.
+    EXPECT_GT(c >> 24, 3 * ((c >> 8) & 255) / 2) << std::hex << c;
+}
+
 TEST_F(SceneDrawTest, ThingsOutsideTheFrustumAreCulledAndNotVisible) {
     struct Case {
         vec3 position;

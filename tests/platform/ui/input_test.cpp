@@ -91,6 +91,22 @@ TEST_F(InputTest, HiddenDisabledAndClippedWidgetsLetTouchesThrough) {
     EXPECT_EQ(tapUnder(), "InClip.press");
 }
 
+TEST_F(InputTest, AColliderFollowsItsWidgetUntilToldNotTo) {
+    Object& b = Button(*root, "B", 0);
+    auto sprite = b.GetComponent<Sprite>();
+    sprite->SetWidth(300);
+    Tap(Pixel({140, 0}));
+    EXPECT_EQ(heard.back(), "B.click");
+    sprite->SetAutoResizeBoxCollider(false);
+    sprite->SetWidth(100);
+    Tap(Pixel({140, 0}));  // still 300 wide
+    EXPECT_EQ(heard.back(), "B.click");
+    heard.clear();
+    sprite->SetWidth(600);
+    Tap(Pixel({200, 0}));
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(InputTest, APressIsKnownInItsFirstFrameAndATapClicksAfterTheRelease) {
     Object& b = Button(*root, "B", 0);
     bool held = false;
@@ -149,6 +165,18 @@ TEST_F(InputTest, FingersPressAndReleaseTheirOwnWidgets) {
     EXPECT_EQ(heard, (std::vector<std::string>{"Left.press", "Right.press", "Right.release", "Right.click"}));
     Up(Pixel({-120, 0}), 1);
     EXPECT_EQ(heard.back(), "Left.click");
+}
+
+TEST_F(InputTest, AButtonThatShrankWhileHeldStillTakesATapAtItsEdgeUnlessItWasSwitchedOff) {
+    Object& b = Button(*root, "B", 0);
+    Down(Pixel({48, 0}));
+    b.transform().SetLocalScale(vec3(0.88f));  // as press feedback does
+    Up(Pixel({48, 0}));
+    EXPECT_EQ(heard.back(), "B.click");
+    Down(Pixel({0, 0}));
+    b.GetComponent<WidgetCollider>()->SetEnabled(false);
+    Up(Pixel({0, 0}));
+    EXPECT_EQ(heard.back(), "B.release");
 }
 
 TEST_F(InputTest, ADestroyedWidgetHearsNothingMore) {

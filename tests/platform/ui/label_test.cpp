@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/data/yaml_reader.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ TEST_F(LabelTest, TextWrapsAtTheLastSpaceThatFitsAndBreaksWordsThatCannot) {
         {"one\ntwo", 1000, {"one", "two"}},
         {"", 100, {}},
         {"mmmmmmmm", Width("mmm") + 0.5f, {"mmm", "mmm", "mm"}},
+        {"   mmmm", Width("   mm") + 0.5f, {"   mm", "mm"}},  // an indent stays
         {"Größe über", Width("Größe") + 2, {"Größe", "über"}},
     };
     for (const Case& c : cases) {
@@ -66,6 +68,14 @@ TEST_F(LabelTest, CodesColourAndEmboldenWhatFollowsAndOthersStayText) {
     TextLayout raw = LayOutText("[b]x[-]", {body.get(), 20, 0, 0, 0, 0, false});
     EXPECT_EQ(raw.lines, std::vector<std::string>{"[b]x[-]"});
     EXPECT_EQ(StripCodes("[ffe27a]300[-] [b]cash"), "300 cash");
+}
+
+TEST_F(LabelTest, DataNamesFontsByTheirRoleAndAnUnknownOneFails) {
+    Label& label = MakeLabel("", 100);
+    std::vector<PendingRef> refs;
+    LoadFields(label, "Label", YAML::Load("{font: title, fontSize: 34, text: Shop}"), "t.yaml", refs);
+    EXPECT_EQ(label.font(), Font::Load("fonts/title.ttf"));
+    EXPECT_THROW(LoadFields(label, "Label", YAML::Load("{font: comic}"), "t.yaml", refs), std::exception);
 }
 
 TEST_F(LabelTest, OverflowSizesTheLabelOrFitsTheText) {
@@ -98,14 +108,17 @@ TEST_F(LabelTest, GlyphsAreRasterisedAtTheScreensPixelSize) {
     Label& label = MakeLabel("Blood bag", 200);
     for (float ppu : {1.0f, 2.4f}) {
         UIGeometry g;
-        label.Fill(g, {ppu});
+        const vec2 origin(240.5f, 400.25f);  // the label's origin between screen pixels
+        label.Fill(g, {ppu, origin});
         ASSERT_FALSE(g.vertices.empty());
         float top = -1e9f, bottom = 1e9f;
         for (const UIVertex& v : g.vertices) {
-            EXPECT_NEAR(v.position.x * ppu, std::round(v.position.x * ppu), 1e-3f);
+            vec2 pixel = origin + v.position * ppu;
+            EXPECT_NEAR(pixel.x, std::round(pixel.x), 1e-3f);
+            EXPECT_NEAR(pixel.y, std::round(pixel.y), 1e-3f);
             top = std::max(top, v.position.y), bottom = std::min(bottom, v.position.y);
         }
-        // The "B" and "l" rise about three quarters of the size above the baseline at every density.
+        // From the tops of "B" and "l" to the foot of "g" is about the size, at every density.
         EXPECT_NEAR((top - bottom) / 20, 0.95f, 0.2f) << ppu;
     }
 }

@@ -102,10 +102,10 @@ TEST_F(SpriteTest, AtlasNamesResolveAloneOrWithTheirAtlasAndDataNamingAnUnknownO
     EXPECT_EQ(sprite->spriteName(), "uitest/ui_white");
     EXPECT_EQ(sprite->type, SpriteType::Sliced);
     try {
-        LoadFields(*sprite, "Sprite", YAML::Load("{spriteName: beijing}"), "t.yaml", refs);
+        LoadFields(*sprite, "Sprite", YAML::Load("{spriteName: no_such_sprite}"), "t.yaml", refs);
         FAIL() << "an unknown sprite loaded";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("beijing"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("no_such_sprite"), std::string::npos) << e.what();
     }
 }
 

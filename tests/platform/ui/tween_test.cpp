@@ -82,6 +82,19 @@ TEST_F(TweenTest, EasingAndCurvesShapeTheWay) {
     EXPECT_EQ(EvaluateCurve(pop, 2), 1);
 }
 
+TEST_F(TweenTest, ATweenMadeBeforeTheServiceStillRuns) {
+    World early;
+    early.rethrowErrors = true;
+    auto o = early.CreateObject("Early");
+    auto t = o->AddComponent<TweenPosition>();
+    t->to = {10, 0, 0};
+    t->duration = 0.1f;
+    early.Provide(std::make_unique<Widgets>());
+    for (int i = 0; i < 10; i++) early.Frame(1 / 60.0f);
+    EXPECT_EQ(o->transform().localPosition(), vec3(10, 0, 0));
+    world.MakeCurrent();
+}
+
 TEST_F(TweenTest, BeginMovesFromWhereTheObjectIs) {
     box->transform().SetLocalPosition({10, 20, 0});
     TweenPosition& t = TweenPosition::Begin(*box, 0.2f, {10, 120, 0});

@@ -262,7 +262,7 @@ TEST(Glb, WritesWhatTwoMeshesShareOnceAndReadsEachBackWithItsOwnColours) {
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[1].vertices[5].position, organ.vertices[5].position);
     EXPECT_NEAR(read[0].vertices[5].material.colour.r, organ.vertices[5].material.colour.r, 1e-4f);
-    EXPECT_NEAR(read[1].vertices[5].material.colour.r, Hex(0x5a2448).r, 1e-4f);
+    EXPECT_NEAR(read[1].vertices[5].material.colour.r, Hex(0x5a2448).r, 0.51f / 255);  // bright enough for bytes
 }
 
 TEST(Simplified, KeepsThePaintAndLightOfTheVerticesThatItKeeps) {

@@ -68,7 +68,7 @@ Mesh Tube(const Path& path, const Material& material, const TubeOptions& options
         auto ring = [&](float lean) {  // lean: 0 for the tube's side, ±π/2 for the tips of its rounded ends
             ++rows;
             for (int j = 0; j <= sides; ++j) {
-                const float angle = 2 * kPi * float(j) / float(sides);
+                const float angle = 2 * kPi * float(j % sides) / float(sides);  // the seam's ends meet exactly
                 const float radius = path[size_t(k)].w * (options.radiusScale ? options.radiusScale(along, angle) : 1);
                 const glm::vec3 out =
                     (up * std::cos(angle) * options.flatten + side * std::sin(angle)) * std::cos(lean) +
@@ -94,7 +94,7 @@ Mesh Lathe(const std::vector<glm::vec2>& profile, const Material& material, int 
         const glm::vec2 slope =
             glm::normalize(profile[size_t(std::min(k + 1, count - 1))] - profile[size_t(std::max(k - 1, 0))]);
         for (int j = 0; j <= sides; ++j) {
-            const float angle = 2 * kPi * float(j) / float(sides), c = std::cos(angle), s = std::sin(angle);
+            const float angle = 2 * kPi * float(j % sides) / float(sides), c = std::cos(angle), s = std::sin(angle);
             mesh.vertices.push_back({{profile[size_t(k)].x * c, profile[size_t(k)].y, profile[size_t(k)].x * s},
                                      {slope.y * c, -slope.x, slope.y * s},
                                      material});

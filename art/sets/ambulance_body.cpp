@@ -47,14 +47,14 @@ Mesh Cab() {
 
 Mesh RearDoor(float side) {
     const float width = kHalfWidth - 0.1f, high = kTop - 1.4f, low = kBottom + 0.5f;
-    Mesh door = Block({side * width / 2, kCarRear - 0.25f, (low + high) / 2},
-                      {width / 2 - 0.05f, 0.25f, (high - low) / 2}, 0.2f, kWhite);
+    Mesh door = Block({side * width / 2, kCarRear - 0.25f, (low + high) / 2}, {width / 2, 0.25f, (high - low) / 2},
+                      0.2f, kWhite);
     door.Append(
         Block({side * width / 2, kCarRear - 0.53f, 6.4f}, {width / 2 - 1.1f, 0.04f, 2}, 0.1f, Plastic(0x27586a)));
     door.Append(Block({side * width / 2, kCarRear - 0.53f, 0.2f}, {width / 2 - 0.05f, 0.06f, 0.7f}, 0.05f, kTeal));
     door.Append(Block({side * 1.2f, kCarRear - 0.6f, 1.9f}, {0.7f, 0.12f, 0.14f}, 0.08f, Steel()));
     door.Append(Block({side * width / 2, kCarRear + 0.01f, (low + high) / 2},
-                      {width / 2 - 0.3f, 0.02f, (high - low) / 2 - 0.3f}, 0.05f, Plastic(0xdfe7ec)));
+                      {width / 2 - 0.1f, 0.02f, (high - low) / 2 - 0.3f}, 0.05f, Plastic(0xdfe7ec)));
     return Named(side > 0 ? "RearDoorLeft" : "RearDoorRight", std::move(door));
 }
 

@@ -40,7 +40,7 @@ Files BakeOperatingRoom() {
     std::vector<Mesh> meshes = RoomMeshes();
     BakeSet(meshes, {.nearLight = {kLight.towardKey, {0, 4, -3}, 14, 0.2f, 7, 64, 32, 1024},
                      .farLight = {kLight.towardKey, {0, 5, 0}, 30, 0.25f, 9, 48, 16, 512},
-                     .far = {"Floor", "Walls", "Cabinets", "Lamp", "Door", "InstrumentTrolley"}});
+                     .far = {"Floor", "Walls", "Cabinets", "Lamp", "Door", "WallDecor", "InstrumentTrolley"}});
     const glm::mat4 toWorld = RoomToWorld(kPatientRoot);
     MoveIntoScene(meshes, toWorld);
     return {

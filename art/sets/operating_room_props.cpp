@@ -47,7 +47,7 @@ Mesh MonitorTraces() {
 }
 
 Mesh MonitorBody() {
-    Mesh body = RoundedBox({0, 0, -0.4f}, {1.85f, 1.3f, 0.5f}, 0.28f, Plastic(0xeef3f6), 1.2f);
+    Mesh body = RoundedBox({0, 0, -0.4f}, {1.85f, 1.3f, 0.5f}, 0.28f, Plastic(0xeef3f6));
     body.Append(Block({0, 0.14f, 0.08f}, {1.66f, 0.98f, 0.05f}, 0.04f, Plastic(0x24384a)));
     const int buttons[] = {0xff6b5e, 0xffc83c, 0x3ccf8e};
     for (int k = 0; k < 3; ++k)
@@ -99,9 +99,8 @@ std::vector<Mesh> DripStand() {
         Flat(liquid), fluidOptions);
     fluid.Append(Block({0, -0.15f, 0.26f}, {0.33f, 0.3f, 0.015f}, 0.012f, Cloth(0xffffff)));
     for (int k = 0; k < 3; ++k)
-        fluid.Append(Block({k == 2 ? 0.07f : 0, -float(k) * 0.15f, 0.28f},
-                           {k == 2 ? 0.16f : 0.23f, k ? 0.018f : 0.04f, 0.008f}, 0.006f,
-                           Cloth(k ? 0x7d93a8 : 0x2f6fc0)));
+        fluid.Append(Panel({k == 2 ? 0.07f : 0, -float(k) * 0.15f, 0.28f}, {0, 0, 1}, {0, 1, 0},
+                           {k == 2 ? 0.16f : 0.23f, k ? 0.018f : 0.04f}, Cloth(k ? 0x7d93a8 : 0x2f6fc0)));
     fluid.Append(Block({0, 0.92f, 0}, {0.56f, 0.12f, 0.03f}, 0.025f, Plastic(0xe2f1f8)));
     Mesh cap = Cylinder(0.12f, -1.25f, -1.08f, Plastic(0xff8a3c), 0.02f, 10);
     fluid.Append(cap);
@@ -120,14 +119,14 @@ std::vector<Mesh> DripStand() {
                                 {4.15f, 11.15f, 0.65f, 0.07f},
                                 {3.3f, 10.95f, 1.0f, 0.055f},
                                 {hook, 0.04f}},
-                               4),
-                      steel, {.sides = 8});
+                               3),
+                      steel, {.sides = 6});
     const glm::vec3 foot(4.4f, 11.2f, -7.5f);
     for (int k = 0; k < 5; ++k) {
         const float angle = float(k) * 1.2566f + 0.4f;
         const glm::vec3 out(std::cos(angle), std::sin(angle), 0);
-        stand.Append(Rod(foot, foot + out * 1.5f - glm::vec3(0, 0, 0.1f), 0.13f, Plastic(0xe4edf2), 8));
-        stand.Append(Ball(foot + out * 1.5f - glm::vec3(0, 0, 0.28f), glm::vec3(0.22f), Plastic(0x2b3f52), 8));
+        stand.Append(Rod(foot, foot + out * 1.5f - glm::vec3(0, 0, 0.1f), 0.13f, Plastic(0xe4edf2), 6));
+        stand.Append(Ball(foot + out * 1.5f - glm::vec3(0, 0, 0.28f), glm::vec3(0.22f), Plastic(0x2b3f52), 6));
     }
     Mesh line = Tube(Smoothed({{outlet, 0.04f},
                                {2.45f, 8.1f, -1.5f, 0.04f},

@@ -15,7 +15,7 @@ std::vector<Mesh> HeartMonitor();
 std::vector<Mesh> DripStand();
 // "TrayLeft" and "TrayRight" on their poles, with what lies on them.
 std::vector<Mesh> Trays();
-// "InstrumentTrolley", "Cabinets", "Lamp", "Door".
+// "InstrumentTrolley", "Cabinets", "Lamp", "Door", "WallDecor" (a light box with films, a clock).
 std::vector<Mesh> RoomFurniture();
 // "Floor" and "Walls".
 std::vector<Mesh> RoomShell();

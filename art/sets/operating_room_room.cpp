@@ -17,19 +17,17 @@ Mesh Trolley() {
     trolley.Append(Block(at + glm::vec3(0, 0, -5.6f), {1.5f, 2.3f, 0.1f}, 0.07f, top));
     for (float x : {-1.4f, 1.4f})
         for (float y : {-2.2f, 2.2f}) {
-            trolley.Append(Rod(at + glm::vec3(x, y, -1.7f), at + glm::vec3(x, y, -7.45f), 0.08f, steel, 6));
-            trolley.Append(Ball(at + glm::vec3(x, y, -7.72f), glm::vec3(0.26f), Plastic(0x2b3f52), 8));
+            trolley.Append(Rod(at + glm::vec3(x, y, -1.7f), at + glm::vec3(x, y, -7.45f), 0.08f, steel, 5));
+            trolley.Append(Ball(at + glm::vec3(x, y, -7.72f), glm::vec3(0.26f), Plastic(0x2b3f52), 6));
         }
     for (int k = 0; k < 3; ++k)
         trolley.Append(Block(at + glm::vec3(-0.3f, -1 + float(k) * 0.05f, -1.55f + float(k) * 0.09f),
                              {0.9f, 0.8f, 0.045f}, 0.04f, Cloth(k == 2 ? 0x4fbf9a : 0x3fa888)));
     Mesh dish = Lathe({{0, 0}, {0.45f, 0}, {0.7f, 0.12f}, {0.78f, 0.3f}, {0.74f, 0.32f}, {0.62f, 0.16f}, {0, 0.08f}},
-                      Steel(0xf0f5fa), 14);
+                      Steel(0xf0f5fa), 10);
     trolley.Append(
         dish.Transform(Translation(at + glm::vec3(0.4f, 1.2f, -1.63f)) * RotationX(90) * Scaling({1, 1, 0.6f})));
-    Mesh box = Block(at + glm::vec3(-0.6f, -1.2f, -5.1f), {0.6f, 0.7f, 0.42f}, 0.06f, Plastic(0xf4f7fa));
-    box.Append(Block(at + glm::vec3(0.7f, 0.6f, -5.2f), {0.5f, 0.9f, 0.32f}, 0.06f, Plastic(0x8fd3f0)));
-    trolley.Append(box);
+    trolley.Append(Block(at + glm::vec3(0.2f, 0, -5.1f), {0.9f, 1.4f, 0.42f}, 0.06f, Plastic(0x8fd3f0)));
     return Named("InstrumentTrolley", std::move(trolley));
 }
 
@@ -49,7 +47,7 @@ Mesh Cabinets() {
     cabinets.Append(Block({x, 8.4f, -4.4f}, {1.4f, 8.2f, 3.6f}, 0.12f, body));
     for (int k = 0; k < 3; ++k) {
         const float y = 3 + float(k) * 5.4f;
-        cabinets.Append(Block({x + 1.43f, y, -4.9f}, {0.06f, 2.5f, 2.9f}, 0.05f, door));
+        cabinets.Append(Panel({x + 1.42f, y, -4.9f}, {1, 0, 0}, {0, 0, 1}, {2.5f, 2.9f}, door));
     }
     cabinets.Append(Block({x + 0.1f, 8.4f, -0.68f}, {1.6f, 8.4f, 0.14f}, 0.1f, Plastic(0xf4f8fa)));
     return Named("Cabinets", std::move(cabinets));
@@ -57,8 +55,8 @@ Mesh Cabinets() {
 
 // The theatre lamp on its arm, lit from inside, turned towards the table.
 Mesh Lamp() {
-    Mesh head = Lathe({{0, 0.5f}, {1.1f, 0.45f}, {1.9f, 0.2f}, {2.25f, -0.15f}, {2.2f, -0.3f}}, Plastic(0xeef3f6), 20);
-    head.Append(Lathe({{2.1f, -0.3f}, {1.5f, -0.22f}, {0.9f, -0.2f}, {0, -0.2f}}, Glowing(0xfff4dc), 20));
+    Mesh head = Lathe({{0, 0.5f}, {1.1f, 0.45f}, {1.9f, 0.2f}, {2.25f, -0.15f}, {2.2f, -0.3f}}, Plastic(0xeef3f6), 16);
+    head.Append(Lathe({{2.1f, -0.3f}, {1.5f, -0.22f}, {0.9f, -0.2f}, {0, -0.2f}}, Glowing(0xfff4dc), 16));
     head.Append(Cylinder(0.3f, -0.45f, -0.15f, Plastic(0x3b566b), 0.06f, 10));
     head.Transform(Translation({-6.5f, 5, 9.6f}) * RotationX(90) * RotationZ(-25) * RotationX(12));
     const Material arm = Plastic(0xe4edf2);
@@ -78,11 +76,31 @@ Mesh Door() {
     for (float side : {-1.0f, 1.0f}) {
         const float centre = y + side * 2.0f;
         door.Append(Block({x - 0.22f, centre, -2.2f}, {0.08f, 1.9f, 5.7f}, 0.08f, Plastic(0x4f94cf)));
-        Mesh window = Cylinder(0.75f, 0, 0.1f, Glass(0xd8f0ff, 0.6f), 0.03f, 14);
+        Mesh window = Cylinder(0.75f, 0, 0.05f, Plastic(0xd8f0ff), 0.02f, 12);
         door.Append(window.Transform(Translation({x - 0.3f, centre, 0.4f}) * RotationZ(90)));
-        door.Append(Block({x - 0.32f, centre - side * 1.5f, -2.4f}, {0.06f, 0.1f, 0.8f}, 0.05f, Steel()));
+        door.Append(Panel({x - 0.31f, centre - side * 1.5f, -2.4f}, {-1, 0, 0}, {0, 0, 1}, {0.1f, 0.8f}, Steel()));
     }
     return Named("Door", std::move(door));
+}
+
+// A light box with two films over the counter, and a clock above the doors.
+Mesh WallDecor() {
+    const float x = kRoomLow.x + 0.12f;
+    Mesh decor = Block({x, 8.4f, 3.2f}, {0.12f, 3.6f, 2.2f}, 0.08f, Plastic(0xdfe9ef));
+    decor.Append(Panel({x + 0.13f, 8.4f, 3.2f}, {1, 0, 0}, {0, 0, 1}, {3.3f, 1.9f}, Glowing(0xdff3ff)));
+    for (float y : {6.8f, 10.0f}) {
+        decor.Append(Panel({x + 0.15f, y, 3.2f}, {1, 0, 0}, {0, 0, 1}, {1.4f, 1.7f}, Glowing(0x3a5566)));
+        for (int k = 0; k < 4; ++k) {
+            const float z = 4.2f - float(k) * 0.55f;
+            decor.Append(
+                Panel({x + 0.17f, y, z}, {1, 0, 0}, {0, 0, 1}, {0.9f - float(k) * 0.08f, 0.06f}, Glowing(0xc9e2ee)));
+        }
+    }
+    const glm::vec3 clock(kRoomHigh.x - 0.12f, 12, 7.6f);
+    decor.Append(Cylinder(1.1f, 0, 0.15f, Plastic(0xf8fafb), 0.06f, 16).Transform(Translation(clock) * RotationZ(90)));
+    decor.Append(Panel(clock + glm::vec3(-0.2f, 0, 0.3f), {-1, 0, 0}, {0, 0, 1}, {0.05f, 0.5f}, Plastic(0x26323f)));
+    decor.Append(Panel(clock + glm::vec3(-0.2f, -0.25f, 0), {-1, 0, 0}, {0, 1, 0}, {0.05f, 0.35f}, Plastic(0x26323f)));
+    return Named("WallDecor", std::move(decor));
 }
 
 Mesh Walls() {
@@ -106,7 +124,7 @@ Mesh Floor() {
 
 }  // namespace
 
-std::vector<Mesh> RoomFurniture() { return {Trolley(), Cabinets(), Lamp(), Door()}; }
+std::vector<Mesh> RoomFurniture() { return {Trolley(), Cabinets(), Lamp(), Door(), WallDecor()}; }
 
 std::vector<Mesh> RoomShell() { return {Floor(), Walls()}; }
 

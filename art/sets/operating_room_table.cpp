@@ -20,7 +20,7 @@ Mesh Mattress() {
     return Sculpt("TableMattress", field, Flat(Cloth(0x22a5a2)),
                   {.bounds = {{-3.4f, -10.6f, -1.95f}, {3.4f, 8.9f, -0.7f}},
                    .cell = 0.07f,
-                   .triangles = 1400,
+                   .triangles = 1100,
                    .longestEdge = 1.2f,
                    .colourStep = 0.05f,
                    .normalStep = 0.35f,
@@ -54,34 +54,39 @@ Mesh Pillow() {
     return Sculpt("Pillow", field, Flat(Cloth(0xf4f8fc)),
                   {.bounds = {{-2.1f, 4.9f, -1.3f}, {2.1f, 8.6f, 0}},
                    .cell = 0.06f,
-                   .triangles = 900,
+                   .triangles = 700,
                    .longestEdge = 0.8f,
                    .normalStep = 0.3f,
                    .splitRounds = 1});
 }
 
-// The blanket's hem across the hips, a little lower at the sides.
-float Hem(glm::vec3 p) { return -1.42f - 0.06f * p.x * p.x + 0.05f * p.x; }
+// The legs under the blanket: a long round shape across x and z, roomy enough for the broadest hips and the
+// shorts of every patient, so that nothing shows through.
+const glm::vec3 kLegsCentre{0, 0, -0.35f}, kLegsRadii{2.35f, 1, 1.4f};
+
+// The blanket's hem across the hips, a little lower at the sides: under the appendix's line at y -1.5, over the
+// waistband.
+float Hem(glm::vec3 p) { return -1.62f - 0.06f * p.x * p.x + 0.05f * p.x; }
 
 // A generic pair of legs under a blanket that falls in folds past the hem and hangs over the table's sides.
 Mesh Drape(const Material& cloth) {
     const Field blanket = [](glm::vec3 p) {
-        const float legs = SmoothUnion(Ellipsoid({p.x, 0, p.z}, {0, 0, -0.3f}, {1.92f, 1, 1.22f}),
+        const float legs = SmoothUnion(Ellipsoid({p.x, 0, p.z}, kLegsCentre, kLegsRadii),
                                        Ellipsoid(p, {0, -8.9f, -0.2f}, {1.9f, 1.1f, 1.6f}), 0.8f);
         const float body = SmoothUnion(legs, p.z + 0.84f, 0.3f);
         const float y = p.y - Hem(p);
         const float folds = std::sin(y * 2.6f + p.x * 1.5f + 1.2f * ValueNoise(p * 0.7f));
         const float d = body - 0.2f * (1 - std::sqrt(0.02f + folds * folds)) * SmoothStep(-0.35f, -0.9f, y) *
                                    SmoothStep(-0.8f, 0, p.z);
-        const float sides = std::abs(p.x) - 1.98f - SmoothStep(-2.2f, -3.9f, p.y);
+        const float sides = std::abs(p.x) - 2.3f - 0.8f * SmoothStep(-2.2f, -3.9f, p.y);
         const float foot = -10.1f - p.y;
         return SmoothIntersection(SmoothIntersection(SmoothIntersection(d, sides, 0.05f), y + 0.1f, 0.08f), foot,
                                   0.15f);
     };
     return Sculpt("Drape", blanket, Flat(cloth),
-                  {.bounds = {{-3.2f, -10.2f, -1.2f}, {3.2f, -1.1f, 1.4f}},
+                  {.bounds = {{-3.4f, -10.2f, -1.2f}, {3.4f, -1.1f, 1.7f}},
                    .cell = 0.06f,
-                   .triangles = 1300,
+                   .triangles = 1000,
                    .longestEdge = 1.0f,
                    .normalStep = 0.3f,
                    .splitRounds = 1});
@@ -91,12 +96,12 @@ Mesh Drape(const Material& cloth) {
 Mesh DrapeFold(const Material& cloth) {
     const Field fold = [](glm::vec3 p) {
         const float y = p.y - Hem(p);
-        const float shell = Ellipsoid({p.x, 0, p.z}, {0, 0, -0.3f}, {1.92f, 1, 1.22f}) - 0.07f -
-                            0.03f * ValueNoise(p * glm::vec3(1.1f, 5, 1));
+        const float shell =
+            Ellipsoid({p.x, 0, p.z}, kLegsCentre, kLegsRadii) - 0.07f - 0.03f * ValueNoise(p * glm::vec3(1.1f, 5, 1));
         return SmoothIntersection(SmoothIntersection(shell, -1 - p.z, 0.05f), std::abs(y + 0.2f) - 0.22f, 0.12f);
     };
     return Sculpt("DrapeFold", fold, Flat(cloth),
-                  {.bounds = {{-2.3f, -2.6f, -1.2f}, {2.3f, -1.1f, 1.3f}},
+                  {.bounds = {{-2.7f, -2.6f, -1.2f}, {2.7f, -1.1f, 1.4f}},
                    .cell = 0.045f,
                    .triangles = 600,
                    .longestEdge = 0.8f,

@@ -4,7 +4,6 @@
 // is only listed as not drawable yet.
 #include <chrono>
 
-#include "app/start_game.h"
 #include "platform/data/templates.h"
 #include "platform/scene/log.h"
 #include "platform/scene/resources.h"
@@ -77,7 +76,6 @@ int Gallery(const std::filesystem::path& folder, const std::vector<std::string>&
     }
     std::filesystem::create_directories(folder);
     Player player(options);
-    ProvideEngineServices(player.world());
     Run run{player, folder, {}};
     auto wanted = [&](const std::string& name) { return only.empty() || MatchesAny(name, only); };
     for (const Subject& subject : gallery.subjects)

@@ -23,7 +23,7 @@ std::vector<Pivot> CarPivots(const glm::mat4& toWorld) {
     pivots.push_back({"IvBag", TransformPoint(toWorld, kIvHook)});
     pivots.push_back({"HangingPouch", TransformPoint(toWorld, kPouchHook)});
     pivots.push_back({"MedicalCase", TransformPoint(toWorld, kCaseAt)});
-    pivots.push_back({"SupplyBox", TransformPoint(toWorld, kBoxAt + glm::vec3(0, 0, kCarFloor + 4.65f))});
+    pivots.push_back({"SupplyBox", TransformPoint(toWorld, kBoxAt)});
     return pivots;
 }
 

@@ -120,7 +120,7 @@ std::vector<Mesh> AmbulanceProps() {
     medicalCase.Append(Block(kCaseAt + glm::vec3(0, 0, 0.76f), {0.9f, 0.15f, 0.05f}, 0.04f, Plastic(0x3b566b)));
     medicalCase.Append(
         HeartBadge(0.5f).Transform(Translation(kCaseAt + glm::vec3(0, -1.12f, 0.1f)) * Facing({0, -1, 0}, {0, 0, 1})));
-    const glm::vec3 box = kBoxAt + glm::vec3(0, 0, kCarFloor + 4.65f);
+    const glm::vec3 box = kBoxAt;
     Mesh supplyBox = Block(box, {0.9f, 1.3f, 0.8f}, 0.1f, Plastic(0xf4f0e6));
     supplyBox.Append(Block(box + glm::vec3(0, 0, 0.81f), {0.3f, 0.3f, 0.02f}, 0.01f, Plastic(0x45b049)));
     return {Named("IvBag", std::move(bag)), Named("CeilingRail", std::move(rail)),

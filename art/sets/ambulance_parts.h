@@ -10,7 +10,7 @@ namespace art::sets {
 
 inline constexpr float kCarFloor = -6, kRoad = -12.5f, kCarRear = -16.3f, kCarFront = 14;
 inline const glm::vec3 kIvHook{3.6f, 5.5f, 10.2f}, kPouchHook{8.9f, -3, 8};
-inline const glm::vec3 kCaseAt{5.6f, -11.5f, kCarFloor + 0.75f}, kBoxAt{-7.4f, -8, 0};
+inline const glm::vec3 kCaseAt{5.6f, -11.5f, kCarFloor + 0.75f}, kBoxAt{-7.4f, -8, kCarFloor + 4.65f};  // on the bench
 
 // "Body" (the outside below the roof, cab, wheels, lights), "Roof" (the outside's top and the ceiling inside,
 // drawn only from outside), "Beacons", "RearDoorLeft" and "RearDoorRight" (hinged at their outer edges).

@@ -188,13 +188,23 @@ std::vector<Mesh> FieldProps() {
             sandbags.Append(Ball({-12.2f, y, kGround + 0.45f + float(row) * 0.8f}, {0.9f, 1.2f, 0.45f},
                                  Cloth(row % 2 ? 0xd9c28f : 0xcdb47f), 6));
         }
-    Mesh supplies = Block({-6.2f, 2.5f, kGround + 0.7f}, {1.4f, 0.9f, 0.7f}, 0.2f, Plastic(0xf4f0e6));
-    supplies.Append(Block({-6.2f, 2.5f, kGround + 1.42f}, {0.5f, 0.5f, 0.03f}, 0.02f, Plastic(0x45b049)));
+    // A first-aid box and a doctor's bag on the groundsheet beside the cot, where the camera sees them.
+    Mesh supplies = Block({-4.9f, 2.5f, kGround + 0.7f}, {1.2f, 0.9f, 0.7f}, 0.2f, Plastic(0xf4f0e6));
+    supplies.Append(HeartBadge(0.55f).Transform(Translation({-4.9f, 2.5f, kGround + 1.41f})));
+    Mesh bag = RoundedBox({4.9f, 1.2f, kGround + 0.75f}, {0.9f, 1.5f, 0.75f}, 0.5f, Plastic(0xc44d3a));
+    bag.Append(Tube(Smoothed({{4.9f, 0.4f, kGround + 1.4f, 0.09f},
+                              {4.9f, 0.6f, kGround + 2.1f, 0.09f},
+                              {4.9f, 1.8f, kGround + 2.1f, 0.09f},
+                              {4.9f, 2.0f, kGround + 1.4f, 0.09f}},
+                             3),
+                    Plastic(0x623620), {.sides = 6}));
+    bag.Append(Block({4.9f, 1.2f, kGround + 1.5f}, {0.95f, 0.25f, 0.06f}, 0.05f, Plastic(0xffe27a)));
+    supplies.Append(bag);
     supplies.Append(Cylinder(0.8f, 0, 2.4f, Plastic(0x4f6b3a), 0.15f, 12)
                         .Transform(Translation({-5.8f, -1.5f, kGround}) * RotationX(90)));
     for (int k = 0; k < 3; ++k)
-        supplies.Append(Block({7, -6 + float(k) * 0.1f, kGround + 0.3f + float(k) * 0.5f}, {1.6f, 1.1f, 0.25f}, 0.2f,
-                              Cloth(k % 2 ? 0xb8a27a : 0xa48f68)));
+        supplies.Append(Block({5.2f, -5.5f + float(k) * 0.1f, kGround + 0.3f + float(k) * 0.5f}, {1.6f, 1.1f, 0.25f},
+                              0.2f, Cloth(k % 2 ? 0xb8a27a : 0xa48f68)));
     Mesh lantern = Rod({4.5f, 11, 8}, {4.5f, 11, 6.4f}, 0.04f, Steel(0x55606a), 4);
     lantern.Append(Cylinder(0.45f, -0.6f, 0.6f, Glowing(0xffd27a), 0.1f, 10)
                        .Transform(Translation({4.5f, 11, 5.8f}) * RotationX(90)));

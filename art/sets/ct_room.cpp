@@ -105,6 +105,23 @@ Mesh Cabinets() {
     return Named("Cabinets", std::move(cabinets));
 }
 
+// A poster with the emblem on the far wall and a plant in the corner, so the room feels looked after.
+Mesh Decor() {
+    const float wall = kRoomHigh.y - 0.05f;
+    Mesh decor = Panel({-11, wall, 3}, {0, -1, 0}, {0, 0, 1}, {2.4f, 3.2f}, Cloth(0xfffdf6));
+    decor.Append(Panel({-11, wall - 0.02f, 1.2f}, {0, -1, 0}, {0, 0, 1}, {2.0f, 0.5f}, Cloth(0x4fd6c4)));
+    decor.Append(HeartBadge(1.4f).Transform(Translation({-11, wall - 0.05f, 3.8f}) * Facing({0, -1, 0}, {0, 0, 1})));
+    const glm::vec3 pot(13.5f, kRoomHigh.y - 2, kFloor);
+    decor.Append(Lathe({{0, 0}, {0.9f, 0}, {1.2f, 1.8f}, {1.1f, 1.9f}, {0, 1.9f}}, Plastic(0xe0607e), 12)
+                     .Transform(Translation(pot) * RotationX(90)));
+    for (int k = 0; k < 5; ++k) {
+        const float a = float(k) * 1.26f;
+        decor.Append(Ball(pot + glm::vec3(0.7f * std::cos(a), 0.7f * std::sin(a), 3 + 0.5f * float(k % 2)),
+                          {0.9f, 0.9f, 1.4f}, Plastic(k % 2 ? 0x45b049 : 0x5cc45a), 8));
+    }
+    return Named("Decor", std::move(decor));
+}
+
 Mesh Floor() {
     const auto paint = [](int column, int row, glm::vec3 p) {
         const bool border = column == 0 || row == 0 || column == 9 || row == 13;
@@ -129,11 +146,11 @@ const std::vector<Pivot> kPivots{{"BedTop", kBedStart}};
 
 Files BakeCtRoom() {
     std::vector<Mesh> meshes{ScannerRing(), ScannerLight(), BedBase(), BedTop(), ControlWindow(),
-                             Console(),     Cabinets(),     Floor(),   Walls()};
+                             Console(),     Cabinets(),     Decor(),   Floor(),  Walls()};
     for (Mesh& mesh : meshes) mesh.WeldIdentical();
     BakeSet(meshes, {.nearLight = {kLight.towardKey, {0, 4, -2}, 16, 0.25f, 8, 64, 32, 1024},
                      .farLight = {kLight.towardKey, {0, 3, 0}, 30, 0.25f, 9, 48, 16, 512},
-                     .far = {"Floor", "Walls", "Cabinets", "Console", "ControlWindow"},
+                     .far = {"Floor", "Walls", "Cabinets", "Console", "ControlWindow", "Decor"},
                      .loose = {"BedTop"}});
     const glm::mat4 toWorld = RoomToWorld(kPatientRoot);
     MoveIntoScene(meshes, toWorld, kPivots);

@@ -54,7 +54,7 @@ Mesh Cabin() {
 
 Mesh Door(std::string name, float side) {
     Mesh door = Block({side * 4, kDoorWall + 0.1f, (kFloor + kDoorTop) / 2}, {4, 0.12f, (kDoorTop - kFloor) / 2}, 0.08f,
-                      Steel(0xf0f5f8));
+                      Material{Hex(0xe8eef2), 0.7f, 0.5f});
     door.Append(Block({side * 4, kDoorWall - 0.03f, -2.8f}, {3.2f, 0.04f, 0.25f}, 0.03f, Plastic(0x4fd6c4)));
     door.Append(Block({side * 0.05f, kDoorWall - 0.02f, 0}, {0.05f, 0.05f, (kDoorTop - kFloor) / 2 - 0.2f}, 0.03f,
                       Plastic(0x3b566b)));

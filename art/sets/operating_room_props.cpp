@@ -62,7 +62,7 @@ Mesh MonitorScreenMesh() {
     Mesh screen = Grid(
         4, 2, [&](float u, float v) { return glm::vec3(glm::mix(low, high, glm::vec2(u, v)), 0.13f); },
         Glowing(0x0a1c2a));
-    MapScreen(screen, low, high);
+    MapScreen(screen, {high.x, low.y}, {low.x, high.y});  // the camera looks at it from +z: its right is -x
     return Named("MonitorScreen", std::move(screen.Transform(kMonitorPose)));
 }
 

@@ -48,7 +48,8 @@ Mesh Digits(const std::string& digits, const Material& material, float thickness
 // A named mesh of several parts, each moved by its matrix.
 Mesh Assembled(std::string name, const std::vector<std::pair<Mesh, glm::mat4>>& parts);
 
-// Flat texture coordinates for a screen facing +z: u across x from `low`, v across y, both 0 to 1.
+// Flat texture coordinates for a screen facing +z: u across x from `low` to `high`, v across y; `low` may be
+// greater than `high` to run the other way.
 Mesh& MapScreen(Mesh& mesh, glm::vec2 low, glm::vec2 high);
 
 // Where the game finds things: a name, a point in the scene's world space and what it is.

@@ -226,13 +226,16 @@ TEST(CtRoom, TakesTheChestIntoTheRingAtTheEndOfTheBedsTravel) {
 TEST(OperatingRoom, GivesTheMonitorAScreenMappedFromCornerToCornerFacingTheCamera) {
     const Mesh& screen = Named(Baked("operating_room"), "MonitorScreen");
     glm::vec2 low(1e9f), high(-1e9f);
-    glm::vec3 centre(0), normal(0);
+    glm::vec3 centre(0), normal(0), alongU(0);
     for (const Vertex& v : screen.vertices) {
         low = glm::min(low, v.uv);
         high = glm::max(high, v.uv);
         centre += v.position / float(screen.vertices.size());
         normal += v.normal;
+        alongU += v.position * (v.uv.x - 0.5f);
     }
+    // From the camera, turned 180 degrees about y, u runs to the right (world -x) and v up.
+    EXPECT_LT(alongU.x, 0);
     EXPECT_NEAR(low.x, 0, 1e-4f);
     EXPECT_NEAR(low.y, 0, 1e-4f);
     EXPECT_NEAR(high.x, 1, 1e-4f);

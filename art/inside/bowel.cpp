@@ -141,14 +141,14 @@ Mesh Fat() {
         const Field band = [s](glm::vec3 p) {
             const float d = glm::length(glm::vec2(p.x * s - CavityWallX(p.y) * 0.98f, (p.z + 1.35f) * 0.8f)) - 0.5f -
                             0.12f * ValueNoise(p);
-            return SmoothIntersection(d * 0.8f, p.y - 65.6f, 0.8f);
+            return SmoothIntersection(d * 0.8f, p.y - 64.9f, 0.8f);
         };
         const Bounds bounds =
             s > 0 ? Bounds{{2, 53.5f, -2.2f}, {6.6f, 66.6f, -0.3f}} : Bounds{{-6.6f, 53.5f, -2.2f}, {-2, 66.6f, -0.3f}};
         fat.Append(Sculpt("", Pebbled(band, 2.2f, 0.22f, 0.05f), FleshPaint(0xffd27c, 0xe8964a),
                           {.bounds = bounds,
                            .cell = 0.055f,
-                           .triangles = 1500,
+                           .triangles = 1100,
                            .colourStep = 0.15f,
                            .normalStep = 0.5f,
                            .splitRounds = 1}));

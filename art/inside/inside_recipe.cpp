@@ -129,6 +129,7 @@ std::string BodyTable(const std::vector<BodyPart>& parts) {
         "# models/inside/body.glb. Every object has the body's rotation; positions are in the body's local space\n"
         "# (x to the screen's left, y to the head, z out of the chest), also for children, whose local position is\n"
         "# theirs less their parent's (divided by the parent's scale). Each mesh is in its own object's space.\n"
+        "# \"Throw\", the container of what the finger pushes away, is taken to have the body's place.\n"
         "groups:\n";
     table +=
         fmt::format("  Liver: {{parent: body, position: [{:.3f}, {:.3f}, {:.3f}], box: [{:.3f}, {:.3f}, {:.3f}]}}\n",

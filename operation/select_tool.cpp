@@ -75,6 +75,34 @@ void SelectTool::Bind(engine::Fields& fields) {
     fields("patientBody", patientBody);
     fields("curTool", curTool);
     fields("toolIndex", toolIndex);
+    BindMadeAtStart(fields);
+}
+
+void SelectTool::BindMadeAtStart(engine::Fields& fields) {
+    fields("generateList", generateList);
+    fields("AEDIndex", AEDIndex);
+    fields("toolMap", toolMap);
+    fields("wrongOptBloodPrb", wrongOptBloodPrb);
+    fields("curOrganMat", curOrganMat);
+    fields("brainOriPos", brainOriPos);
+    fields("liverOriPos", liverOriPos);
+    fields("heartOriPos", heartOriPos);
+    fields("kidneyLOriPos", kidneyLOriPos);
+    fields("kidneyROriPos", kidneyROriPos);
+    fields("stomachOriPos", stomachOriPos);
+    fields("brainOriRot", brainOriRot);
+    fields("liverOriRot", liverOriRot);
+    fields("heartOriRot", heartOriRot);
+    fields("kidneyLOriRot", kidneyLOriRot);
+    fields("kidneyROriRot", kidneyROriRot);
+    fields("stomachOriRot", stomachOriRot);
+    fields("anesthesiaPosList", anesthesiaPosList);
+    fields("disinfectionPosList", disinfectionPosList);
+    fields("posIndex", posIndex);
+    fields("disinfPosIndex", disinfPosIndex);
+    fields("tutorialPos", tutorialPos);
+    fields("amputationPos", amputationPos);
+    fields("foreignBodyPos", foreignBodyPos);
 }
 
 void SelectTool::Awake() {

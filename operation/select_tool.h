@@ -66,7 +66,7 @@ public:
     int toolIndex = -1;
     engine::Handle<engine::Object> curTool;
     int AEDIndex = 0;
-    std::array<int, 7> toolMap{3, 9, 10, 11, 0, 6, 8};
+    std::vector<int> toolMap{3, 9, 10, 11, 0, 6, 8};  // one place for each shop instrument
 
     // --- What the scene provides.
     engine::Handle<engine::Camera> mainCamera, toolCamera;
@@ -92,6 +92,7 @@ public:
     engine::vec3 tutorialPos{0}, amputationPos{0}, foreignBodyPos{0};
 
 private:
+    void BindMadeAtStart(engine::Fields& fields);
     engine::Routine PrepareToolList();
     engine::Routine BroadcastOutside();
     engine::Routine ReadMapping();

@@ -20,25 +20,77 @@ ENGINE_COMPONENT(UIPlaying);
 
 void UIPlaying::Bind(engine::Fields& fields) {
     UIPanelFunc::Bind(fields);
+    BindVitals(fields);
+    BindClockAndResult(fields);
+    BindFeedback(fields);
+    fields("uiCamera", uiCamera);
+    fields("toolCamera", toolCamera);
+    fields("toolContainer", toolContainer);
+    fields("cashNum", cashNum);
+    fields("energyNumLabel", energyNumLabel);
+    fields("isCashChange", isCashChange);
+    fields("isEnergyChange", isEnergyChange);
+    fields("cashCeof", cashCeof);
+    fields("energyCeof", energyCeof);
+    fields("startCash", startCash);
+    fields("startEnergy", startEnergy);
+    fields("CanToolUsed", CanToolUsed);
+    fields("canMovCam", canMovCam);
+    fields("needAdvice", needAdvice);
+    fields("adviceIndex", adviceIndex);
+    fields("toolAdviceList", toolAdviceList);
+    fields("isExpertOperate", isExpertOperate);
+    fields("sbTutorial", sbTutorial);
+    fields("redArea", redArea);
+    fields("caseResArea", caseResArea);
+    fields("expertPanel", expertPanel);
+}
+
+void UIPlaying::BindVitals(engine::Fields& fields) {
+    fields("startHealth", startHealth);
+    fields("curHealth", curHealth);
+    fields("oldHealthVal", oldHealthVal);
+    fields("displayCurHealthCtl", displayCurHealthCtl);
+    fields("canDisplayCurHealth", canDisplayCurHealth);
+    fields("loseHeathVal", loseHeathVal);
+    fields("oldLoseHealthVal", oldLoseHealthVal);
+    fields("loseHPCtlFloat", loseHPCtlFloat);
+    fields("canDisplayLoseHealth", canDisplayLoseHealth);
     fields("healthSlider", healthSlider);
     fields("healthVal", healthVal);
     fields("loseHealth", loseHealth);
     fields("hpSlider", hpSlider);
+}
+
+void UIPlaying::BindClockAndResult(engine::Fields& fields) {
+    fields("canTimerWork", canTimerWork);
+    fields("b_SinglerTimer", b_SinglerTimer);
+    fields("b_SingleBleeding", b_SingleBleeding);
+    fields("oldTimerState", oldTimerState);
+    fields("milliSecFromStart", milliSecFromStart);
     fields("timeFromStartLabel", timeFromStartLabel);
+    fields("handleFail", handleFail);
+    fields("hasSendLevelFail", hasSendLevelFail);
+    fields("isObserving", isObserving);
+    fields("canResponse", canResponse);
+    fields("isSettled", isSettled);
+    fields("loseHealthTime", loseHealthTime);
     fields("observingLabel", observingLabel);
     fields("observingStr", observingStr);
+}
+
+void UIPlaying::BindFeedback(engine::Fields& fields) {
     fields("completePercentGo", completePercentGo);
     fields("completePercetnSprite", completePercetnSprite);
     fields("completePercentLabel", completePercentLabel);
-    fields("cashNum", cashNum);
-    fields("energyNumLabel", energyNumLabel);
-    fields("needAdvice", needAdvice);
-    fields("canMovCam", canMovCam);
-    fields("startHealth", startHealth);
-    fields("curHealth", curHealth);
-    fields("loseHeathVal", loseHeathVal);
-    fields("canTimerWork", canTimerWork);
-    fields("canResponse", canResponse);
+    fields("completePerResetTime", completePerResetTime);
+    fields("hookSprite", hookSprite);
+    fields("hookTweenScale", hookTweenScale);
+    fields("hookTweeenPosition", hookTweeenPosition);
+    fields("bleedingTweenPos", bleedingTweenPos);
+    fields("bleedingTweenScale", bleedingTweenScale);
+    fields("sliderTweenPos", sliderTweenPos);
+    fields("sliderTweenScale", sliderTweenScale);
 }
 
 void UIPlaying::PanelAwake() {

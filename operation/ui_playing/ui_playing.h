@@ -183,6 +183,9 @@ public:
 
 private:
     // ui_playing.cpp
+    void BindVitals(engine::Fields& fields);
+    void BindClockAndResult(engine::Fields& fields);
+    void BindFeedback(engine::Fields& fields);
     void ResetOperationData();
     void FindSceneParts();
     void StartVitals();

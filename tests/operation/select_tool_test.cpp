@@ -47,7 +47,7 @@ TEST(OperationScene, ItSpawnsThePatientOfTheCaseAndOrdersTheBarForARegularLevel)
               (std::vector<std::string>{"TweezersCutton", "Syrine", "Knife", "Retractor", "Needle", "Bandage", "Spray",
                                         "Lazer", "Hammer", "Tweezers", "Saw", "ChuChan", "zhuanlun1", "Drill"}));
     EXPECT_EQ(Registry().AEDIndex, 11);
-    EXPECT_EQ(Registry().toolMap, (std::array<int, 7>{2, 1, 0, 6, 5, 12, 13}));
+    EXPECT_EQ(Registry().toolMap, (std::vector<int>{2, 1, 0, 6, 5, 12, 13}));
     EXPECT_TRUE(Registry().knifeWoundContainer && Registry().wrongOptBloodContainer);
     EXPECT_EQ(w.playing().CurHalth(), 4000);
     // No power-saw stock: greyed; the basic scalpel shows its basic look.

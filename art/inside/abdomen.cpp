@@ -38,7 +38,8 @@ Mesh StomachMesh() {
     Mesh stomach = Sculpt("Stomach", StomachField, FleshPaint(0xffac8c, 0xe06864),
                           {.bounds = {{-3.6f, 65.3f, -2.9f}, {1.3f, 70.4f, -0.2f}},
                            .cell = 0.05f,
-                           .triangles = 1000,
+                           .triangles = 800,
+                           .longestEdge = 0.7f,
                            .colourStep = 0.05f,
                            .normalStep = 0.3f,
                            .splitRounds = 2});
@@ -78,7 +79,7 @@ Mesh PancreasMesh() {
     return Sculpt("Pancreas", field, FleshPaint(0xffd88a, 0xe89c50),
                   {.bounds = {{-2.6f, 64.1f, -2.5f}, {1.4f, 66.2f, -0.8f}},
                    .cell = 0.035f,
-                   .triangles = 1300,
+                   .triangles = 1000,
                    .colourStep = 0.12f,
                    .normalStep = 0.45f,
                    .splitRounds = 1});
@@ -103,7 +104,7 @@ Mesh AbdomenVessels() {
                                {-1, 61.5f, -2.6f, 0.32f}},
                               5),
                      Material{},
-                     {.sides = 10, .radiusScale = [](float along, float) { return 1 + 0.04f * std::sin(along * 11); }});
+                     {.sides = 8, .radiusScale = [](float along, float) { return 1 + 0.04f * std::sin(along * 11); }});
     mesh.Repaint(FleshPaint(0xffab98, 0xe06e72));
     for (float s : {-1.0f, 1.0f}) {
         mesh.Append(Tube(

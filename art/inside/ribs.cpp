@@ -59,7 +59,7 @@ std::vector<Mesh> RibPieces(int rib, float side, const char* sideName) {
     const float cartilage = std::abs(path[cuts[1]].x);
     std::vector<Mesh> pieces;
     for (int k = 0; k < 3; ++k) {
-        Mesh piece = Tube(Run(path, cuts[k], cuts[k + 1], 0.03f), Material{}, {.sides = 8, .flatten = 0.62f});
+        Mesh piece = Tube(Run(path, cuts[k], cuts[k + 1], 0.03f), Material{}, {.sides = 6, .flatten = 0.62f});
         pieces.push_back(Named(RibName(sideName, rib, k), std::move(piece.Repaint(RibPaint(cartilage)))));
     }
     return pieces;
@@ -92,7 +92,7 @@ Mesh SternumPiece(const std::string& name, bool upper) {
     };
     return Sculpt(
         name, field, BonePaint(),
-        {.bounds = {{-1, 70.2f, -0.2f}, {1, 77.6f, 0.8f}}, .cell = 0.035f, .triangles = 400, .normalStep = 0.35f});
+        {.bounds = {{-1, 70.2f, -0.2f}, {1, 77.6f, 0.8f}}, .cell = 0.035f, .triangles = 300, .normalStep = 0.35f});
 }
 
 }  // namespace

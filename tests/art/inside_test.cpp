@@ -111,6 +111,14 @@ TEST_F(ReferenceBody, CutPointsAreGenerousAndNothingCoversThemOnceTheRibsAreGone
         EXPECT_GT(markerTop, top) << name << " is covered by " << by;
     }
     EXPECT_GE(cutPoints, 13);
+
+    // The finger's box over the liver lies under the liver's cut points, or the laser would hit it first.
+    const size_t box = table_->find("box: [", table_->find("  Liver: {"));
+    ASSERT_NE(box, std::string::npos);
+    const float boxTop =
+        places_->at("Liver").z + 0.5f * std::stof(table_->substr(table_->find(',', table_->find(',', box) + 1) + 1));
+    for (const char* cutPoint : {"LiverLeftCutPoint", "LiverRightCutPoint"})
+        for (const Vertex& v : InBody(cutPoint).vertices) ASSERT_GT(v.position.z, boxTop) << cutPoint;
 }
 
 TEST_F(ReferenceBody, StomachAndIntestineSitWhereTheGameCutsThemAndNothingCoversTheirLines) {
@@ -150,19 +158,23 @@ TEST_F(ReferenceBody, RibsAreLinkedPiecesAndEnoughAreInReachFromEveryChestDive) 
     }
 }
 
-TEST_F(ReferenceBody, TheChestViewKeepsToAboutFiftyThousandTriangles) {
-    // What the camera sees from the heart's dive: about 10 by 17 units around it.
-    size_t triangles = 0;
-    for (const auto& [name, mesh] : *meshes_) {
-        // Looks replace their organ; the cut points of all but the case's organs are removed when it starts.
-        if (!places_->count(name) || name.find("CutPoint") != std::string::npos) continue;
-        const Mesh body = InBody(name);
-        bool seen = false;
-        for (const Vertex& v : body.vertices)
-            seen = seen || (std::abs(v.position.x) < 5.2f && std::abs(v.position.y - 73.8f) < 8.6f);
-        if (seen) triangles += body.TriangleCount();
+TEST_F(ReferenceBody, EveryDiveSeesAboutFiftyThousandTrianglesAtMost) {
+    // Where each case's dive arrives; the camera sees about 10 by 17 units around it, ribs and all.
+    for (glm::vec2 dive : {glm::vec2(0, 73.8f), glm::vec2(4.2f, 74.5f), glm::vec2(-4.3f, 71.4f), glm::vec2(2.9f, 66.6f),
+                           glm::vec2(-1, 68.6f), glm::vec2(1.7f, 64.2f), glm::vec2(-0.9f, 65.1f), glm::vec2(-3.8f, 66),
+                           glm::vec2(3.7f, 61.2f), glm::vec2(3.4f, 56.7f), glm::vec2(-0.5f, 89.3f)}) {
+        size_t triangles = 0;
+        for (const auto& [name, mesh] : *meshes_) {
+            // Looks replace their organ; the cut points of all but the case's organs are removed when it starts.
+            if (!places_->count(name) || name.find("CutPoint") != std::string::npos) continue;
+            const Mesh body = InBody(name);
+            bool seen = false;
+            for (const Vertex& v : body.vertices)
+                seen = seen || (std::abs(v.position.x - dive.x) < 5.2f && std::abs(v.position.y - dive.y) < 8.6f);
+            if (seen) triangles += body.TriangleCount();
+        }
+        EXPECT_LT(triangles, 56000u) << dive.x << ", " << dive.y;  // about 50,000
     }
-    EXPECT_LT(triangles, 56000u);  // about 50,000
 }
 
 TEST_F(ReferenceBody, EveryReplacementOrganIsMadeOfTheBodysMeshesAndHasAToolBarModel) {

@@ -25,6 +25,10 @@ struct Change {
     int rateFrom, rateTo, rate;
 };
 
+void PrintTo(const Change& c, std::ostream* os) {
+    *os << "level " << c.level << ": " << c.from << " to " << c.to << ", rate " << c.rateFrom << " to " << c.rateTo;
+}
+
 class Softening : public ::testing::TestWithParam<Change> {};
 
 TEST_P(Softening, LossesAndRisesApplyInPartOnTheFirstLevelsAndRatesRoundHalvesToEven) {

@@ -26,3 +26,6 @@ void UIPlaying::OpenAdviceOverlay() {
 
 // The guided levels' first advice and the level's advice list are set here by the step advice.
 void UIPlaying::StartAdvice() {}
+
+// The old organ is out: the expert is no longer in use and the step advice hides.
+void UIPlaying::OnCanDropNewOrgan() {}

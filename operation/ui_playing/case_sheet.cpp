@@ -12,4 +12,3 @@ void UIPlaying::SignatureStep() {}
 
 // The signature opens, the step advice hides and the aid buttons refresh when the key step is done.
 void UIPlaying::OnKeyStepFinish() {}
-void UIPlaying::OnCanDropNewOrgan() {}

@@ -113,6 +113,26 @@ TEST(OperationScene, ASelectionReplacesTheInstrumentInHandAndItsDriverBeginsIt) 
     EXPECT_EQ(Registry().ToolIndex(), 3);
 }
 
+// In advice mode the advised instrument is reported as a step taken; another one opens the deviation warning.
+TEST(OperationScene, AnInstrumentOtherThanTheAdvisedOneOpensTheDeviationWarning) {
+    OperationWorld w(10);
+    w.LoadOperation();
+    w.Frames(3);
+    w.playing().toolAdviceList = {ToolType::Knife, ToolType::Needle};
+    w.playing().adviceIndex = 0;
+    Registry().SetToolIndex(PlaceOf("Knife"));
+    EXPECT_FALSE(w.Open(UIPanelType::SBConfirm));
+    int reports = 0;
+    for (auto& call : w.host->calls) reports += call.args.size() > 0 && call.args[0] == engine::HostValue("WasteData");
+    EXPECT_EQ(reports, 1);
+    w.data().isShowAdrenalineTutorial = true;
+    Registry().SetToolIndex(PlaceOf("Syrine"));
+    EXPECT_FALSE(w.Open(UIPanelType::SBConfirm));
+    w.data().isShowAdrenalineTutorial = false;
+    Registry().SetToolIndex(PlaceOf("Syrine"));
+    EXPECT_TRUE(w.Open(UIPanelType::SBConfirm));
+}
+
 TEST(OperationScene, TheDrillWorksOnlyInsideAndThePowerSawOnlyOutsideWithStock) {
     OperationWorld w(10);
     auto rig = w.world.CreateObject("Camera Rig");

@@ -209,6 +209,26 @@ TEST(ToolBarOrder, AReplacementOrganLeadsARegularBarAndTakesPlaceThreeInTheSecon
     }
 }
 
+TEST(ToolBarOrder, InTheCTRoomThePatientLiesOnTheBedAndOnlyTheBarIsPrepared) {
+    OperationWorld w(10);
+    FakeCamera& camera = w.Camera(OperationCamera::ScenceName::CTRoom);
+    auto bed = w.world.CreateObject("CTBed");
+    auto root = w.world.CreateObject("Tools");
+    auto registry = root->AddComponent<SelectTool>();
+    registry->CTBed = bed;
+    for (auto& [name, kind] : kSceneTools) {
+        auto model = w.world.CreateObject(name, root);
+        model->AddComponent<GenerateToolByName>()->toolName = name;
+        registry->toolList.push_back(model);
+    }
+    w.Frames(3);
+    EXPECT_EQ(registry->patientBody->transform().parent().get(), bed.get());
+    EXPECT_FALSE(camera.OnMovInFinishListener.hasSubscribers());
+    EXPECT_FALSE(registry->curOrganMat);
+    EXPECT_EQ(BarNames()[0], "TweezersCutton");
+    EXPECT_FALSE(Model("zhuanlun1").IsEnabled());
+}
+
 TEST(Registry, TheRingsKeepTheLastHundredPointsAndALiverChangeLiftsAllButItsCutPoints) {
     OperationWorld w(10);
     DiseaseMgr::Instance->curDiseaseType = DiseaseMgr::DiseaseType::Liver_Change;

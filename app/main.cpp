@@ -11,7 +11,9 @@
 #include "core/platform.h"
 #include "platform/audio/audio.h"
 #include "platform/host/desktop_host.h"
+#include "platform/host/host.h"
 #include "platform/render/gl_context.h"
+#include "platform/render/render_service.h"
 #include "platform/scene/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/world.h"
@@ -64,11 +66,18 @@ int Play(const Options& o) {
     engine::Resources::UseDefaultRoots();
     world.Provide<engine::Host>(MakeHost(o.host, world));
     world.Provide(std::make_unique<engine::Audio>());
+    ProvideEngineServices(world);
     engine::DesktopHost host(world, *window);
-    if (o.testScene.empty()) {
-        StartGame(world, {o.dataDir.empty() ? UserDataFolder() : std::filesystem::path(o.dataDir)});
-    } else {
-        StartTestScene(world, o.testScene);
+    try {
+        if (o.testScene.empty()) {
+            StartGame(world, {o.dataDir.empty() ? UserDataFolder() : std::filesystem::path(o.dataDir)});
+        } else {
+            StartTestScene(world, o.testScene);
+        }
+    } catch (const std::exception& e) {
+        // A fault in the game's data stops the start with the file, the line and what was expected.
+        fmt::print(stderr, "tarnwick: {}\n", e.what());
+        return 1;
     }
     host.Run();
     return 0;

@@ -1,5 +1,6 @@
 #include "app/start_game.h"
 
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/animation/animation_system.h"
@@ -19,16 +20,13 @@ void ProvideOnce(engine::World& world) {
 }
 
 // The save lives in the data folder; a folder that another copy of the game holds cannot be opened twice.
-bool OpenSave(engine::World& world, const std::filesystem::path& folder) {
+void OpenSave(engine::World& world, const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     auto opening = engine::PrefsStore::Open(folder, [](std::string_view line) { engine::Log::Warning("{}", line); });
-    if (!opening.store) {
-        engine::Log::Error("the save in {} cannot be opened: {}", folder.string(), opening.error);
-        return false;
-    }
+    if (!opening.store)
+        throw std::runtime_error("the save in " + folder.string() + " cannot be opened: " + opening.error);
     world.Provide(std::make_unique<engine::PrefsStore>(std::move(*opening.store)));
-    return true;
 }
 
 }  // namespace
@@ -42,10 +40,7 @@ void ProvideEngineServices(engine::World& world) {
 }
 
 void StartGame(engine::World& world, const GameOptions& options) {
-    if (!OpenSave(world, options.dataDir)) {
-        world.Quit();
-        return;
-    }
+    OpenSave(world, options.dataDir);
     ProvideEngineServices(world);
     auto& scenes = world.Provide(std::make_unique<engine::YamlScenes>());
     world.SetSceneSource(&scenes);

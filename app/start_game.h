@@ -16,6 +16,7 @@ struct GameOptions {
 
 // Opens the save in the data folder, provides the widgets, drawing and scenes, and loads the first scene. A save
 // that cannot be opened is logged as an error and ends the run.
+// Throws, saying why, when the save cannot be opened (another copy of the game holds it) or the game's data is faulty.
 void StartGame(engine::World& world, const GameOptions& options);
 // Physics, clips, widgets and drawing, each once.
 void ProvideEngineServices(engine::World& world);

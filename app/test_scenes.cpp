@@ -5,7 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "app/start_game.h"
-#include "platform/host/display.h"
+#include "platform/render/render_service.h"
 #include "platform/scene/log.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
@@ -30,17 +30,17 @@ class TouchPainter : public Service {
 public:
     std::vector<std::pair<vec2, TouchPhase>> marks;
 
+    // Draws when the drawing service does, into the bound framebuffer, which is the screen's size.
     void Draw(World& world) override {
-        auto* display = world.Find<Display>();
-        if (!display || !display->drawing) return;
-        const Letterbox& area = display->area;
+        auto* render = world.Find<RenderService>();
+        if (!render || !render->drawing) return;
         glEnable(GL_SCISSOR_TEST);
-        Fill(area.x, area.y, area.width, area.height, {0.5f, 0.5f, 0.5f, 1});
+        Fill(0, 0, world.device().screenWidth, world.device().screenHeight, {0.5f, 0.5f, 0.5f, 1});
         for (auto& [p, phase] : marks) {
             Color c = phase == TouchPhase::Began   ? Color{1, 0, 0, 1}
                       : phase == TouchPhase::Ended ? Color{0, 0, 1, 1}
                                                    : Color{0, 1, 0, 1};
-            Fill(area.x + int(p.x) - 4, area.y + int(p.y) - 4, 9, 9, c);
+            Fill(int(p.x) - 4, int(p.y) - 4, 9, 9, c);
         }
         glDisable(GL_SCISSOR_TEST);
     }
@@ -82,6 +82,7 @@ bool StartTestScene(World& world, std::string_view name) {
         return true;
     }
     if (name != "touches") return false;
+    if (!world.Find<RenderService>()) world.Provide(std::make_unique<RenderService>());
     world.Provide(std::make_unique<TouchPainter>());
     world.CreateObject("Touches")->AddComponent<TouchMarks>();
     return true;

@@ -7,8 +7,9 @@
 #include "core/game_store.h"
 #include "core/playing_screen.h"
 #include "core/ui_manager.h"
-#include "platform/host/display.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/render/gl_context.h"
+#include "platform/render/screenshot.h"
 #include "platform/scene/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -168,14 +169,14 @@ engine::Routine Platform::Screenshot(std::function<void()> onStart, std::functio
     if (onStart) onStart();
     co_await engine::EndOfFrame();
     ToastLong("Wait a moment, we are taking a photo..");
-    auto* display = world().Find<engine::Display>();
     auto folder = world().Get<engine::PrefsStore>().FilePath().parent_path();
-    if (!display || folder.empty()) {
+    if (!engine::GlContext::alive() || folder.empty()) {
         engine::Log::Warning("no screen or no save folder to take a picture into");
         co_return;
     }
     std::string path = folder.string() + "/" + std::to_string(world().localTicks() - kFileTimeOrigin) + ".png";
-    display->SavePicture(path);
+    const engine::Device& d = world().device();
+    engine::SavePng(engine::ReadScreen(0, 0, d.screenWidth, d.screenHeight), path);
     if (onFinish) onFinish(path);
 }
 

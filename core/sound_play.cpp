@@ -103,7 +103,8 @@ void SoundPlay::PlaySound(Type type) {
     if (type == Type::S_Elevator) StartRoutine(StopLater(audioToPlay, ElevatorSeconds));
     float volume = AudioManager::Instance ? AudioManager::Instance->SoundVolum() : 1;
     source->SetVolume(volume * FactorOf(type));
-    source->Play();  // from the start, so a one-shot still playing starts again
+    // From the start, so that a sound still playing starts again; the brake skips its lead-in.
+    source->PlayFrom(type == Type::S_Brake ? BrakeLeadIn : 0);
 }
 
 void SoundPlay::StopSound(Type type) {

@@ -14,6 +14,7 @@ class AudioSource;
 class SoundPlay : public engine::Component {
 public:
     static constexpr float ElevatorSeconds = 1.8f;  // the elevator's sound is cut here
+    static constexpr float BrakeLeadIn = 0.2f;      // the brake starts this far into its clip
 
     void Bind(engine::Fields& fields) override;
 

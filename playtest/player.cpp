@@ -12,9 +12,11 @@
 #include "app/start_game.h"
 #include "core/platform.h"
 #include "platform/audio/audio.h"
-#include "platform/host/display.h"
 #include "platform/host/fake_host.h"
-#include "platform/host/window.h"
+#include "platform/render/gl.h"
+#include "platform/render/gl_context.h"
+#include "platform/render/render_service.h"
+#include "platform/render/screenshot.h"
 #include "platform/scene/log.h"
 #include "playtest/game_state.h"
 #include "playtest/locate.h"
@@ -27,12 +29,13 @@ using namespace engine;
 // Numbers as the script had them, or in the shortest form that reads back the same.
 std::string Point(vec2 p) { return fmt::format("{} {}", p.x, p.y); }
 
-std::unique_ptr<Window> OpenPictureWindow(const Options& o, std::string& why) {
+// The process's offscreen context, for pictures; why there is none otherwise.
+std::string OpenContext(const Options& o) {
     try {
-        return std::make_unique<Window>(WindowOptions{o.size, "playtest", true, false});
-    } catch (const WindowError& e) {
-        why = e.what();
-        return nullptr;
+        GlContext::Offscreen(o.size.x, o.size.y);
+        return {};
+    } catch (const CheckedError& e) {
+        return e.what();
     }
 }
 
@@ -54,7 +57,7 @@ std::unique_ptr<Host> MakeHost(const std::string& kind, World& world) {
 
 }  // namespace
 
-Player::Player(Options options) : options_(std::move(options)), window_(OpenPictureWindow(options_, noPictures_)) {
+Player::Player(Options options) : options_(std::move(options)), noPictures_(OpenContext(options_)) {
     Log::ResetErrorCount();
     dataDir_ = options_.dataDir;
     if (dataDir_.empty()) {
@@ -66,9 +69,9 @@ Player::Player(Options options) : options_(std::move(options)), window_(OpenPict
     world_.SetLocalClock([this] { return kStartTicks + int64_t(std::llround(seconds_ * 1e7)); });
     world_.device().screenWidth = options_.size.x;
     world_.device().screenHeight = options_.size.y;
-    display_ = &world_.Provide(std::make_unique<Display>());
-    display_->area = {0, 0, options_.size.x, options_.size.y};
-    display_->drawing = false;
+    // Drawing waits for a picture; the game may replace the service, which Frame then turns off again.
+    ProvideEngineServices(world_);
+    world_.Get<RenderService>().drawing = false;
     world_.Provide<Host>(MakeHost(options_.host, world_));
     world_.Provide(std::make_unique<Audio>(""));
 }
@@ -87,6 +90,7 @@ void Player::Note(std::string line) {
 }
 
 void Player::Frame() {
+    if (auto* render = world_.Find<RenderService>()) render->drawing = false;
     double dt = 1.0 / options_.fps;
     seconds_ += dt;
     world_.Frame(float(dt));
@@ -157,24 +161,27 @@ void Player::Clock(double seconds) {
 
 void Player::Shot(const std::filesystem::path& file) {
     auto path = options_.shots.empty() ? file : options_.shots / file;
-    if (!window_) {
-        Log::Error("cannot take the picture {}: {}", path.string(), noPictures_);
+    auto* render = world_.Find<RenderService>();
+    if (!noPictures_.empty() || !render) {
+        Log::Error("cannot take the picture {}: {}", path.string(), render ? noPictures_ : "nothing draws");
         return;
     }
 #ifdef __SANITIZE_ADDRESS__
     // The software GL driver keeps what it compiles for its first drawing for the life of the process.
     __lsan::ScopedDisabler driverAllocations;
 #endif
-    display_->area = window_->area();
-    display_->drawing = true;
-    window_->BeginFrame();
+    GlContext::Offscreen(options_.size.x, options_.size.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    render->drawing = true;
     world_.Redraw();
+    render->drawing = false;
     try {
-        display_->SavePicture(path);
-    } catch (const CheckedError& e) {
+        if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+        SavePng(ReadScreen(0, 0, options_.size.x, options_.size.y), path.string());
+    } catch (const std::exception& e) {
         Log::Error("{}", e.what());
     }
-    display_->drawing = false;
 }
 
 std::string Player::State() {

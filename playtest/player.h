@@ -12,11 +12,6 @@
 #include "platform/scene/math.h"
 #include "platform/scene/world.h"
 
-namespace engine {
-class Window;
-class Display;
-}  // namespace engine
-
 namespace playtest {
 
 using engine::vec2;
@@ -69,10 +64,8 @@ private:
     Options options_;
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;
-    std::string noPictures_;                  // why there is no window, when there is none
-    std::unique_ptr<engine::Window> window_;  // for pictures only; before the world, which may hold its resources
+    std::string noPictures_;  // why there is no GL context, when there is none
     engine::World world_;
-    engine::Display* display_ = nullptr;
     double seconds_ = 0;  // the clock: frames' time and jumps
     std::vector<int> fingersDown_;
     std::vector<std::string> record_;

@@ -35,7 +35,12 @@ int Run(const std::string& file, const Options& options) {
         return 2;
     }
     Player player(options);
-    player.StartGame();
+    try {
+        player.StartGame();
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "playtest: {}\n", e.what());
+        return 1;
+    }
     RunScript(steps, player);
     return player.Finish();
 }

@@ -68,7 +68,7 @@ Mesh Tube(const Path& path, const Material& material, const TubeOptions& options
         auto ring = [&](float lean) {  // lean: 0 for the tube's side, ±π/2 for the tips of its rounded ends
             ++rows;
             for (int j = 0; j <= sides; ++j) {
-                const float angle = 2 * kPi * float(j) / float(sides);
+                const float angle = 2 * kPi * float(j % sides) / float(sides);  // the seam's ends meet exactly
                 const float radius = path[size_t(k)].w * (options.radiusScale ? options.radiusScale(along, angle) : 1);
                 const glm::vec3 out =
                     (up * std::cos(angle) * options.flatten + side * std::sin(angle)) * std::cos(lean) +
@@ -94,7 +94,7 @@ Mesh Lathe(const std::vector<glm::vec2>& profile, const Material& material, int 
         const glm::vec2 slope =
             glm::normalize(profile[size_t(std::min(k + 1, count - 1))] - profile[size_t(std::max(k - 1, 0))]);
         for (int j = 0; j <= sides; ++j) {
-            const float angle = 2 * kPi * float(j) / float(sides), c = std::cos(angle), s = std::sin(angle);
+            const float angle = 2 * kPi * float(j % sides) / float(sides), c = std::cos(angle), s = std::sin(angle);
             mesh.vertices.push_back({{profile[size_t(k)].x * c, profile[size_t(k)].y, profile[size_t(k)].x * s},
                                      {slope.y * c, -slope.x, slope.y * s},
                                      material});
@@ -136,16 +136,12 @@ Mesh Ball(glm::vec3 centre, glm::vec3 radii, const Material& material, int segme
     return mesh.Transform(Translation(centre) * Scaling(radii));
 }
 
-Mesh RoundedBox(glm::vec3 centre, glm::vec3 halfSize, float rounding, const Material& material, float spacing) {
-    const glm::vec3 inner = glm::max(halfSize - rounding, glm::vec3(1e-4f));
-    // The stops along each axis: the two corners' rounding, then the flat part at `spacing`.
-    std::vector<float> stops[3];
-    for (int axis = 0; axis < 3; ++axis) {
-        stops[axis] = {-inner[axis] - rounding, -inner[axis] - rounding * 0.41f};
-        const int flat = std::max(1, int(std::ceil(inner[axis] * 2 / spacing)));
-        for (int k = 0; k <= flat; ++k) stops[axis].push_back(inner[axis] * (2.0f * float(k) / float(flat) - 1));
-        stops[axis].insert(stops[axis].end(), {inner[axis] + rounding * 0.41f, inner[axis] + rounding});
-    }
+namespace {
+
+// The faces of a box over the given stops along each axis, each vertex pushed out from the box's core by
+// `rounding` along its own direction, so that the stops within `rounding` of an edge round it.
+Mesh BoxOverStops(glm::vec3 centre, glm::vec3 inner, float rounding, const std::vector<float> (&stops)[3],
+                  const Material& material) {
     Mesh mesh;
     for (int axis = 0; axis < 3; ++axis)
         for (float side : {-1.0f, 1.0f}) {
@@ -164,6 +160,30 @@ Mesh RoundedBox(glm::vec3 centre, glm::vec3 halfSize, float rounding, const Mate
             mesh.Append(face);
         }
     return mesh.DropDegenerateTriangles().FaceAlongNormals();
+}
+
+}  // namespace
+
+Mesh RoundedBox(glm::vec3 centre, glm::vec3 halfSize, float rounding, const Material& material, float spacing) {
+    const glm::vec3 inner = glm::max(halfSize - rounding, glm::vec3(1e-4f));
+    // The stops along each axis: the two corners' rounding, then the flat part at `spacing`.
+    std::vector<float> stops[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        stops[axis] = {-inner[axis] - rounding, -inner[axis] - rounding * 0.41f};
+        const int flat = std::max(1, int(std::ceil(inner[axis] * 2 / spacing)));
+        for (int k = 0; k <= flat; ++k) stops[axis].push_back(inner[axis] * (2.0f * float(k) / float(flat) - 1));
+        stops[axis].insert(stops[axis].end(), {inner[axis] + rounding * 0.41f, inner[axis] + rounding});
+    }
+    return BoxOverStops(centre, inner, rounding, stops, material);
+}
+
+Mesh Block(glm::vec3 centre, glm::vec3 halfSize, float bevel, const Material& material) {
+    const float rounding = std::max(bevel, 1e-3f);
+    const glm::vec3 inner = glm::max(halfSize - rounding, glm::vec3(1e-4f));
+    std::vector<float> stops[3];
+    for (int axis = 0; axis < 3; ++axis)
+        stops[axis] = {-inner[axis] - rounding, -inner[axis], inner[axis], inner[axis] + rounding};
+    return BoxOverStops(centre, inner, rounding, stops, material);
 }
 
 Mesh Decal(const Field& surface, glm::vec2 centre, glm::vec2 radii, float lift, const Material& material,

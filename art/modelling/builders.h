@@ -34,6 +34,9 @@ Mesh Ball(glm::vec3 centre, glm::vec3 radii, const Material& material, int segme
 
 Mesh RoundedBox(glm::vec3 centre, glm::vec3 halfSize, float rounding, const Material& material, float spacing = 9);
 
+// A box whose edges are one bevelled row with rounded normals: 108 triangles, for low-poly furniture.
+Mesh Block(glm::vec3 centre, glm::vec3 halfSize, float bevel, const Material& material);
+
 // A flat disc (an ellipse of `radii` around `centre` in x and y) dropped onto `surface` from above and lifted by
 // `lift` along z: irises, pupils, spots.
 Mesh Decal(const Field& surface, glm::vec2 centre, glm::vec2 radii, float lift, const Material& material,

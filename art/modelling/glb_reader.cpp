@@ -71,6 +71,7 @@ Mesh ReadMesh(const tinygltf::Model& model, const tinygltf::Node& node) {
     const std::vector<float> colours = Attribute(model, primitive, "COLOR_0", count * 4);
     const std::vector<float> surfaces = Attribute(model, primitive, "_SURFACE", count * 4);
     const std::vector<float> baked = Attribute(model, primitive, "_BAKED", count * 4);
+    const std::vector<float> texcoords = Attribute(model, primitive, "TEXCOORD_0", count * 2);
 
     Mesh mesh;
     mesh.name = node.name;
@@ -93,6 +94,7 @@ Mesh ReadMesh(const tinygltf::Model& model, const tinygltf::Node& node) {
             v.sky = baked[k * 4 + 1];
             v.key = baked[k * 4 + 2];
         }
+        if (!texcoords.empty()) v.uv = {texcoords[k * 2], texcoords[k * 2 + 1]};
         mesh.vertices.push_back(v);
     }
     const std::vector<uint32_t> indices = Indices(model, primitive.indices);

@@ -48,6 +48,8 @@ public:
     std::string Finish() const;
 
 private:
+    std::string TexcoordAttribute(const Mesh& mesh);
+
     std::string binary_;
     std::vector<std::string> views_, accessors_, meshes_, nodes_;
     std::map<std::string, int> written_;  // accessor by its description and bytes
@@ -70,12 +72,34 @@ std::string Floats3(const std::vector<glm::vec3>& values) {
     return bytes;
 }
 
+// Linear colours take bytes when none is so dark that steps of 1/255 would show as bands; dark ones, such as
+// hair and the inside's wine, keep shorts.
+bool BytesHoldColours(const Mesh& mesh) {
+    return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const Vertex& v) {
+        const float brightness = Luminance(v.material.colour);
+        return brightness == 0 || brightness >= 0.04f;
+    });
+}
+
+// `,"TEXCOORD_0":N` when any vertex has texture coordinates, else nothing.
+std::string GlbBuilder::TexcoordAttribute(const Mesh& mesh) {
+    const bool any =
+        std::any_of(mesh.vertices.begin(), mesh.vertices.end(), [](const Vertex& v) { return v.uv != glm::vec2(0); });
+    if (!any) return "";
+    std::string bytes;
+    for (const Vertex& v : mesh.vertices)
+        for (int k = 0; k < 2; ++k) Put(bytes, v.uv[k]);
+    return fmt::format(R"(,"TEXCOORD_0":{})",
+                       AddAccessor(bytes, kFloat, false, int(mesh.vertices.size()), "VEC2", kArrayBuffer));
+}
+
 void GlbBuilder::AddMesh(const Mesh& mesh) {
     if (mesh.vertices.empty() || mesh.indices.empty()) throw std::runtime_error("empty mesh " + mesh.name);
     const int count = int(mesh.vertices.size());
     std::vector<glm::vec3> positions, normals;
     glm::vec3 low(1e30f), high(-1e30f);
     std::string colours, surfaces, baked;
+    const bool coarse = BytesHoldColours(mesh);
     bool translucent = false;
     for (const Vertex& v : mesh.vertices) {
         positions.push_back(Mirrored(v.position));
@@ -83,7 +107,12 @@ void GlbBuilder::AddMesh(const Mesh& mesh) {
         low = glm::min(low, positions.back());
         high = glm::max(high, positions.back());
         const Material& m = v.material;
-        for (float c : {m.colour.r, m.colour.g, m.colour.b, m.opacity}) Put(colours, Normalised16(c));
+        for (float c : {m.colour.r, m.colour.g, m.colour.b, m.opacity}) {
+            if (coarse)
+                Put(colours, Normalised8(c));
+            else
+                Put(colours, Normalised16(c));
+        }
         for (float s : {m.gloss, m.highlight, m.metal, m.flesh}) Put(surfaces, Normalised8(s));
         for (float b : {m.glow, v.sky, v.key, 0.0f}) Put(baked, Normalised8(b));
         translucent = translucent || m.opacity < 1;
@@ -92,9 +121,10 @@ void GlbBuilder::AddMesh(const Mesh& mesh) {
         fmt::format(R"(,"min":[{},{},{}],"max":[{},{},{}])", low.x, low.y, low.z, high.x, high.y, high.z);
     const int position = AddAccessor(Floats3(positions), kFloat, false, count, "VEC3", kArrayBuffer, bounds);
     const int normal = AddAccessor(Floats3(normals), kFloat, false, count, "VEC3", kArrayBuffer);
-    const int colour = AddAccessor(colours, kUnsignedShort, true, count, "VEC4", kArrayBuffer);
+    const int colour = AddAccessor(colours, coarse ? kUnsignedByte : kUnsignedShort, true, count, "VEC4", kArrayBuffer);
     const int surface = AddAccessor(surfaces, kUnsignedByte, true, count, "VEC4", kArrayBuffer);
     const int light = AddAccessor(baked, kUnsignedByte, true, count, "VEC4", kArrayBuffer);
+    const std::string texcoord = TexcoordAttribute(mesh);
 
     // The mirror turns the triangles inside out, so each is written the other way round.
     std::string indices;
@@ -111,8 +141,8 @@ void GlbBuilder::AddMesh(const Mesh& mesh) {
 
     meshes_.push_back(fmt::format(
         R"({{"name":"{}","primitives":[{{"attributes":{{"POSITION":{},"NORMAL":{},"COLOR_0":{},"_SURFACE":{},)"
-        R"("_BAKED":{}}},"indices":{},"material":{},"mode":4}}]}})",
-        mesh.name, position, normal, colour, surface, light, index, translucent ? 1 : 0));
+        R"("_BAKED":{}{}}},"indices":{},"material":{},"mode":4}}]}})",
+        mesh.name, position, normal, colour, surface, light, texcoord, index, translucent ? 1 : 0));
     nodes_.push_back(fmt::format(R"({{"name":"{}","mesh":{}}})", mesh.name, meshes_.size() - 1));
 }
 

@@ -1,6 +1,9 @@
 #include "art/modelling/mesh.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -37,6 +40,26 @@ Mesh& Mesh::FaceAlongNormals() {
         const glm::vec3 facing = glm::cross(b.position - a.position, c.position - a.position);
         if (glm::dot(facing, a.normal + b.normal + c.normal) < 0) std::swap(indices[k], indices[k + 1]);
     }
+    return *this;
+}
+
+Mesh& Mesh::WeldIdentical() {
+    static_assert(sizeof(Vertex) % sizeof(float) == 0, "a vertex is all floats");
+    std::unordered_map<std::string, uint32_t> first;
+    std::vector<Vertex> kept;
+    std::vector<uint32_t> renumbered(vertices.size());
+    for (size_t k = 0; k < vertices.size(); ++k) {
+        float fields[sizeof(Vertex) / sizeof(float)];
+        std::memcpy(fields, &vertices[k], sizeof(Vertex));
+        for (float& f : fields) f += 0.0f;  // -0 and 0 are alike
+        std::string bytes(sizeof(Vertex), '\0');
+        std::memcpy(bytes.data(), fields, sizeof(Vertex));
+        const auto [at, added] = first.emplace(std::move(bytes), uint32_t(kept.size()));
+        if (added) kept.push_back(vertices[k]);
+        renumbered[k] = at->second;
+    }
+    for (uint32_t& index : indices) index = renumbered[index];
+    vertices = std::move(kept);
     return *this;
 }
 

@@ -17,8 +17,9 @@ struct Vertex {
     glm::vec3 position{0};
     glm::vec3 normal{0, 0, 1};
     Material material;
-    float sky = 1;  // openness to the sky, from the light bake
-    float key = 1;  // openness to the key light, from the light bake
+    float sky = 1;    // openness to the sky, from the light bake
+    float key = 1;    // openness to the key light, from the light bake
+    glm::vec2 uv{0};  // written as TEXCOORD_0 when a mesh has any, for screens and strips that a shader draws on
 };
 
 // Colours a vertex from its position and normal.
@@ -39,6 +40,8 @@ struct Mesh {
     Mesh& Repaint(const Paint& paint);
     // Turns every triangle to face the way its vertex normals point; builders make their triangles in any order.
     Mesh& FaceAlongNormals();
+    // Makes vertices that are alike in every respect one, as at the seams of lathes and the edges of boxes.
+    Mesh& WeldIdentical();
     // Drops triangles without area, such as those that builders make at the poles and tips of their lattices.
     Mesh& DropDegenerateTriangles();
 };

@@ -62,6 +62,7 @@ Audio::Audio(const char* driver) {
 Audio::~Audio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    for (auto& [key, tail] : tails_) Mix_FreeChunk(tail);
     for (auto& [name, clip] : clips_) {
         Mix_FreeChunk(clip->chunk);
         clip->chunk = nullptr;  // a source may hold the clip longer than the device lives
@@ -89,9 +90,25 @@ void Audio::SetVolume(float volume) {
     if (open_) Mix_MasterVolume(MixVolume(volume_));
 }
 
-Voice Audio::Play(const AudioClip& clip, float volume, bool loop) {
+// A chunk that shares the clip's samples from a point on; made once for each clip and start.
+Mix_Chunk* Audio::ChunkFrom(const AudioClip& clip, float from) {
+    if (from <= 0) return clip.chunk;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Uint32 frame = Uint32(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    Uint32 offset = Uint32(from * float(frequency)) * frame;
+    if (offset >= clip.chunk->alen) return nullptr;
+    Mix_Chunk*& tail = tails_[{&clip, offset}];
+    if (!tail) tail = Mix_QuickLoad_RAW(clip.chunk->abuf + offset, clip.chunk->alen - offset);
+    return tail;
+}
+
+Voice Audio::Play(const AudioClip& clip, float volume, bool loop, float from) {
     if (!open_ || !clip.chunk) return {};
-    int channel = Mix_PlayChannel(-1, clip.chunk, loop ? -1 : 0);
+    Mix_Chunk* chunk = ChunkFrom(clip, from);
+    if (!chunk) return {};
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return {};  // every channel busy: this sound is dropped
     Mix_Volume(channel, MixVolume(volume));
     channelTokens_[size_t(channel)] = ++nextToken_;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,7 +42,8 @@ public:
     void SetVolume(float volume);
 
     // For sources.
-    Voice Play(const AudioClip& clip, float volume, bool loop);
+    // From `from` seconds into the clip; a loop starts each pass there.
+    Voice Play(const AudioClip& clip, float volume, bool loop, float from = 0);
     void Stop(const Voice& voice);
     void SetPaused(const Voice& voice, bool paused);
     void SetVolume(const Voice& voice, float volume);
@@ -54,6 +56,7 @@ public:
 private:
     bool Owns(const Voice& voice) const;
     void PauseDevice(bool paused);
+    Mix_Chunk* ChunkFrom(const AudioClip& clip, float from);
 
     bool open_ = false;
     bool focused_ = true;
@@ -62,6 +65,8 @@ private:
     std::vector<uint64_t> channelTokens_;
     std::vector<bool> pausedByFocus_;
     std::vector<AudioSource*> sources_;
+    // Clips played from a point on: views into the clip's samples, freed before the clips.
+    std::map<std::pair<const AudioClip*, uint32_t>, Mix_Chunk*> tails_;
     uint64_t nextToken_ = 0;
 };
 

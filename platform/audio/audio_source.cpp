@@ -1,5 +1,6 @@
 #include "platform/audio/audio_source.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/log.h"
@@ -57,7 +58,9 @@ void AudioSource::OnDisable() {
     registered_ = nullptr;
 }
 
-void AudioSource::Play() {
+void AudioSource::Play() { PlayFrom(0); }
+
+void AudioSource::PlayFrom(float seconds) {
     Stop();
     Audio* audio = service();
     if (!clip || !audio) return;
@@ -66,7 +69,9 @@ void AudioSource::Play() {
         return;
     }
     Register();
-    voice_ = audio->Play(*clip, volume, loop);
+    seconds = std::clamp(seconds, 0.0f, clip->length());
+    voice_ = audio->Play(*clip, volume, loop, seconds);
+    time_ = seconds;
     playing_ = true;
 }
 

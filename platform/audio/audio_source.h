@@ -29,6 +29,8 @@ public:
     void OnDisable() override;
 
     void Play();
+    // Plays from `seconds` into the clip, as a sound that skips its lead-in does.
+    void PlayFrom(float seconds);
     void Stop();
     void Pause();
     void UnPause();

@@ -5,7 +5,6 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/host/display.h"
 #include "platform/scene/log.h"
 #include "platform/scene/world.h"
 
@@ -14,14 +13,9 @@ namespace {
 
 double Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
-Display& DisplayOf(World& world) {
-    if (auto* d = world.Find<Display>()) return *d;
-    return world.Provide(std::make_unique<Display>());
-}
-
 }  // namespace
 
-DesktopHost::DesktopHost(World& world, Window& window) : world_(world), window_(window), display_(DisplayOf(world)) {
+DesktopHost::DesktopHost(World& world, Window& window) : world_(world), window_(window) {
     world_.SetLocalClock(&LocalTicks);
     world_.random().Seed(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     world_.device().systemMemoryMB = SDL_GetSystemRAM();
@@ -49,8 +43,6 @@ void DesktopHost::UpdateScreen() {
     if (display >= 0 && SDL_GetDisplayDPI(display, nullptr, &dpi, nullptr) == 0 && screen_.window.x > 0) {
         device.dpi = dpi * float(screen_.drawable.x) / float(screen_.window.x);
     }
-    display_.area = screen_.area;
-    display_.drawing = true;
 }
 
 void DesktopHost::WindowEvent(const SDL_Event& event) {

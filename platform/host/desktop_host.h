@@ -17,7 +17,6 @@ union SDL_Event;
 namespace engine {
 
 class World;
-class Display;
 
 class DesktopHost {
 public:
@@ -36,7 +35,6 @@ private:
 
     World& world_;
     Window& window_;
-    Display& display_;
     DesktopInput input_;
     FramePacer pacer_;
     ScreenGeometry screen_;

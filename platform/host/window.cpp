@@ -1,5 +1,6 @@
 #include "platform/host/window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -10,6 +11,8 @@
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
+#include "platform/render/gl_context.h"
+#include "platform/scene/handle.h"
 #include "platform/scene/log.h"
 
 namespace engine {
@@ -71,6 +74,10 @@ Window::Window(const WindowOptions& options) : aspect_(float(options.size.x) / f
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw WindowError(fmt::format("No OpenGL ES 3.0 for the window: {}", why));
     }
+    GlContext::AdoptCurrent();
+    glGenFramebuffers(1, &framebuffer_);
+    glGenRenderbuffers(1, &color_);
+    glGenRenderbuffers(1, &depthStencil_);
     // Vsync where the driver offers it; the frame pacer holds the limit either way.
     if (options.vsync && SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
     Log::Debug("OpenGL: {} ({})", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
@@ -78,6 +85,9 @@ Window::Window(const WindowOptions& options) : aspect_(float(options.size.x) / f
 }
 
 Window::~Window() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &color_);
+    glDeleteRenderbuffers(1, &depthStencil_);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -97,17 +107,43 @@ ivec2 Window::drawableSize() const {
 
 unsigned Window::id() const { return SDL_GetWindowID(window_); }
 
+void Window::SizeFramebuffer(ivec2 size) {
+    if (size == framebufferSize_) return;
+    framebufferSize_ = size;
+    glBindRenderbuffer(GL_RENDERBUFFER, color_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw CheckedError(fmt::format("the game's framebuffer of {}x{} is incomplete", size.x, size.y));
+    }
+}
+
 void Window::BeginFrame() {
+    Letterbox box = area();
+    SizeFramebuffer({std::max(box.width, 1), std::max(box.height, 1)});
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, framebufferSize_.x, framebufferSize_.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Window::Present() {
     ivec2 size = drawableSize();
     Letterbox box = area();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, size.x, size.y);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glViewport(box.x, box.y, box.width, box.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, framebufferSize_.x, framebufferSize_.y, box.x, box.y, box.x + box.width, box.y + box.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(window_);
 }
-
-void Window::Present() { SDL_GL_SwapWindow(window_); }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // The desktop window and its OpenGL ES 3.0 context.
 //
 // The window keeps the game's aspect: any shape of window shows the game's area at the largest size that fits,
-// centred, with black bars outside, drawn at the drawable's full resolution so that a high-density display is
-// sharp. An offscreen window (SDL's offscreen driver) gives the same context with no display, for pictures.
+// centred, with black bars outside, at the drawable's full resolution so that a high-density display is sharp.
+// A frame is drawn into a framebuffer of exactly the area's size (bound by BeginFrame, so the game draws from
+// (0, 0) as on a phone's screen), which Present copies into the bars' middle. The context is made current and
+// announced to the drawing service (GlContext::AdoptCurrent).
 #pragma once
 
 #include <stdexcept>
@@ -24,7 +26,7 @@ public:
 struct WindowOptions {
     ivec2 size{480, 800};  // in window points; also the game's aspect
     std::string title = "Tarnwick";
-    bool offscreen = false;
+    bool offscreen = false;  // SDL's offscreen driver: the same context with no display
     bool vsync = true;
 };
 
@@ -42,14 +44,19 @@ public:
     unsigned id() const;
     SDL_Window* sdl() const { return window_; }
 
-    // Clears the whole framebuffer to black, the bars' colour, and sets the viewport to the game's area.
+    // Binds the game's framebuffer, sized to the area, with the viewport on all of it, cleared to black.
     void BeginFrame();
+    // Puts the game's picture between black bars and shows it.
     void Present();
 
 private:
+    void SizeFramebuffer(ivec2 size);
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     float aspect_;
+    unsigned framebuffer_ = 0, color_ = 0, depthStencil_ = 0;
+    ivec2 framebufferSize_{0};
 };
 
 }  // namespace engine

@@ -23,9 +23,7 @@ public:
     DataReader& At(size_t index) override { return *(item_ = std::make_unique<YamlValue>(node_[index], file_)); }
     bool IsNull() override { return node_.IsNull(); }
     void ObjectRef(std::function<bool(Object*)>) override { Fail("a value, not an object"); }
-    [[noreturn]] void Fail(const std::string& what) override {
-        throw CheckedError(file_ + ":" + std::to_string(node_.Mark().line + 1) + ": expected " + what);
-    }
+    [[noreturn]] void Fail(const std::string& what) override { Throw(what); }
 
 private:
     template <class T>
@@ -33,8 +31,12 @@ private:
         try {
             return node_.as<T>();
         } catch (const YAML::Exception&) {
-            YamlValue::Fail(what);
+            Throw(what);
         }
+    }
+    // Not virtual, so that the compiler knows that it never returns however little it optimises.
+    [[noreturn]] void Throw(const std::string& what) {
+        throw CheckedError(file_ + ":" + std::to_string(node_.Mark().line + 1) + ": expected " + what);
     }
     YAML::Node node_;
     const std::string& file_;

@@ -24,7 +24,7 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 
 "$tarnwick" --size 480x800 --test-scene showcase --debug-log "$work/log" >"$work/out" 2>&1 &
 game=$!
-window=$(xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -1 || true)
 [ -n "$window" ] || fail "no window appeared"
 xdotool windowmove --sync "$window" 0 0
 sleep 1.5

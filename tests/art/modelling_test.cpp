@@ -104,6 +104,10 @@ TEST(Builders, FaceOutOfTheShapesThatTheyMake) {
          [](glm::vec3 p) {
              return RoundBox(p, {1, 2, 3}, {1, 0.5f, 0.3f}, 0.1f);
          }},
+        {"block", Block({1, 2, 3}, {1, 0.5f, 0.3f}, 0.1f, plain),
+         [](glm::vec3 p) {
+             return RoundBox(p, {1, 2, 3}, {1, 0.5f, 0.3f}, 0.1f);
+         }},
         {"lathe", Lathe({{0, 1}, {0.5f, 1.2f}, {0.5f, 2.8f}, {0, 3}}, plain),
          [](glm::vec3 p) { return std::max(glm::length(glm::vec2(p.x, p.z)) - 0.5f, std::abs(p.y - 2) - 1); }},
         {"tube", Tube(path, plain), [path](glm::vec3 p) { return TubeDistance(p, path); }},
@@ -115,6 +119,19 @@ TEST(Builders, FaceOutOfTheShapesThatTheyMake) {
         int outward = 0;
         for (const Vertex& v : mesh.vertices) outward += glm::dot(v.normal, Gradient(inside, v.position)) > -0.1f;
         EXPECT_GT(outward, int(mesh.vertices.size()) * 95 / 100) << name;
+    }
+}
+
+TEST(WeldIdentical, JoinsTheEdgesOfBoxesAndTheSeamsOfLathesAndKeepsTheirShape) {
+    const std::vector<Mesh> cases = {Block({1, 2, 3}, {1, 0.5f, 0.3f}, 0.1f, Plastic(0x4fd6c4)),
+                                     Lathe({{0.5f, 0}, {1, 0.2f}, {1, 1}, {0.5f, 1.2f}}, Plastic(0x4fd6c4), 12)};
+    for (const Mesh& mesh : cases) {
+        Mesh welded = mesh;
+        welded.WeldIdentical();
+        EXPECT_LT(welded.vertices.size(), mesh.vertices.size());
+        ASSERT_EQ(welded.indices.size(), mesh.indices.size());
+        for (size_t k = 0; k < mesh.indices.size(); ++k)
+            ASSERT_EQ(welded.vertices[welded.indices[k]].position, mesh.vertices[mesh.indices[k]].position);
     }
 }
 
@@ -197,13 +214,21 @@ TEST(Glb, ReadsBackWhatItWroteInTheSameBytesEveryTime) {
         v.sky = 0.25f;
         v.key = 0.75f;
     }
-    const Mesh eye = Named("EyeLeft", Ball({0.4f, 0.1f, 0.8f}, glm::vec3(0.25f), Glowing(0xffffff)));
+    Mesh eye = Named("EyeLeft", Ball({0.4f, 0.1f, 0.8f}, glm::vec3(0.25f), Glowing(0x1a1410)));
+    for (Vertex& v : eye.vertices) v.uv = {v.position.x, v.position.y};
     const std::string bytes = GlbFile({blob, eye});
     EXPECT_EQ(bytes, GlbFile({blob, eye}));
     EXPECT_EQ(bytes.size() % 4, 0u);
 
     const std::vector<Mesh> read = ReadGlb(bytes);
     ASSERT_EQ(read.size(), 2u);
+    // Dark colours keep the precision of shorts, and only the mesh with texture coordinates has them.
+    ASSERT_EQ(read[1].vertices.size(), eye.vertices.size());
+    for (size_t k = 0; k < eye.vertices.size(); ++k) {
+        ASSERT_NEAR(read[1].vertices[k].material.colour.r, eye.vertices[k].material.colour.r, 1e-4f);
+        ASSERT_EQ(read[1].vertices[k].uv, eye.vertices[k].uv);
+    }
+    EXPECT_EQ(read[0].vertices[0].uv, glm::vec2(0));
     EXPECT_EQ(read[0].name, "Blob");
     EXPECT_EQ(read[1].name, "EyeLeft");
     ASSERT_EQ(read[0].vertices.size(), blob.vertices.size());
@@ -212,8 +237,8 @@ TEST(Glb, ReadsBackWhatItWroteInTheSameBytesEveryTime) {
         const Vertex &a = blob.vertices[k], &b = read[0].vertices[k];
         ASSERT_EQ(a.position, b.position);
         ASSERT_EQ(a.normal, b.normal);
-        ASSERT_NEAR(a.material.colour.g, b.material.colour.g, 1e-4f);
-        ASSERT_NEAR(a.material.opacity, b.material.opacity, 1e-4f);
+        ASSERT_NEAR(a.material.colour.g, b.material.colour.g, 0.51f / 255);  // bright: bytes
+        ASSERT_NEAR(a.material.opacity, b.material.opacity, 0.51f / 255);
         ASSERT_NEAR(a.material.metal, b.material.metal, 0.5f / 255);
         ASSERT_NEAR(a.material.flesh, b.material.flesh, 0.5f / 255);
         ASSERT_NEAR(a.material.glow, b.material.glow, 0.5f / 255);
@@ -237,7 +262,7 @@ TEST(Glb, WritesWhatTwoMeshesShareOnceAndReadsEachBackWithItsOwnColours) {
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[1].vertices[5].position, organ.vertices[5].position);
     EXPECT_NEAR(read[0].vertices[5].material.colour.r, organ.vertices[5].material.colour.r, 1e-4f);
-    EXPECT_NEAR(read[1].vertices[5].material.colour.r, Hex(0x5a2448).r, 1e-4f);
+    EXPECT_NEAR(read[1].vertices[5].material.colour.r, Hex(0x5a2448).r, 0.51f / 255);  // bright enough for bytes
 }
 
 TEST(Simplified, KeepsThePaintAndLightOfTheVerticesThatItKeeps) {

@@ -106,6 +106,17 @@ TEST_F(AudioTest, ASourceKeepsTheClipsTimeOnUnscaledTime) {
     EXPECT_TRUE(paused.isPlaying());
 }
 
+TEST_F(AudioTest, ASoundPlayedFromAPointEndsThatMuchSooner) {
+    Open("no-such-driver");
+    AudioSource& skipping = Source("S_Tick");
+    skipping.PlayFrom(0.2f);  // of a clip of 0.5 s
+    EXPECT_NEAR(skipping.time(), 0.2f, 1e-4f);
+    Run(0.25f);
+    EXPECT_TRUE(skipping.isPlaying());
+    Run(0.1f);
+    EXPECT_FALSE(skipping.isPlaying());
+}
+
 TEST_F(AudioTest, EnablingPlaysOnAwakeAndDisablingStops) {
     Open("no-such-driver");
     AudioSource& s = Source("S_Long");
@@ -200,6 +211,26 @@ TEST_F(AudioTest, ADevicePlaysOnChannelsThatLosingFocusPauses) {
     EXPECT_EQ(Mix_Paused(-1), 0);
     s.Stop();
     EXPECT_EQ(Mix_Playing(-1), 0);
+    // Played from a point on, the sound takes a channel too, and a point past its end plays nothing.
+    s.PlayFrom(0.3f);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    s.Stop();
+    s.PlayFrom(1e6f);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST(BakedSounds, EveryOneLoadsAndPlaysOnADevice) {
+    World world;
+    world.MakeCurrent();
+    Resources::UseDefaultRoots();
+    auto& audio = world.Provide(std::make_unique<Audio>("dummy"));
+    auto names = Resources::List("sounds", ".wav");
+    EXPECT_FALSE(names.empty()) << "no baked sounds";
+    for (auto& name : names) {
+        auto clip = audio.Clip(name);
+        EXPECT_TRUE(clip->chunk) << name;
+        EXPECT_GT(clip->length(), 0.05f) << name;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+// playtest gallery DIR: a picture of every subject of resources/gallery.yaml in each of its views, and of every
+// screen template that can be drawn alone, at the run's size, with an index and contact sheets to see them at once.
+// A subject that cannot be built (a model not baked yet) is an error of the run; a screen that cannot be made alone
+// is only listed as not drawable yet.
+#include <chrono>
+
+#include "platform/data/templates.h"
+#include "platform/scene/log.h"
+#include "platform/scene/resources.h"
+#include "playtest/commands.h"
+#include "playtest/gallery_index.h"
+#include "playtest/gallery_stage.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kList = "gallery.yaml";
+
+struct Run {
+    Player& player;
+    std::filesystem::path folder;
+    std::vector<GalleryEntry> entries;
+
+    // Draws what is set up now into NAME.png and notes it, with what it cost when a stage tells.
+    void Picture(const std::string& group, const std::string& name, const Stage* stage = nullptr) {
+        player.Wait(1);  // starts, and the widgets' layout
+        std::string file = name + ".png";
+        player.Shot(folder / file);
+        std::string note = stage ? fmt::format("{} triangles", stage->visibleTriangles()) : "";
+        entries.push_back({group, name, file, note, IsBlankPicture(folder / file) ? "blank" : ""});
+    }
+
+    void Draw(const Gallery& gallery, const Subject& subject) {
+        try {
+            Stage stage(player.world(), gallery, subject);
+            for (const GalleryView& view : subject.views) {
+                stage.Show(view);
+                Picture(subject.group, subject.name + "-" + view.name, &stage);
+            }
+        } catch (const std::exception& e) {
+            Log::Error("gallery: {}: {}", subject.name, e.what());
+            entries.push_back({subject.group, subject.name, "", "", e.what()});
+        }
+        player.Wait(1);  // sweeps the subject away
+    }
+
+    void DrawScreen(const std::string& path) {
+        std::string name = std::filesystem::path(path).stem().string();
+        try {
+            ScreenStage stage(player.world());
+            Templates::Instantiate(path, player.world(), stage.root());
+            Picture("screens", "screen-" + name);
+        } catch (const std::exception& e) {
+            entries.push_back({"screens", "screen-" + name, "", "", std::string("not drawable yet: ") + e.what()});
+        }
+        player.Wait(1);
+    }
+};
+
+// "templates/UIPrefabs/Pause.yaml" is the template "UIPrefabs/Pause".
+std::string TemplateName(const std::string& file) {
+    std::string name = file.substr(0, file.size() - std::string(".yaml").size());
+    return name.starts_with("templates/") ? name.substr(std::string("templates/").size()) : name;
+}
+
+int Gallery(const std::filesystem::path& folder, const std::vector<std::string>& only, const Options& options) {
+    const auto started = std::chrono::steady_clock::now();
+    playtest::Gallery gallery;
+    try {
+        gallery = ReadGallery(Resources::ReadText(kList), kList);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "playtest: {}\n", e.what());
+        return 2;
+    }
+    std::filesystem::create_directories(folder);
+    Player player(options);
+    Run run{player, folder, {}};
+    auto wanted = [&](const std::string& name) { return only.empty() || MatchesAny(name, only); };
+    for (const Subject& subject : gallery.subjects)
+        if (wanted(subject.name)) run.Draw(gallery, subject);
+    if (!gallery.screens.empty()) {
+        for (const std::string& file : Resources::List(gallery.screens, ".yaml"))
+            if (wanted("screen-" + std::filesystem::path(file).stem().string())) run.DrawScreen(TemplateName(file));
+    }
+    WriteGalleryIndex(folder, run.entries);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    fmt::print("gallery: {} pictures in {} ({:.1f} s)\n", run.entries.size(), folder.string(), seconds);
+    return player.Finish();
+}
+
+const Command command{"gallery", "Draw every patient, inside view, instrument, set and screen",
+                      [](CLI::App& sub, Action& action) {
+                          auto folder = std::make_shared<std::string>();
+                          auto only = std::make_shared<std::vector<std::string>>();
+                          sub.add_option("DIR", *folder, "The folder for the pictures and index.html")->required();
+                          sub.add_option("--only", *only, "Draw only the subjects whose names match (* is a wildcard)");
+                          action = [folder, only](const Options& o) { return Gallery(*folder, *only, o); };
+                      }};
+
+}  // namespace
+}  // namespace playtest

@@ -29,6 +29,8 @@ GlContext& GlContext::Offscreen(int width, int height) {
         made->Create();
         context = made;
     }
+    // A window that came and went meanwhile left its own context current, or none.
+    SDL_GL_MakeCurrent(static_cast<SDL_Window*>(context->window_), static_cast<SDL_GLContext>(context->context_));
     if (context->width_ != width || context->height_ != height) context->Resize(width, height);
     context->Bind();
     return *context;

@@ -1,0 +1,250 @@
+// The operation screen and the controller of one operation.
+//
+// One sits in every operation scene (the screen registry neither creates nor stacks it). It holds the patient's
+// health and bleeding rate and drains health by the rate every frame, keeps the operation clock (counting down in a
+// battlefield rescue), offers the revive or opens the fail screen when the patient dies, runs the observation after
+// the case sheet is signed and opens the result screen. An operation is settled once: the first result screen
+// stands, and while the revive offer is open the observation's result waits for it.
+//
+// Every change of health or bleeding goes through `SetCurHalth` and `SetLoseHealthVal`, which soften losses and
+// rises on levels 0 to 4; only the per-frame drain bypasses them. The sources lie a file to a concern: vitals,
+// clock, result, feedback widgets, tool bar, advice, aids, case sheet and gauge.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/playing_screen.h"
+#include "core/ui_panel_func.h"
+#include "platform/scene/event.h"
+#include "platform/scene/math.h"
+#include "tools/tool_type.h"
+
+class ButtonBase;
+namespace engine {
+class Camera;
+class Label;
+class Sprite;
+class TweenPosition;
+class TweenScale;
+}  // namespace engine
+
+class UIPlaying : public UIPanelFunc, public PlayingScreen {
+public:
+    enum class OperateDescriptin {
+        FORCEPS = 1,
+        SCALPEL,
+        RETRACTOR,
+        LASER,
+        NARCOSIS,
+        STYPTIC,
+        NEEDLE,
+        GAUZE,
+        HAMMER,
+        AED,
+        ADRENALIN,
+        POWERSAW,
+        POWERDRILL,
+        SAW,
+        BLOODBAG,
+        SUPERSTYPIC,
+        EXPERT,
+        Finger,
+        Null
+    };
+    enum class AidType { AED, BloodBag, Adrenaline, SuperStypic, Expert, Null };
+    using OnCamBtnClick = engine::Event<engine::vec3, engine::vec3, engine::vec3>;
+    using OnCamOutBtnClick = engine::Event<>;
+
+    static constexpr float StartHealth = 4000;
+    static constexpr int TrainingLevelA = -4, TrainingLevelB = -3;
+    static constexpr int SoftenedLevels = 5;        // levels 0 to 4 soften losses and rises
+    static constexpr float ObservationTick = 0.1f;  // seconds between the observation's loss ticks
+    static constexpr float ObservationLength = 3;   // the ticks go on while their sum stays below this
+    static constexpr float BarAnimationSeconds = 1;
+    static constexpr float RateLabelSpeed = 1.2f;                      // of the rate label's blend, a second
+    static constexpr float CounterStep = 0.04f;                        // of the cash and energy count-ups, a frame
+    static constexpr int64_t WarnMillis = 40000, AlarmMillis = 20000;  // battlefield colours, time left
+    static constexpr int64_t LabelLimitMillis = 100 * 60 * 1000;
+    static constexpr int SuperStypicRate = 30;  // a rate above this on a regular level offers the styptic
+    static constexpr float AdrenalineBannerHealth = 500, BloodBagBannerHealth = 1000;
+
+    static inline engine::Handle<UIPlaying> Instance;
+
+    void Bind(engine::Fields& fields) override;
+    void PanelAwake() override;
+    void PanelStart() override;
+    void InitAllButton() override;
+    void OnEscapeKeyBtnClick() override;
+    void PanelUpdate() override;
+    void OnDisable() override;
+
+    // --- PlayingScreen.
+    void StartTimer() override;
+    void OnKeyStepFinish() override;
+    void OnCanDropNewOrgan() override;
+    void RefreshAidButtons() override;
+
+    // --- Health and bleeding.
+    float CurHalth() const { return curHealth; }
+    void SetCurHalth(float value);
+    int LoseHealthVal() const { return loseHeathVal; }
+    void SetLoseHealthVal(int value);
+
+    // --- Clock and drain switches.
+    void PauseTimer();
+    void SingleStartTimer() { b_SinglerTimer = true; }
+    void SinglePauseTimer() { b_SinglerTimer = false; }
+    void SingleStartBleeding() { b_SingleBleeding = true; }
+    void SinglePauseBleeding() { b_SingleBleeding = false; }
+    // The clock's label text for a time in milliseconds: colour code, then minutes:seconds:milliseconds.
+    static std::string ClockText(int64_t millis, const char* colour);
+
+    // --- Feedback widgets.
+    void SetCompletePercentLabel(engine::vec3 screenPos, float percent, bool isScreenPos);
+    void SetCompletePercentLabel(float percent);
+    void PlayHookAnimation(engine::vec3 screenPos);
+    void ShowBleedingAnimaiton();
+    void ShowHpSliderAnimation();
+
+    // --- Screen operations.
+    void OnPauseBtnClick(ButtonBase* btnBase);
+    void OnGeneratePanel();
+    void OnDisablePanel();
+    void StartCheckOperationResult();
+    // Opens the win or fail screen unless the operation is settled; every result screen opens through here.
+    void OpenResult(UIPanelType type);
+    // A result screen has opened: the operation is over.
+    bool IsSettled() const;
+
+    // --- Tool bar, drawer and HUD (their work comes with the tool bar).
+    bool CanToolUsed = false;  // the tool-use button is held
+    const std::string& SelectedToolName() const { return selectedToolName_; }
+    void SetSelectedToolName(std::string name);
+    OperateDescriptin Description() const { return description_; }
+    void SetDescription(OperateDescriptin description) { description_ = description; }
+    void OnToolCancelBtnClick();
+    void EnableSelectToolBtn(int index);
+    void DisableSelectToolBtn(int index);
+    bool canMovCam = true;
+
+    // --- Step advice (its work comes with the advice).
+    bool needAdvice = true;
+    int adviceIndex = 0;
+    std::vector<ToolType> toolAdviceList;
+    bool isExpertOperate = false;
+    engine::Handle<UIPanelFunc> sbTutorial;
+    OnCamBtnClick OnMovInBtnClick;
+    OnCamOutBtnClick OnMovOutBtnClick;
+
+    // --- Vitals.
+    float startHealth = StartHealth, curHealth = StartHealth, oldHealthVal = 0, displayCurHealthCtl = 0;
+    bool canDisplayCurHealth = false;
+    int loseHeathVal = 0, oldLoseHealthVal = 0;
+    float loseHPCtlFloat = 0;
+    bool canDisplayLoseHealth = false;
+    engine::Handle<engine::Sprite> healthSlider;
+    engine::Handle<engine::Label> healthVal, loseHealth;
+    engine::Handle<engine::Object> hpSlider;
+
+    // --- Clock.
+    bool canTimerWork = true, b_SinglerTimer = false, b_SingleBleeding = false, oldTimerState = false;
+    int64_t milliSecFromStart = 0;
+    engine::Handle<engine::Label> timeFromStartLabel;
+
+    // --- Death and result.
+    bool handleFail = false, hasSendLevelFail = false, isObserving = false, canResponse = true;
+    bool isSettled = false;  // a result screen has opened
+    float loseHealthTime = 0;
+    engine::Handle<engine::Label> observingLabel;
+    std::string observingStr = "Observing";
+
+    // --- Progress badge, check mark and pulses.
+    engine::Handle<engine::Object> completePercentGo;
+    engine::Handle<engine::Sprite> completePercetnSprite;
+    engine::Handle<engine::Label> completePercentLabel;
+    double completePerResetTime = 0;
+    engine::Handle<engine::Sprite> hookSprite;
+    engine::Handle<engine::TweenScale> hookTweenScale, bleedingTweenScale, sliderTweenScale;
+    engine::Handle<engine::TweenPosition> hookTweeenPosition, bleedingTweenPos, sliderTweenPos;
+
+    // --- Cameras and containers.
+    engine::Handle<engine::Camera> uiCamera, toolCamera;
+    engine::Handle<engine::Object> toolContainer;
+
+    // --- Cash and energy counters.
+    engine::Handle<engine::Label> cashNum, energyNumLabel;
+    bool isCashChange = false, isEnergyChange = false;
+    float cashCeof = 0, energyCeof = 0, startCash = 0, startEnergy = 0;
+
+    // --- Scene objects that later work shows and hides.
+    engine::Handle<engine::Object> redArea, caseResArea, expertPanel;
+
+private:
+    // ui_playing.cpp
+    void BindVitals(engine::Fields& fields);
+    void BindClockAndResult(engine::Fields& fields);
+    void BindFeedback(engine::Fields& fields);
+    void ResetOperationData();
+    void FindSceneParts();
+    void StartVitals();
+    void SubscribePanels();
+    void UnsubscribeAll();
+    // vitals.cpp
+    void VitalsStep();
+    void DrainHealth(float dt);
+    void ShowHealth(float health);
+    void AnimateHealthBar(float dt);
+    void AnimateRateLabel(float dt);
+    void DeathCheck();
+    void ReportFailOnce();
+    static float SoftenLoss(float from, float to, int level);
+    static int SoftenRise(int from, int to, int level);
+    // clock.cpp
+    void InitClock();
+    void ClockStep();
+    bool IsBattlefield() const;
+    int64_t LevelMillis() const;
+    // result.cpp
+    engine::Routine ObservationTicks();
+    engine::Routine ObservingDots();
+    void FinishObservation();
+    bool RebornOpen() const;
+    void OpenDeathScreen();
+    // feedback.cpp
+    void BadgeExpiry();
+    engine::Routine HideHook(float delay);
+    engine::Routine ReturnPulse(engine::Handle<engine::TweenPosition> pos, engine::Handle<engine::TweenScale> scale,
+                                engine::vec3 home, float delay);
+    // toolbar.cpp
+    void PlaceToolModels();
+    void CountUpCash();
+    void StartToolBar();
+    void HideDrawer();
+    // advice.cpp
+    void PrepareTutorial();
+    void OpenAdviceOverlay();
+    void StartAdvice();
+    // aids.cpp
+    void AidHealthCheck();
+    void ShowLowHealthBanner(float health);
+    void OfferSuperStypic();
+    void HideAidsUntilIntro();
+    // case_sheet.cpp
+    void FindSignature();
+    void OpenCaseSheetAtStart();
+    void CloseCaseSheet();
+    bool CaseSheetOpen() const;
+    void ShowCaseButton();
+    void SignatureStep();
+    // gauge.cpp
+    void CTBedStep();
+    void DefibrillatorStep();
+    void StopDefibrillatorGame();
+
+    std::string selectedToolName_;
+    OperateDescriptin description_ = OperateDescriptin::Null;
+    int dotCount_ = 0;
+    bool timersSubscribed_ = false;
+};

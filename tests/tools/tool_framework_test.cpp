@@ -1,0 +1,142 @@
+// The tool framework: the driver's touch rules, the cost rule, the zoom and the finger-following component.
+#include <gtest/gtest.h>
+
+#include "../operation/operation_world.h"
+#include "tools/tool_fun_mgr.h"
+#include "tools/tool_move.h"
+
+namespace tests {
+namespace {
+
+struct Instrument {
+    engine::Handle<engine::Object> object;
+    engine::Handle<ProbeTool> tool;
+    engine::Handle<ToolFunMgr> driver;
+};
+
+Instrument Make(OperationWorld& w, ToolType type) {
+    Instrument i;
+    i.object = w.world.CreateObject("Instrument");
+    i.tool = i.object->AddComponent<ProbeTool>();
+    i.driver = i.object->AddComponent<ToolFunMgr>();
+    i.driver->curType = type;
+    return i;
+}
+
+TEST(ToolDriver, ItBeginsOnceThenWorksOnALiftedSingleTouchOrWhileTheButtonIsHeld) {
+    OperationWorld w;
+    w.StartScreenOnly();
+    Instrument laser = Make(w, ToolType::Lazer);
+    w.Frames(3);
+    EXPECT_EQ(laser.tool->begins, 1);
+    EXPECT_EQ(laser.tool->functions, 0);
+    EXPECT_EQ(laser.tool->selfFunctions, 3);
+    EXPECT_EQ(ToolFunMgr::UsedToolType, ToolType::Lazer);
+    EXPECT_EQ(w.playing().SelectedToolName(), "jiguang");
+    EXPECT_EQ(w.playing().Description(), UIPlaying::OperateDescriptin::LASER);
+    // A tap: began, then ended, each in a frame of its own; only the lift counts.
+    w.world.input().FingerDown(0, {100, 100});
+    w.world.input().FingerUp(0, {100, 100});
+    w.Frames(3);
+    EXPECT_EQ(laser.tool->functions, 1);
+    w.playing().CanToolUsed = true;
+    w.Frames(4);
+    EXPECT_EQ(laser.tool->functions, 5);
+    EXPECT_EQ(laser.tool->begins, 1);
+}
+
+TEST(ToolDriver, KindsWithoutAnIconShowNothingAndKeepTheDescription) {
+    OperationWorld w;
+    w.StartScreenOnly();
+    w.playing().SetDescription(UIPlaying::OperateDescriptin::GAUZE);
+    EXPECT_EQ(ToolFunMgr::GetToolNameByType(ToolType::Heart), "Nothing");
+    EXPECT_EQ(ToolFunMgr::GetToolNameByType(ToolType::Finger), "Nothing");
+    EXPECT_EQ(w.playing().Description(), UIPlaying::OperateDescriptin::GAUZE);
+    Instrument expert = Make(w, ToolType::Expert);
+    w.Frames();
+    EXPECT_EQ(w.playing().SelectedToolName(), "Nothing");
+    EXPECT_EQ(w.playing().Description(), UIPlaying::OperateDescriptin::GAUZE);
+    EXPECT_EQ(ToolFunMgr::GetToolNameByType(ToolType::Expert), "");
+    EXPECT_EQ(w.playing().Description(), UIPlaying::OperateDescriptin::EXPERT);
+}
+
+// Right is asked first and wins; with `canLoseOnece` an instrument pays once for its whole life.
+TEST(ToolCosts, TheRightCostComesFirstAndAOnceOnlyInstrumentPaysOnce) {
+    OperationWorld w;
+    w.StartScreenOnly();
+    Instrument i = Make(w, ToolType::Saw);
+    w.Frames();
+    ProbeTool& t = *i.tool;
+    t.right = t.bad = true;
+    t.Check();
+    EXPECT_EQ(t.rightCosts, 1);
+    EXPECT_EQ(t.badAsked, 0);
+    t.right = false;
+    t.Check();
+    t.Check();
+    EXPECT_EQ(t.wrongCosts, 2);
+    t.canLoseOnece = true;
+    t.Check();
+    t.right = true;
+    t.Check();
+    EXPECT_EQ(t.wrongCosts, 3);
+    EXPECT_EQ(t.rightCosts, 1);
+}
+
+TEST(ToolCosts, WithoutAnOperationScreenNothingIsPaid) {
+    OperationWorld w;
+    Instrument i = Make(w, ToolType::Saw);
+    w.Frames();
+    i.tool->bad = true;
+    i.tool->Check();
+    EXPECT_EQ(i.tool->wrongCosts, 0);
+    EXPECT_EQ(i.tool->badAsked, 0);
+}
+
+TEST(ToolDriver, MostInstrumentsFollowTheZoomFromTwiceTheirSizeToTheirOwn) {
+    OperationWorld w;
+    FakeCamera& camera = w.Camera(OperationCamera::ScenceName::Normal);
+    w.StartScreenOnly();
+    Instrument laser = Make(w, ToolType::Lazer);
+    Instrument knife = Make(w, ToolType::Knife);
+    w.Frames();
+    for (auto [ceof, scale] : {std::pair{0.5f, 1.75f}, {-1.0f, 2.0f}, {3.0f, 1.0f}, {0.0f, 2.0f}}) {
+        camera.OnScaleChange.Raise(ceof);
+        EXPECT_FLOAT_EQ(laser.object->transform().localScale().x, scale) << ceof;
+        EXPECT_FLOAT_EQ(knife.object->transform().localScale().x, 1) << ceof;
+    }
+    w.world.Destroy(*laser.object);
+    w.world.Destroy(*knife.object);
+    EXPECT_FALSE(camera.OnScaleChange.hasSubscribers());
+}
+
+TEST(ToolMove, TheInstrumentRidesUnderTheFingerWhileTheButtonIsHeldAndIsParkedOtherwise) {
+    OperationWorld w;
+    w.StartScreenOnly();
+    auto toolCam = w.world.CreateObject("ToolCamera");
+    toolCam->transform().SetPosition({140, 45, 45});
+    Instrument needle = Make(w, ToolType::Needle);
+    Instrument laser = Make(w, ToolType::Lazer);
+    for (auto& i : {needle, laser}) i.object->AddComponent<ToolMove>()->toolCam = toolCam;
+    laser.object->transform().SetPosition({1, 2, 3});
+    w.Frames();
+    auto& move = *needle.object->GetComponent<ToolMove>();
+    // 480 x 800: the vertical zero at 348 pixels, 6 units from the centre to either side.
+    EXPECT_EQ(move.halfHight, 348);
+    EXPECT_EQ(move.halfWidth, 240);
+    EXPECT_FLOAT_EQ(move.widthLength, 6);
+    w.playing().CanToolUsed = true;
+    w.world.input().FingerDown(0, {480, 696});
+    w.Frames();
+    engine::vec3 p = needle.object->transform().position();
+    EXPECT_NEAR(p.x, 146, 1e-4);
+    EXPECT_NEAR(p.y, 55, 1e-4);
+    EXPECT_NEAR(p.z, 55, 1e-4);
+    w.playing().CanToolUsed = false;
+    w.Frames();
+    EXPECT_EQ(needle.object->transform().position(), ToolMove::ParkedPos);
+    EXPECT_EQ(laser.object->transform().position(), engine::vec3(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace tests

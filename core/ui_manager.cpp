@@ -1,5 +1,7 @@
 #include "core/ui_manager.h"
 
+#include <algorithm>
+
 #include "core/data_manager.h"
 #include "core/playing_screen.h"
 #include "platform/data/templates.h"
@@ -68,16 +70,25 @@ const TutorialOverlay* UIManager::Overlay() const {
 
 // --- The stack.
 
-int UIManager::PanelNum() const { return int(panelList.size()); }
+// A screen whose object went some other way (with its scene, or by itself) counts as closed.
+void UIManager::ForgetGone() {
+    std::erase_if(panelList, [](const engine::Handle<UIPanelFunc>& panel) { return !panel.alive(); });
+}
+
+int UIManager::PanelNum() const {
+    return int(std::count_if(panelList.begin(), panelList.end(), [](auto& panel) { return panel.alive(); }));
+}
 
 UIPanelType UIManager::TopPanelType() const {
-    if (panelList.empty()) return UIPanelType::Null;
-    return panelList.back()->curPanelType;
+    for (auto it = panelList.rbegin(); it != panelList.rend(); ++it) {
+        if (it->alive()) return (*it)->curPanelType;
+    }
+    return UIPanelType::Null;
 }
 
 int UIManager::GetPanelDepth(UIPanelType type) const {
     for (auto& panel : panelList) {
-        if (panel->curPanelType == type) return panel->Depth();
+        if (panel.alive() && panel->curPanelType == type) return panel->Depth();
     }
     return NoPanelDepth;
 }
@@ -98,6 +109,7 @@ int UIManager::GetDisablePanelDepth() const { return disablePanel ? disablePanel
 
 // While the tutorial overlay leads on a menu it stays above the blocker, which stays above the top screen.
 void UIManager::LayoutDepths() {
+    ForgetGone();
     const TutorialOverlay* overlay = Overlay();
     if (overlay && overlay->ContinueButtonShown()) return;
     EnsureDisablePanel();
@@ -158,6 +170,7 @@ void UIManager::DisableUIPanel(UIPanelType type) {
         playing->StartTimer();
     }
     if (type == UIPanelType::Tutorial) return CloseTutorial();
+    ForgetGone();
     if (tutorialPanel && panelList.empty()) tutorialPanel->SetDepth(TutorialDepth);
     std::string_view name = TemplateNameOf(type);
     for (auto it = panelList.begin(); it != panelList.end(); ++it) {

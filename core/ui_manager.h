@@ -66,6 +66,7 @@ public:
 
 private:
     void LayoutDepths();
+    void ForgetGone();
     void PushPanel(UIPanelType type);
     void CloseTutorial();
     void EnsureDisablePanel();

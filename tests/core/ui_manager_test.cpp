@@ -107,6 +107,18 @@ TEST_F(UIManagerTest, StackedScreensTakeEvenDepthsWithTheBlockerJustUnderTheTop)
     EXPECT_FALSE(w.world.FindObject("Shop"));
 }
 
+TEST_F(UIManagerTest, AScreenWhoseObjectWentAnotherWayCountsAsClosed) {
+    w.data().SetIsFirstBackMainTable(false);
+    ui().EnableUIPanel(UIPanelType::Shop);
+    w.world.Destroy(*w.world.FindObject("Shop"));
+    w.Frames();
+    EXPECT_EQ(ui().PanelNum(), 0);
+    ui().EnableUIPanel(UIPanelType::Shop);
+    ui().EnableUIPanel(UIPanelType::Cash);
+    EXPECT_EQ(ui().PanelNum(), 2);
+    EXPECT_EQ(Depth(UIPanelType::Cash), 6);
+}
+
 TEST_F(UIManagerTest, TheTutorialOverlayLeadsOnTheMenusUnlessItsContinueButtonIsUp) {
     ui().EnableUIPanel(UIPanelType::Tutorial);
     auto& tutorial = dynamic_cast<TestTutorial&>(*ui().tutorialPanel);

@@ -1,0 +1,58 @@
+// Draws the result screen offscreen from its templates, with the baked sprites, into result_win.png and
+// result_fail.png beside the tests, to be looked at beside the screen's concept picture.
+#include <gtest/gtest.h>
+
+#include "menus/ui_finish.h"
+#include "menus_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl_context.h"
+#include "platform/render/render_service.h"
+#include "platform/render/screenshot.h"
+#include "platform/ui/atlas.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+
+namespace tests {
+namespace {
+
+class ResultPicture : public ::testing::TestWithParam<bool> {
+protected:
+    void Draw(bool won, const std::string& file) {
+        auto& world = m.w.world;
+        world.device().screenWidth = 480;
+        world.device().screenHeight = 800;
+        engine::GlContext::Offscreen(480, 800);
+        world.Provide(std::make_unique<engine::RenderService>());
+        auto camera = world.CreateObject("Camera", m.root)->AddComponent<engine::Camera>();
+        camera->orthographic = true;
+        camera->cullingMask = 32;
+        m.Operation().bleeding = 2;
+        m.data().curLevelIndex = 6;
+        m.data().finalHealth = 3460;
+        m.data().milliSecPast = 228'000;
+        m.ui().EnableUIPanel(won ? UIPanelType::GameWin : UIPanelType::GameFail);
+        m.w.Frames(120);
+        finish = world.FindObjectOfType<UIFinish>();
+        engine::SavePng(engine::ReadScreen(0, 0, 480, 800), file);
+    }
+    std::string Text(const engine::Handle<engine::Label>& label) { return label ? label->text() : "(none)"; }
+    MenusWorld m;
+    engine::Handle<UIFinish> finish;
+};
+
+TEST_P(ResultPicture, TheSheetShowsItsCountersAndStars) {
+    if (!engine::Atlases::Find("panel_wood")) GTEST_SKIP() << "the sprites have not been baked";
+    bool won = GetParam();
+    Draw(won, won ? "result_win.png" : "result_fail.png");
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(Text(finish->lifeRemainLabel), "86.5%");
+    EXPECT_EQ(Text(finish->errorLabel), "2");
+    EXPECT_EQ(Text(finish->timeCostLabel), "03:48");
+    EXPECT_EQ(Text(finish->rewardValLabel), "+" + std::to_string(finish->rewardNum));
+    EXPECT_EQ(finish->starList[0]->spriteName(), won ? "xing" : "xing_empty");
+    EXPECT_EQ(finish->okBtn->activeInHierarchy(), won);
+}
+INSTANTIATE_TEST_SUITE_P(Outcomes, ResultPicture, ::testing::Bool());
+
+}  // namespace
+}  // namespace tests

@@ -48,11 +48,14 @@ public:
 
 class MenusWorld {
 public:
-    // Dialogs of other parts of the game stand in as bare screens; the menus' own dialogs come without widgets.
-    MenusWorld() {
+    // Dialogs of other parts of the game stand in as bare screens; the menus' own dialogs come without widgets,
+    // or from the resources with `ownDialogs`.
+    explicit MenusWorld(bool ownDialogs = false) {
         for (auto name : {"Energy", "Cash", "Shop", "Rating", "Sale"}) WriteScreen(name, "StandInScreen");
-        WriteScreen("Warning", "UIWarning");
-        WriteScreen("Notice", "UINotice");
+        if (!ownDialogs) {
+            WriteScreen("Warning", "UIWarning");
+            WriteScreen("Notice", "UINotice");
+        }
         saved = engine::Resources::roots();
         auto roots = saved;
         roots.insert(roots.begin(), folder.Path());

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "menus/ui_finish.h"
+#include "menus/ui_notice.h"
+#include "menus/ui_warning.h"
 #include "menus_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_context.h"
@@ -17,7 +19,7 @@ namespace {
 
 class ResultPicture : public ::testing::TestWithParam<bool> {
 protected:
-    void Draw(bool won, const std::string& file) {
+    void StartDrawing() {
         auto& world = m.w.world;
         world.device().screenWidth = 480;
         world.device().screenHeight = 800;
@@ -26,17 +28,20 @@ protected:
         auto camera = world.CreateObject("Camera", m.root)->AddComponent<engine::Camera>();
         camera->orthographic = true;
         camera->cullingMask = 32;
+    }
+    void Draw(bool won, const std::string& file) {
+        StartDrawing();
         m.Operation().bleeding = 2;
         m.data().curLevelIndex = 6;
         m.data().finalHealth = 3460;
         m.data().milliSecPast = 228'000;
         m.ui().EnableUIPanel(won ? UIPanelType::GameWin : UIPanelType::GameFail);
         m.w.Frames(120);
-        finish = world.FindObjectOfType<UIFinish>();
+        finish = m.w.world.FindObjectOfType<UIFinish>();
         engine::SavePng(engine::ReadScreen(0, 0, 480, 800), file);
     }
     std::string Text(const engine::Handle<engine::Label>& label) { return label ? label->text() : "(none)"; }
-    MenusWorld m;
+    MenusWorld m{true};
     engine::Handle<UIFinish> finish;
 };
 
@@ -53,6 +58,28 @@ TEST_P(ResultPicture, TheSheetShowsItsCountersAndStars) {
     EXPECT_EQ(finish->okBtn->activeInHierarchy(), won);
 }
 INSTANTIATE_TEST_SUITE_P(Outcomes, ResultPicture, ::testing::Bool());
+
+// The dialogs that a level start opens: the warning with a used-up scalpel (its picture stays the template's until
+// the shop names it), and the notice's price.
+TEST_P(ResultPicture, TheWarningAndTheNoticeOpenFromTheirTemplates) {
+    if (!engine::Atlases::Find("panel_wood")) GTEST_SKIP() << "the sprites have not been baked";
+    StartDrawing();
+    m.UseUpScalpel();
+    m.data().curLevelIndex = 5;
+    m.ui().EnableUIPanel(GetParam() ? UIPanelType::Warning : UIPanelType::Notice);
+    m.w.Frames(30);
+    engine::SavePng(engine::ReadScreen(0, 0, 480, 800), GetParam() ? "warning.png" : "notice.png");
+    if (GetParam()) {
+        auto warning = m.w.world.FindObjectOfType<UIWarning>();
+        ASSERT_TRUE(warning);
+        EXPECT_TRUE(warning->unavailableSprite[0]->gameObject().activeSelf());
+        EXPECT_FALSE(warning->unavailableSprite[1]->gameObject().activeSelf());
+    } else {
+        auto notice = m.w.world.FindObjectOfType<UINotice>();
+        ASSERT_TRUE(notice);
+        EXPECT_NE(notice->noticeLabel->text().find(std::to_string(notice->totalPrice)), std::string::npos);
+    }
+}
 
 }  // namespace
 }  // namespace tests

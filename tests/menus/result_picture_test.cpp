@@ -6,6 +6,7 @@
 #include "menus/ui_notice.h"
 #include "menus/ui_warning.h"
 #include "menus_world.h"
+#include "platform/animation/animation_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl_context.h"
 #include "platform/render/render_service.h"
@@ -25,6 +26,7 @@ protected:
         world.device().screenHeight = 800;
         engine::GlContext::Offscreen(480, 800);
         world.Provide(std::make_unique<engine::RenderService>());
+        world.Provide(std::make_unique<engine::AnimationSystem>());
         auto camera = world.CreateObject("Camera", m.root)->AddComponent<engine::Camera>();
         camera->orthographic = true;
         camera->cullingMask = 32;
@@ -36,13 +38,16 @@ protected:
         m.data().finalHealth = 3460;
         m.data().milliSecPast = 228'000;
         m.ui().EnableUIPanel(won ? UIPanelType::GameWin : UIPanelType::GameFail);
-        m.w.Frames(120);
+        m.w.Frames(34);
         finish = m.w.world.FindObjectOfType<UIFinish>();
+        landingScale = finish->starList[0]->transform().localScale().x;
+        m.w.Frames(86);
         engine::SavePng(engine::ReadScreen(0, 0, 480, 800), file);
     }
     std::string Text(const engine::Handle<engine::Label>& label) { return label ? label->text() : "(none)"; }
     MenusWorld m{true};
     engine::Handle<UIFinish> finish;
+    float landingScale = 0;  // of the first star, just after it is lit
 };
 
 TEST_P(ResultPicture, TheSheetShowsItsCountersAndStars) {
@@ -55,6 +60,8 @@ TEST_P(ResultPicture, TheSheetShowsItsCountersAndStars) {
     EXPECT_EQ(Text(finish->timeCostLabel), "03:48");
     EXPECT_EQ(Text(finish->rewardValLabel), "+" + std::to_string(finish->rewardNum));
     EXPECT_EQ(finish->starList[0]->spriteName(), won ? "xing" : "xing_empty");
+    EXPECT_EQ(landingScale > 1.2f, won);  // a lit star lands with its clip
+    EXPECT_FLOAT_EQ(finish->starList[0]->transform().localScale().x, 1);
     EXPECT_EQ(finish->okBtn->activeInHierarchy(), won);
 }
 INSTANTIATE_TEST_SUITE_P(Outcomes, ResultPicture, ::testing::Bool());

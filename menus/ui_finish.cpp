@@ -304,7 +304,7 @@ void UIFinish::OnOkBtnClick(ButtonBase&) {
         UIManager::Instance->LoadScence("OperationScence");
         return;
     }
-    KeepFinished();
+    Finished before = Snapshot();
     // Next skips the rescue that follows.
     int next = (level + 1) % 4 == 3 ? level + 2 : level + 1;
     if (level == -3) next = data.curLevelIndex = 0;
@@ -313,6 +313,7 @@ void UIFinish::OnOkBtnClick(ButtonBase&) {
         UIManager::Instance->LoadScence("MainUI");
         return;
     }
+    finished_ = before;
     LevelStart::ResetOperation(next);
     SelectDiseaseAndPatient(next);
     StartChecked(next, LevelStart::SceneOf(next, LevelStart::Column::Replay), true, false);
@@ -331,7 +332,7 @@ void UIFinish::OnTryAgainBtnClick(ButtonBase&) {
     std::string scene = world().activeSceneName();
     if (scene == "OperationScence") scene = "CTRoom";
     if (scene.empty()) scene = LevelStart::SceneOf(level, LevelStart::Column::Replay);
-    KeepFinished();
+    finished_ = Snapshot();
     StartChecked(level, scene, false, true);
 }
 
@@ -355,12 +356,11 @@ void UIFinish::StartChecked(int level, const std::string& scene, bool firstPlayE
 
 // --- Holding on to the finished level while a dialog holds a start up.
 
-void UIFinish::KeepFinished() {
-    if (finished_) return;
+UIFinish::Finished UIFinish::Snapshot() const {
     const DataManager& data = Data();
     const DiseaseMgr& disease = *DiseaseMgr::Instance;
-    finished_ = Finished{data.curLevelIndex, disease.curDiseaseType, disease.patientIndex, data.patientName,
-                         data.patientSex,    data.descriptionStr,    data.operationStr};
+    return Finished{data.curLevelIndex, disease.curDiseaseType, disease.patientIndex, data.patientName,
+                    data.patientSex,    data.descriptionStr,    data.operationStr};
 }
 
 void UIFinish::RestoreWhenDialogsClosed() {

@@ -86,7 +86,7 @@ private:
     bool WinOfferDue();
     void ShowCounters();
     void StartChecked(int level, const std::string& scene, bool firstPlayEvent, bool resetCTGame);
-    void KeepFinished();
+    Finished Snapshot() const;
     void RestoreWhenDialogsClosed();
 
     std::optional<Finished> finished_;

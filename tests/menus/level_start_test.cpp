@@ -6,6 +6,8 @@
 #include "menus/ui_notice.h"
 #include "menus/ui_warning.h"
 #include "menus_world.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/widget_collider.h"
 
 namespace tests {
@@ -26,6 +28,33 @@ protected:
     UIWarning& Warning() { return *m.w.world.FindObjectOfType<UIWarning>(); }
     MenusWorld m;
 };
+
+// A slot redraws its number, lock, stars-needed label and earned stars whenever its index is set.
+TEST_F(LevelStartTest, ASlotDrawsItsNumberLockAndStars) {
+    SingleLevel& slot = Slot(0);
+    auto label = [&](const char* name) {
+        return m.w.world.CreateObject(name, slot.gameObject().handle())->AddComponent<engine::Label>();
+    };
+    slot.levelIndexLabel = label("Number");
+    slot.lockSprite = m.w.world.CreateObject("Lock", slot.gameObject().handle())->AddComponent<engine::Sprite>();
+    m.w.world.CreateObject("Needed", slot.lockSprite->gameObject().handle())->AddComponent<engine::Label>();
+    for (int i = 0; i < 3; i++)
+        slot.stars.push_back(
+            m.w.world.CreateObject("Star", slot.gameObject().handle())->AddComponent<engine::Sprite>());
+    m.Unlock(5);
+    m.SetStars(5, 2);
+    for (auto [index, number] : {std::pair{-4, "Ex. 1"}, {-3, "Ex. 2"}, {5, "No. 5"}, {7, "No. 7"}, {62, "No. 48"}}) {
+        slot.SetIndex(index);
+        EXPECT_EQ(slot.levelIndexLabel->text(), number);
+    }
+    EXPECT_TRUE(slot.IsLocked);
+    EXPECT_EQ(slot.unlockStarNumLabel->text(), std::to_string(m.data().unlockStarNumList[62]));
+    EXPECT_TRUE(slot.lockSprite->gameObject().activeSelf());
+    slot.SetIndex(5);
+    EXPECT_FALSE(slot.lockSprite->gameObject().activeSelf());
+    EXPECT_TRUE(slot.stars[1]->enabled());
+    EXPECT_FALSE(slot.stars[2]->enabled());
+}
 
 TEST_F(LevelStartTest, LockedSlotsIgnoreTapsUntilExTwoIsWonAndThenOfferTheUnlock) {
     SingleLevel& slot = Slot(5);

@@ -6,9 +6,24 @@
 #include "menus/ui_warning.h"
 #include "menus_world.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/tween.h"
 
 namespace tests {
 namespace {
+
+// The tutorial overlay as the result screen drives it.
+class FakeTutorial : public UIPanelFunc, public TutorialOverlay, public TutorialHints {
+public:
+    bool ContinueButtonShown() const override { return false; }
+    int CurrentStep() const override { return 10; }
+    void SetDisplayBtn(int, engine::Object&) override {}
+    void ShowHighLightBtn(int, int) override {}
+    void HideBackBtn() override { backHidden = true; }
+    void HideNurseLabel() override { nurseHidden = true; }
+    void SetClickGesture(engine::Object& target) override { gestureOn = target.handle(); }
+    bool backHidden = false, nurseHidden = false;
+    engine::Handle<engine::Object> gestureOn;
+};
 
 class UIFinishTest : public ::testing::Test {
 protected:
@@ -25,6 +40,10 @@ protected:
         auto obj = m.w.world.CreateObject("Finish", m.root);
         obj->AddComponent<engine::Panel>();
         auto finish = obj->AddComponent<UIFinish>();
+        auto sheet = m.w.world.CreateObject("Paper", obj);
+        sheet->AddComponent<engine::TweenScale>();
+        finish->paper = sheet;
+        finish->okBtn = m.w.world.CreateObject("Next", sheet);
         finish->curPanelType = won ? UIPanelType::GameWin : UIPanelType::GameFail;
         m.w.Frames();
         return *finish;
@@ -75,6 +94,23 @@ TEST_F(UIFinishTest, WinningTheSecondTrainingOpensSlotZeroAndTheRatingPrompt) {
     EXPECT_EQ(m.data().curLevelIndex, 0);
     EXPECT_EQ(m.data().EnergyNum(), 7);
     EXPECT_EQ(m.Loaded(), UIManager::OperationScene);
+}
+
+// On the first training's win the overlay comes to the front and, once the sheet has opened, points at Next.
+TEST_F(UIFinishTest, TheFirstTrainingsWinPointsTheTutorialAtNext) {
+    auto overlay = m.w.world.CreateObject("Tutorial", m.root);
+    overlay->AddComponent<engine::Panel>();
+    auto tutorial = overlay->AddComponent<FakeTutorial>();
+    m.ui().tutorialPanel = tutorial;
+    tutorial->SetDepth(1);
+    UIFinish& finish = Finish(-4, true);
+    EXPECT_EQ(tutorial->Depth(), UIManager::TutorialDepth);
+    EXPECT_TRUE(tutorial->backHidden && tutorial->nurseHidden);
+    EXPECT_FALSE(tutorial->gestureOn);
+    m.w.Frames(30);
+    EXPECT_EQ(tutorial->gestureOn, finish.okBtn);
+    EXPECT_TRUE(m.store().Has("Unlock-3"));
+    EXPECT_TRUE(m.store().Has("Ex1_Win"));
 }
 
 TEST_F(UIFinishTest, NextSkipsTheRescue) {

@@ -85,7 +85,7 @@ private:
     bool FailOfferDue();
     bool WinOfferDue();
     void ShowCounters();
-    void StartChecked(int level, const std::string& scene, bool firstPlayEvent, bool resetCTGame);
+    void StartChecked(int level, const std::string& scene, bool next);
     Finished Snapshot() const;
     void RestoreWhenDialogsClosed();
 

@@ -57,7 +57,7 @@ void UIFinish::OnOkBtnClick(ButtonBase&) {
     finished_ = before;
     LevelStart::ResetOperation(next);
     SelectDiseaseAndPatient(next);
-    StartChecked(next, LevelStart::SceneOf(next, LevelStart::Column::Replay), true, false);
+    StartChecked(next, LevelStart::SceneOf(next, LevelStart::Column::Replay), true);
 }
 
 // The scene is replayed by its own name; the operating room is asked for as "CTRoom".
@@ -74,7 +74,7 @@ void UIFinish::OnTryAgainBtnClick(ButtonBase&) {
     if (scene == "OperationScence") scene = "CTRoom";
     if (scene.empty()) scene = LevelStart::SceneOf(level, LevelStart::Column::Replay);
     finished_ = Snapshot();
-    StartChecked(level, scene, false, true);
+    StartChecked(level, scene, false);
 }
 
 void UIFinish::OnHomeBtnClick(ButtonBase&) {
@@ -87,10 +87,10 @@ void UIFinish::OnEscapeKeyBtnClick() {
     UIManager::Instance->LoadScence("MainUI");
 }
 
-void UIFinish::StartChecked(int level, const std::string& scene, bool firstPlayEvent, bool resetCTGame) {
-    LevelStart::Request request{level, scene, firstPlayEvent, resetCTGame};
-    // Next deals new patient texts; Try again keeps them.
-    if (!LevelStart::Check(request, firstPlayEvent)) return;
+// Next deals new patient texts and reports a first play; Try again keeps the texts and plays the CT game afresh.
+void UIFinish::StartChecked(int level, const std::string& scene, bool next) {
+    LevelStart::Request request{level, scene, next, !next};
+    if (!LevelStart::Check(request, next)) return;
     finished_.reset();
     LevelStart::Commit(request);
 }

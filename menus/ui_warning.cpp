@@ -58,10 +58,12 @@ void UIWarning::OnShopBtnClick(ButtonBase&) {
     UIManager::Instance->DisableUIPanel(curPanelType);
 }
 
-// The patient texts are those dealt before the warning opened.
+// The patient texts are those dealt before the warning opened; the scene is asked for as the result screen asks.
 void UIWarning::OnContinueBtnClick(ButtonBase&) {
-    int level = DataManager::Instance->curLevelIndex;
-    LevelStart::Commit(request.value_or(LevelStart::RequestFor(level, LevelStart::Column::Replay)));
+    auto start =
+        request.value_or(LevelStart::RequestFor(DataManager::Instance->curLevelIndex, LevelStart::Column::Replay));
+    start.scene = LevelStart::SceneOf(start.level, LevelStart::Column::Replay);
+    LevelStart::Commit(start);
 }
 
 void UIWarning::SetFlurryInfo() { LevelStart::SetFlurryInfo(DataManager::Instance->curLevelIndex); }

@@ -191,7 +191,7 @@ void AchievementMgr::SetAchievementGot(AchievementType type) {
     int bit = 1 << int(type);
     if (achievementGot & bit) return;
     achievementGot |= bit;
-    Platform::Flurry_Achievement(NameOf(type));
+    Platform::Flurry_Achievement(type);
     GameStore::Of(world()).SetInt(Key::AchievemetnGot, achievementGot);
 }
 

@@ -1,5 +1,6 @@
 #include "core/game_start.h"
 
+#include "core/achievement_mgr.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/platform.h"
@@ -32,7 +33,8 @@ void GameStart::Update() {
     if (loaded_ || world().time().time <= startTime_) return;
     loaded_ = true;
     DataManager* data = DataManager::Instance.ifAlive();
-    if (!data || !data->tablesRead()) {
+    AchievementMgr* achievements = AchievementMgr::Instance.ifAlive();
+    if (!data || !data->tablesRead() || (achievements && !achievements->tableRead())) {
         engine::Log::Error("the game cannot start: its tables could not be read");
         return;
     }

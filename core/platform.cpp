@@ -341,8 +341,8 @@ void Platform::Flurry_TutorialStep(std::string_view stepName) {
 
 void Platform::Flurry_DailyBonus(int id) { FlurryLogEventMap(ViewTitle, "DailyBonus", "Day" + std::to_string(id)); }
 
-void Platform::Flurry_Achievement(std::string_view achievementName) {
-    FlurryLogEventMap("Achievement", "AchievementComplete", achievementName);
+void Platform::Flurry_Achievement(AchievementMgr::AchievementType type) {
+    FlurryLogEventMap("Achievement", "AchievementComplete", AchievementMgr::NameOf(type));
 }
 
 std::string_view Platform::SaleToolName(int id) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/achievement_mgr.h"
 #include "platform/host/host.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -122,7 +123,7 @@ public:
     static void Flurry_SpecialKnife(int level_id);
     static void Flurry_TutorialStep(std::string_view stepName);
     static void Flurry_DailyBonus(int id);
-    static void Flurry_Achievement(std::string_view achievementName);
+    static void Flurry_Achievement(AchievementMgr::AchievementType type);
     static void Flurry_LTOShow(int id);
     static void Flurry_LTOBuy(int id);
     static void Flurry_LTOSuccess(int id);

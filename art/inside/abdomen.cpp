@@ -36,7 +36,13 @@ Path StomachPath() {
 
 Mesh StomachMesh() {
     Mesh stomach = Sculpt("Stomach", StomachField, FleshPaint(0xffac8c, 0xe06864),
-                          {.bounds = {{-3.6f, 65.3f, -2.9f}, {1.3f, 70.4f, -0.2f}}, .cell = 0.05f, .triangles = 1400});
+                          {.bounds = {{-3.6f, 65.3f, -2.9f}, {1.3f, 70.4f, -0.2f}},
+                           .cell = 0.05f,
+                           .triangles = 800,
+                           .longestEdge = 0.7f,
+                           .colourStep = 0.05f,
+                           .normalStep = 0.3f,
+                           .splitRounds = 2});
     Material vessel = Wet(Hex(0xdc5560));
     vessel.highlight = 0.3f;
     const glm::vec3 starts[] = {
@@ -73,7 +79,7 @@ Mesh PancreasMesh() {
     return Sculpt("Pancreas", field, FleshPaint(0xffd88a, 0xe89c50),
                   {.bounds = {{-2.6f, 64.1f, -2.5f}, {1.4f, 66.2f, -0.8f}},
                    .cell = 0.035f,
-                   .triangles = 1300,
+                   .triangles = 1000,
                    .colourStep = 0.12f,
                    .normalStep = 0.45f,
                    .splitRounds = 1});
@@ -96,9 +102,9 @@ Mesh AbdomenVessels() {
                                {-0.2f, 63.95f, -2.05f, 0.32f},
                                {-0.9f, 63.3f, -2.4f, 0.32f},
                                {-1, 61.5f, -2.6f, 0.32f}},
-                              8),
+                              5),
                      Material{},
-                     {.sides = 14, .radiusScale = [](float along, float) { return 1 + 0.04f * std::sin(along * 11); }});
+                     {.sides = 8, .radiusScale = [](float along, float) { return 1 + 0.04f * std::sin(along * 11); }});
     mesh.Repaint(FleshPaint(0xffab98, 0xe06e72));
     for (float s : {-1.0f, 1.0f}) {
         mesh.Append(Tube(
@@ -118,11 +124,11 @@ Mesh AbdomenVessels() {
     // The aorta and the vena cava down the back.
     mesh.Append(Tube(
         Smoothed(
-            {{-0.4f, 70, -4, 0.36f}, {-0.4f, 68, -3, 0.36f}, {-0.35f, 64, -2.8f, 0.36f}, {-0.3f, 58, -3.1f, 0.34f}}, 8),
+            {{-0.4f, 70, -4, 0.36f}, {-0.4f, 68, -3, 0.36f}, {-0.35f, 64, -2.8f, 0.36f}, {-0.3f, 58, -3.1f, 0.34f}}, 4),
         Artery()));
     mesh.Append(Tube(
         Smoothed({{0.5f, 70, -4, 0.38f}, {0.5f, 68, -3, 0.38f}, {0.45f, 64, -2.8f, 0.38f}, {0.4f, 58, -3.1f, 0.36f}},
-                 8),
+                 4),
         Vein()));
     return Named("Duodenum", std::move(mesh));
 }
@@ -169,8 +175,9 @@ std::vector<BodyPart> UpperAbdomenParts() {
         Part(Sculpt("Gallbladder", GallbladderField, FleshPaint(0x7cc455, 0x2f8046),
                     {.bounds = {{0.9f, 65.2f, -2}, {2.9f, 67.3f, -0.5f}}, .cell = 0.035f, .triangles = 500})));
     parts.push_back(PartAt(StomachMesh(), kStomachOrigin, "", kStomachScale));
-    parts.push_back(Part(SpleenMesh()));
-    parts.push_back(Part(PancreasMesh()));
+    // The spleen and the pancreas, like the brain, are pushed away by the finger: they start in the throw container.
+    parts.push_back(Part(SpleenMesh(), "Throw"));
+    parts.push_back(Part(PancreasMesh(), "Throw"));
     for (const auto& [side, name] : {std::pair{1.0f, "Left"}, std::pair{-1.0f, "Right"}}) {
         const float s = side;
         parts.push_back(Part(Sculpt(std::string("Kidney") + name, [s](glm::vec3 p) { return KidneyField(p, s); },
@@ -182,7 +189,9 @@ std::vector<BodyPart> UpperAbdomenParts() {
                                     FleshPaint(0xffc450, 0xe08a30),
                                     {.bounds = {{s * 2.6f - 0.9f, 64.8f, -2}, {s * 2.6f + 0.9f, 66, -1.1f}},
                                      .cell = 0.03f,
-                                     .triangles = 300})));
+                                     .triangles = 300,
+                                     .normalStep = 0.4f,
+                                     .splitRounds = 1})));
     }
     parts.push_back(Part(AbdomenVessels()));
     return parts;

@@ -17,7 +17,7 @@ glm::vec3 BoundsMiddle(const Mesh& mesh) {
         high = glm::max(high, v.position);
     }
     // Rounded, so that the table reads well and a small change of shape rarely moves an object.
-    return glm::round((low + high) * 50.0f) / 100.0f;
+    return glm::round((low + high) * 50.0f) / 100.0f + glm::vec3(0.0f);  // no -0
 }
 
 std::vector<Mesh> PlacedMeshes(std::vector<BodyPart>& parts) {

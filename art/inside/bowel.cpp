@@ -28,7 +28,7 @@ Path ColonPath() {
                      {-0.6f, 56.45f, -1.8f, 0.5f},
                      {0, 55.6f, -2.1f, 0.5f},
                      {0, 54, -2.7f, 0.48f}},
-                    10);
+                    8);
 }
 
 // The large intestine's pouches, and the pale band that runs along its top.
@@ -40,7 +40,7 @@ Mesh Colon() {
             std::pow(std::sin(along * 4.6f + (around > kPi ? 0.5f : 0) * std::abs(std::sin(around))), 2.0f) + 0.03f);
         return 0.8f + 0.24f * ripple * (1 - Bump(fromTop, 0.4f)) + 0.1f * Bump(fromTop, 0.4f);
     };
-    Mesh colon = Tube(path, Material{}, {.sides = 18, .radiusScale = pouches});
+    Mesh colon = Tube(path, Material{}, {.sides = 12, .radiusScale = pouches});
     colon.Repaint(FleshPaint(0xe08a68, 0xa84c4c));
     Path band;
     for (size_t k = 0; k < path.size(); k += 4)
@@ -111,7 +111,8 @@ std::vector<glm::vec2> GrownCoil() {
 Mesh SmallIntestine() {
     const std::vector<glm::vec2> coil = GrownCoil();
     Path path;
-    for (size_t k = 0; k < coil.size(); ++k) {
+    // Every other point of the grown chain is enough for the tube.
+    for (size_t k = 0; k < coil.size(); k += 2) {
         const float fromEnd = float(std::min(k, coil.size() - 1 - k));
         const glm::vec2 off = coil[k] - glm::vec2(0, 59.4f);
         path.push_back({coil[k],
@@ -121,7 +122,7 @@ Mesh SmallIntestine() {
     }
     Mesh mesh =
         Tube(path, Material{},
-             {.sides = 12, .radiusScale = [](float along, float) { return 1 + 0.03f * std::sin(along * 6.5f); }});
+             {.sides = 8, .radiusScale = [](float along, float) { return 1 + 0.03f * std::sin(along * 6.5f); }});
     return Named("SmallIntestine", std::move(mesh.Repaint(FleshPaint(0xffa8a0, 0xd44c68))));
 }
 
@@ -141,14 +142,15 @@ Mesh Fat() {
         const Field band = [s](glm::vec3 p) {
             const float d = glm::length(glm::vec2(p.x * s - CavityWallX(p.y) * 0.98f, (p.z + 1.35f) * 0.8f)) - 0.5f -
                             0.12f * ValueNoise(p);
-            return SmoothIntersection(d * 0.8f, p.y - 65.6f, 0.8f);
+            return SmoothIntersection(d * 0.8f, p.y - 64.9f, 0.8f);
         };
         const Bounds bounds =
             s > 0 ? Bounds{{2, 53.5f, -2.2f}, {6.6f, 66.6f, -0.3f}} : Bounds{{-6.6f, 53.5f, -2.2f}, {-2, 66.6f, -0.3f}};
         fat.Append(Sculpt("", Pebbled(band, 2.2f, 0.22f, 0.05f), FleshPaint(0xffd27c, 0xe8964a),
                           {.bounds = bounds,
                            .cell = 0.055f,
-                           .triangles = 1500,
+                           .triangles = 700,
+                           .longestEdge = 0.8f,
                            .colourStep = 0.15f,
                            .normalStep = 0.5f,
                            .splitRounds = 1}));
@@ -179,7 +181,8 @@ std::vector<BodyPart> BowelParts() {
                                 FleshPaint(0xc85050, 0xa03040),
                                 {.bounds = {{-4, 56.4f, -2.7f}, {4, 62.8f, -1.9f}},
                                  .cell = 0.08f,
-                                 .triangles = 800,
+                                 .triangles = 600,
+                                 .longestEdge = 0.9f,
                                  .colourStep = 0.15f,
                                  .normalStep = 0.5f,
                                  .splitRounds = 1})));

@@ -22,7 +22,7 @@ Paint WinePaint(float floor, float top) {
 
 Mesh Trunk() {
     Mesh wall = Grid(
-        30, 64,
+        22, 48,
         [](float u, float v) {
             const float x = (u * 2 - 1) * 8.2f, y = 51 + v * 31.5f, t = std::abs(x) / CavityWallX(y);
             const float ripple = 0.05f * std::sin(y * 5 + std::abs(x) * 2.5f + 2 * ValueNoise({x * 0.6f, y * 0.6f, 0}));
@@ -40,7 +40,7 @@ Mesh Diaphragm() {
                                     {-2.6f, 70.15f, -1.5f, 0.27f},
                                     {-4.6f, 69.5f, -1.7f, 0.28f},
                                     {-6.2f, 68.2f, -2, 0.3f}},
-                                   8),
+                                   5),
                           Material{}, {.sides = 14, .flatten = 1.6f});
     diaphragm.Repaint([](glm::vec3 p, glm::vec3 n) {
         return Wet(glm::mix(Hex(0x982838), Hex(0xd05858),
@@ -52,10 +52,11 @@ Mesh Diaphragm() {
 // An oval bowl under the brain, open to the camera, reaching past the edges of the brain's view.
 Mesh HeadHollow() {
     Mesh bowl = Grid(
-        40, 14,
+        28, 10,
         [](float u, float v) {
             const float angle = -2 * kPi * u, r = std::min(v * 1.05f, 1.0f);
-            const glm::vec2 at = glm::vec2(kBrainCentre) + glm::vec2(7.5f * std::cos(angle), 9 * std::sin(angle)) * r;
+            const glm::vec2 at =
+                glm::vec2(kBrainCentre) + glm::vec2(7.5f * std::cos(angle), 9.5f * std::sin(angle)) * r;
             return glm::vec3(at,
                              -3.5f + 2.8f * SmoothStep(0.42f, 1.0f, r) + 0.05f * ValueNoise(glm::vec3(at * 0.8f, 0)));
         },

@@ -50,12 +50,20 @@ Mesh HeartBody() {
                             0.9f * SmoothStep(0.12f, -0.04f, nearVessel + 0.08f * ValueNoise(p * 5.0f)));
         return m;
     };
-    Mesh heart = Sculpt(
-        "Heart", grooved, paint,
-        {.bounds = {{-2.2f, 70.9f, -3.2f}, {2, 75.2f, 0}}, .cell = 0.04f, .triangles = 2000, .normalStep = 0.2f});
-    heart.Append(Sculpt(
-        "", Atria, FleshPaint(0xcc3c58, 0x8e1c3c),
-        {.bounds = {{-2, 72.8f, -2.6f}, {2.2f, 75.3f, -0.3f}}, .cell = 0.04f, .triangles = 700, .normalStep = 0.2f}));
+    Mesh heart = Sculpt("Heart", grooved, paint,
+                        {.bounds = {{-2.2f, 70.9f, -3.2f}, {2, 75.2f, 0}},
+                         .cell = 0.04f,
+                         .triangles = 1500,
+                         .longestEdge = 0.6f,
+                         .colourStep = 0.05f,
+                         .normalStep = 0.3f});
+    heart.Append(Sculpt("", Atria, FleshPaint(0xcc3c58, 0x8e1c3c),
+                        {.bounds = {{-2, 72.8f, -2.6f}, {2.2f, 75.3f, -0.3f}},
+                         .cell = 0.04f,
+                         .triangles = 600,
+                         .longestEdge = 0.6f,
+                         .colourStep = 0.05f,
+                         .normalStep = 0.3f}));
 
     const Material coronary = Wet(Hex(0xb5122a));
     Path artery = descending;
@@ -103,21 +111,29 @@ Mesh GreatVessels() {
     Mesh vessels = Sculpt("GreatVessels", AortaField, FleshPaint(0xf2584e, 0xc02a38),
                           {.bounds = {{-1.8f, 73.4f, -3.4f}, {1.3f, 77.7f, -0.4f}},
                            .cell = 0.045f,
-                           .triangles = 900,
-                           .normalStep = 0.25f});
-    vessels.Append(Sculpt(
-        "", BigVeinsField, FleshPaint(0x6690ea, 0x3a4cae),
-        {.bounds = {{-2.7f, 73.4f, -4}, {4.4f, 79.1f, -0.3f}}, .cell = 0.05f, .triangles = 700, .normalStep = 0.25f}));
+                           .triangles = 600,
+                           .longestEdge = 0.8f,
+                           .colourStep = 0.08f,
+                           .normalStep = 0.4f,
+                           .splitRounds = 2});
+    vessels.Append(Sculpt("", BigVeinsField, FleshPaint(0x6690ea, 0x3a4cae),
+                          {.bounds = {{-2.7f, 73.4f, -4}, {4.4f, 79.1f, -0.3f}},
+                           .cell = 0.05f,
+                           .triangles = 450,
+                           .longestEdge = 0.8f,
+                           .colourStep = 0.08f,
+                           .normalStep = 0.4f,
+                           .splitRounds = 2}));
     vessels.Transform(kHeartGrowth);
     for (const Path& path :
          {Path{{0.72f, 77, -1.3f, 0.17f}, {1.05f, 77.9f, -1.6f, 0.16f}, {1, 81, -2, 0.15f}},
           Path{{-0.2f, 77.2f, -1.4f, 0.14f}, {-0.7f, 78.3f, -1.7f, 0.14f}, {-0.9f, 81, -2, 0.14f}},
           Path{{-0.92f, 77.1f, -1.6f, 0.14f}, {-1.7f, 77.9f, -1.9f, 0.14f}, {-3.6f, 78.3f, -3.3f, 0.14f}}})
-        vessels.Append(Tube(Smoothed(path, 6), Artery(), {.sides = 10}));
+        vessels.Append(Tube(Smoothed(path, 6), Artery(), {.sides = 8}));
     // The windpipe, ringed, running up out of the view.
     vessels.Append(
         Tube(Smoothed({{0.1f, 76, -2.3f, 0.45f}, {0.1f, 79, -2, 0.45f}, {0.1f, 82, -2, 0.45f}}, 24), Wet(Hex(0xffe4dc)),
-             {.sides = 10, .radiusScale = [](float along, float) { return 1 + 0.08f * std::sin(along * 15); }}));
+             {.sides = 8, .radiusScale = [](float along, float) { return 1 + 0.08f * std::sin(along * 15); }}));
     return vessels;
 }
 
@@ -157,10 +173,10 @@ Mesh LungLobe(const std::string& name, float side, int lobe) {
     Mesh mesh = Sculpt(name, field, paint,
                        {.bounds = bounds,
                         .cell = 0.06f,
-                        .triangles = 700,
-                        .longestEdge = 0.7f,
-                        .colourStep = 0.06f,
-                        .normalStep = 0.25f});
+                        .triangles = 450,
+                        .longestEdge = 0.8f,
+                        .colourStep = 0.08f,
+                        .normalStep = 0.35f});
     Material vessel = Wet(Hex(0xf07890));
     vessel.highlight = 0.2f;
     for (int j = 0; j < 2; ++j) {

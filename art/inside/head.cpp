@@ -12,9 +12,9 @@ namespace {
 // The folds of the cortex: meandering grooves where a warped height crosses whole numbers. 0 in a groove's
 // middle, 1 on the ridges between.
 float Ridges(glm::vec3 p) {
-    const float warped = p.y * 1.2f + 0.7f * std::abs(p.x - kBrainCentre.x) + 1.6f * ValueNoise(p * 0.7f) +
-                         0.35f * ValueNoise(p * 1.8f + 3.0f);
-    return 1 - Bump(warped - std::round(warped), 0.13f);
+    const float warped = p.y * 1.7f + 1.0f * std::abs(p.x - kBrainCentre.x) + 2.0f * ValueNoise(p * 0.8f) +
+                         0.45f * ValueNoise(p * 2.0f + 3.0f);
+    return 1 - Bump(warped - std::round(warped), 0.12f);
 }
 
 // Soft pink, the grooves a shade deeper.

@@ -116,19 +116,31 @@ void BakeGroups(std::vector<Piece>& pieces) {
     lit({Group::Skull}, {Group::Head}, head);
 }
 
-std::string BodyTable(const std::vector<BodyPart>& parts) {
-    glm::vec3 liverLow(1e30f), liverHigh(-1e30f);
-    for (const BodyPart& part : parts)
-        if (part.parent == "Liver")
-            for (const Vertex& v : part.mesh.vertices) {
-                liverLow = glm::min(liverLow, v.position);
-                liverHigh = glm::max(liverHigh, v.position);
+// The finger's box over the liver's parts. It stays below their cut points, which the laser must reach first.
+std::pair<glm::vec3, glm::vec3> LiverBox(const std::vector<BodyPart>& parts) {
+    glm::vec3 low(1e30f), high(-1e30f);
+    float underCutPoints = 1e30f;
+    for (const BodyPart& part : parts) {
+        const bool liverPart = part.parent == "Liver", cutPoint = part.parent.rfind("Liver", 0) == 0 && !liverPart;
+        for (const Vertex& v : part.mesh.vertices) {
+            if (liverPart) {
+                low = glm::min(low, v.position);
+                high = glm::max(high, v.position);
             }
-    const glm::vec3 liver = (liverLow + liverHigh) * 0.5f, liverSize = liverHigh - liverLow;
+            if (cutPoint) underCutPoints = std::min(underCutPoints, v.position.z - 0.1f);
+        }
+    }
+    high.z = std::min(high.z, underCutPoints);
+    return {(low + high) * 0.5f, high - low};
+}
+
+std::string BodyTable(const std::vector<BodyPart>& parts) {
+    const auto [liver, liverSize] = LiverBox(parts);
     std::string table =
         "# models/inside/body.glb. Every object has the body's rotation; positions are in the body's local space\n"
         "# (x to the screen's left, y to the head, z out of the chest), also for children, whose local position is\n"
         "# theirs less their parent's (divided by the parent's scale). Each mesh is in its own object's space.\n"
+        "# \"Throw\", the container of what the finger pushes away, is taken to have the body's place.\n"
         "groups:\n";
     table +=
         fmt::format("  Liver: {{parent: body, position: [{:.3f}, {:.3f}, {:.3f}], box: [{:.3f}, {:.3f}, {:.3f}]}}\n",

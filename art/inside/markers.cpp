@@ -15,7 +15,7 @@ Material MarkerInk() {
 }
 
 // A flat strip a little above `surface` from `a` to `b`: a dash of a marker.
-Mesh DashOnto(const Field& surface, glm::vec2 a, glm::vec2 b, float width) {
+Mesh DashOnto(const Field& surface, glm::vec2 a, glm::vec2 b, float width, const Material& ink = MarkerInk()) {
     const glm::vec2 across = glm::normalize(glm::vec2(a.y - b.y, b.x - a.x)) * (width * 0.5f);
     Mesh dash = Grid(
         3, 1,
@@ -23,7 +23,7 @@ Mesh DashOnto(const Field& surface, glm::vec2 a, glm::vec2 b, float width) {
             const glm::vec2 at = glm::mix(a, b, u) + across * (v * 2 - 1);
             return DropOnto(surface, at.x, at.y, 3) + glm::vec3(0, 0, 0.05f);
         },
-        MarkerInk());
+        ink);
     for (Vertex& v : dash.vertices) v.normal = {0, 0, 1};
     return dash.FaceAlongNormals();
 }
@@ -46,11 +46,14 @@ Mesh CutPointMarker(const std::string& name, const Field& organ, glm::vec2 centr
 }
 
 Mesh DashedLine(const std::string& name, const Field& surface, glm::vec2 from, glm::vec2 to) {
+    // Teal, the colour of the game's buttons, so that it reads on pale and on orange flesh alike.
+    Material ink{Hex(0x2fc8b8), 0.4f, 0.3f};
+    ink.glow = 0.6f;
     Mesh line;
     const int dashes = std::max(3, int(glm::distance(from, to) / 0.28f));
     for (int k = 0; k < dashes; ++k) {
         const float t0 = float(k) / float(dashes), t1 = t0 + 0.55f / float(dashes);
-        line.Append(DashOnto(surface, glm::mix(from, to, t0), glm::mix(from, to, t1), 0.12f));
+        line.Append(DashOnto(surface, glm::mix(from, to, t0), glm::mix(from, to, t1), 0.14f, ink));
     }
     return Named(name, std::move(line));
 }

@@ -43,26 +43,34 @@ Mesh Icon(const Mesh& organ) {
 
 }  // namespace
 
+// The replacements themselves are the body's own meshes (the same shapes in the same local spaces, so that each
+// snaps into its organ's pose); the table says which. The file holds only their tool-bar models.
 Files BakeNewOrgans() {
     std::vector<BodyPart> parts = Replacements();
     std::vector<Mesh*> receivers;
     for (BodyPart& part : parts) receivers.push_back(&part.mesh);
     BakeLight(receivers, {}, {{0.3f, 0.36f, 0.88f}, {0, 75, -2}, 16, 0.25f, 6, 48, 24, 1024});
-    std::vector<Mesh> meshes;
-    // The brain's halves make one icon.
-    Mesh brain;
+    std::vector<Mesh> icons;
+    Mesh brain;  // the brain's halves make one icon
     brain.name = "Brain";
     for (const BodyPart& part : parts) {
         if (part.parent == "Brain")
             brain.Append(part.mesh);
         else
-            meshes.push_back(Icon(part.mesh));
+            icons.push_back(Icon(part.mesh));
     }
-    meshes.push_back(Icon(brain));
-    std::vector<Mesh> placed = PlacedMeshes(parts);
-    placed.insert(placed.end(), meshes.begin(), meshes.end());
-    return {{"models/inside/new_organs.glb", GlbFile(placed)},
-            {"models/inside/new_organs.yaml", PlacementTable(parts)}};
+    icons.push_back(Icon(brain));
+    const std::string table =
+        "# The replacement organs, carried by the heart carrier: the meshes of models/inside/body.glb that each is "
+        "made\n"
+        "# of, placed as in the body (body.yaml), and its tool-bar model in models/inside/new_organs.glb.\n"
+        "Heart: {meshes: [Heart], icon: HeartIcon}\n"
+        "KidneyLeft: {meshes: [KidneyLeft], icon: KidneyLeftIcon}\n"
+        "KidneyRight: {meshes: [KidneyRight], icon: KidneyRightIcon}\n"
+        "Brain: {meshes: [BrainLeft, BrainRight], icon: BrainIcon}\n"
+        "Liver: {meshes: [LiverMid, LiverLeft, LiverRight], icon: LiverIcon}\n"
+        "Stomach: {meshes: [Stomach], icon: StomachIcon, scale: 1.425}\n";
+    return {{"models/inside/new_organs.glb", GlbFile(icons)}, {"models/inside/new_organs.yaml", table}};
 }
 
 }  // namespace art

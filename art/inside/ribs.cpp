@@ -59,7 +59,7 @@ std::vector<Mesh> RibPieces(int rib, float side, const char* sideName) {
     const float cartilage = std::abs(path[cuts[1]].x);
     std::vector<Mesh> pieces;
     for (int k = 0; k < 3; ++k) {
-        Mesh piece = Tube(Run(path, cuts[k], cuts[k + 1], 0.03f), Material{}, {.sides = 8, .flatten = 0.62f});
+        Mesh piece = Tube(Run(path, cuts[k], cuts[k + 1], 0.03f), Material{}, {.sides = 6, .flatten = 0.62f});
         pieces.push_back(Named(RibName(sideName, rib, k), std::move(piece.Repaint(RibPaint(cartilage)))));
     }
     return pieces;
@@ -78,7 +78,7 @@ Mesh Collarbone(float side, const char* sideName) {
 
 float Sternum(glm::vec3 p) {
     glm::vec3 q = p;
-    q.x = std::abs(p.x);
+    q.x = std::abs(p.x) * 1.35f;  // slim, so that the heart shows between the ribs
     q.z = (p.z - 0.3f) * 1.8f;
     float d = Capsule(q, {0, 75.8f, 0}, {0, 72, 0}, 0.23f, 0.2f) - 0.035f * std::cos((p.y - 76.6f) * 5.42f);
     d = SmoothUnion(d, Capsule(q, {0.28f, 76.95f, 0}, {0, 76.2f, 0}, 0.36f, 0.33f), 0.2f);
@@ -90,8 +90,9 @@ Mesh SternumPiece(const std::string& name, bool upper) {
         const float split = upper ? 74.25f - p.y : p.y - 74.15f;
         return SmoothIntersection(Sternum(p), split, 0.06f);
     };
-    return Sculpt(name, field, BonePaint(),
-                  {.bounds = {{-1, 70.2f, -0.2f}, {1, 77.6f, 0.8f}}, .cell = 0.035f, .triangles = 450});
+    return Sculpt(
+        name, field, BonePaint(),
+        {.bounds = {{-1, 70.2f, -0.2f}, {1, 77.6f, 0.8f}}, .cell = 0.035f, .triangles = 300, .normalStep = 0.35f});
 }
 
 }  // namespace

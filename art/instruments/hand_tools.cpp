@@ -220,20 +220,19 @@ Tool Spray(const Finish& finish) {
 Tool Gauze(const Finish& finish) {
     Mesh pad;
     for (int k = 0; k < 3; ++k)
-        pad.Append(
-            RoundedBox({0, -0.7f, 0.07f + float(k) * 0.08f}, {0.62f, 0.62f, 0.04f}, 0.04f, Cloth(0xffffff))
-                .Transform(Translation({0, -0.7f, 0}) * RotationZ(float(k) * 9 - 9) * Translation({0, 0.7f, 0})));
+        pad.Append(RoundedBox({0, 0, 0.07f + float(k) * 0.08f}, {0.62f, 0.62f, 0.04f}, 0.04f, Cloth(0xffffff))
+                       .Transform(RotationZ(float(k) * 9 - 9)));
     // A woven grid on the top layer, and a coloured thread that marks the gauze as counted.
     for (int k = -3; k <= 3; ++k)
         for (bool across : {false, true}) {
             const float t = float(k) * 0.16f;
-            const glm::vec3 a = across ? glm::vec3(-0.58f, -0.7f + t, 0.28f) : glm::vec3(t, -1.28f, 0.28f);
-            const glm::vec3 b = across ? glm::vec3(0.58f, -0.7f + t, 0.28f) : glm::vec3(t, -0.12f, 0.28f);
+            const glm::vec3 a = across ? glm::vec3(-0.58f, t, 0.28f) : glm::vec3(t, -0.58f, 0.28f);
+            const glm::vec3 b = across ? glm::vec3(0.58f, t, 0.28f) : glm::vec3(t, 0.58f, 0.28f);
             pad.Append(Tube({{a, 0.008f}, {b, 0.008f}}, Cloth(0xe4ecf2), {.sides = 4}));
         }
-    pad.Append(Tube({{-0.6f, -1.05f, 0.3f, 0.025f}, {0.6f, -1.05f, 0.3f, 0.025f}},
+    pad.Append(Tube({{-0.6f, -0.35f, 0.3f, 0.025f}, {0.6f, -0.35f, 0.3f, 0.025f}},
                     finish.fine ? finish.trim : Cloth(0x3878c8), {.sides = 6}));
-    if (finish.fine) pad.Append(RoundedBox({0, -0.7f, 0.3f}, {0.16f, 0.64f, 0.02f}, 0.015f, finish.accent));
+    if (finish.fine) pad.Append(RoundedBox({0, 0, 0.3f}, {0.16f, 0.64f, 0.02f}, 0.015f, finish.accent));
     return {Fixed("Pad", std::move(pad))};
 }
 

@@ -44,6 +44,11 @@ Tool Drill() {
                     Steel(0xe6edf4), {.sides = 14, .radiusScale = [](float along, float around) {
                                           return 0.8f + 0.2f * std::sin(around * 2 - along * 16);
                                       }});
+    // The flutes darker than the lands, so that the twist shows as it turns.
+    bit.Repaint([](glm::vec3 p, glm::vec3) {
+        const float phase = std::sin(std::atan2(p.z, p.x) * 2 + p.y * 16);
+        return Steel(phase > 0.2f ? 0xf2f6fa : 0x8796a4);
+    });
     Mesh body = Turned({{0.12f, -1.3f}, {0.2f, -1.35f}, {0.22f, -1.7f}, {0.3f, -1.75f}}, Steel(0x9fb0c0), 18);
     body.Append(Cylinder(0.42f, -3.4f, -1.75f, kWhite, 0.12f));
     body.Append(Cylinder(0.43f, -2.2f, -1.95f, kOrange, 0.04f));
@@ -198,9 +203,9 @@ Tool BloodBag() {
     fill.Append(RoundedBox({0, -1.8f, 0.27f}, {0.33f, 0.3f, 0.015f}, 0.015f, Cloth(0xffffff), 0.3f));
     // A heart on the label, the game's own mark.
     for (float s : {-1.0f, 1.0f})
-        fill.Append(Ball({0.065f * s, -1.7f, 0.29f}, {0.085f, 0.085f, 0.015f}, Cloth(0xee5350), 12));
+        fill.Append(Ball({0.065f * s, -1.8f, 0.29f}, {0.085f, 0.085f, 0.015f}, Cloth(0xee5350), 12));
     fill.Append(RoundedBox({0, 0, 0}, {0.1f, 0.1f, 0.015f}, 0.01f, Cloth(0xee5350))
-                    .Transform(Translation({0, -1.79f, 0.29f}) * RotationZ(45)));
+                    .Transform(Translation({0, -1.71f, 0.29f}) * RotationZ(45)));
     fill.Append(RoundedBox({0, -2.55f, 0}, {0.56f, 0.12f, 0.03f}, 0.03f, Plastic(0xe2f1f8), 0.3f));
     Mesh line = Cylinder(0.1f, -0.5f, -0.3f, kOrange, 0.03f, 12);
     line.Append(Tube(Smoothed({{0, -0.3f, 0, 0.04f}, {0.1f, -0.15f, 0, 0.04f}, {0, 0, 0, 0.035f}}, 4),

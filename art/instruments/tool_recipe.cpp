@@ -42,7 +42,7 @@ Mesh IconOf(const Tool& tool, const std::string& name) {
     }
     const glm::vec3 size = high - low;
     whole.Transform(Scaling(glm::vec3(3 / std::max(size.x, size.y))) * Translation(-(low + high) * 0.5f));
-    Mesh icon = Simplified(whole, 1200, 0.01f);
+    Mesh icon = Simplified(whole, 1300, 0.002f);
     icon.name = name;
     return icon;
 }

@@ -59,6 +59,7 @@ public:
     vec3 ViewportToScreenPoint(vec3 viewport) const;
     // A ray from the near plane through the point; for an orthographic camera it runs along the camera's forward.
     Ray ScreenPointToRay(vec3 screen) const;
+    Ray ScreenPointToRay(vec2 screen) const { return ScreenPointToRay(vec3(screen, 0)); }
     Ray ViewportPointToRay(vec3 viewport) const;
 
     // --- Drawing into this camera's pass. Callbacks run after the camera's renderers, with its viewport set, the

@@ -51,11 +51,16 @@ public:
     std::shared_ptr<Texture> GetTexture(const std::string& property) const;
     bool HasProperty(const std::string& property) const;
 
-    // "_Color" and "_MainTex", which most shaders have.
+    // "_Color", "_MainTex" and its placing "_MainTex_ST" (scale in x and y, offset in z and w), which most
+    // shaders have.
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color value) { SetColor("_Color", value); }
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
+    vec2 mainTextureOffset() const { return vec2(GetVector("_MainTex_ST").z, GetVector("_MainTex_ST").w); }
+    vec2 mainTextureScale() const { return vec2(GetVector("_MainTex_ST")); }
+    void SetMainTextureOffset(vec2 offset) { SetVector("_MainTex_ST", vec4(mainTextureScale(), offset)); }
+    void SetMainTextureScale(vec2 scale) { SetVector("_MainTex_ST", vec4(scale, mainTextureOffset())); }
 
     // The material's own queue when set, else the shader's; at least the transparent queue while faded.
     int renderQueue() const;

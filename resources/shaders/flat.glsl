@@ -3,6 +3,7 @@
 #include "common.glsl"
 
 uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;  // scale in x and y, offset in z and w
 uniform vec4 _Color;
 uniform float _Alpha;
 
@@ -14,7 +15,7 @@ out vec2 vUv;
 out vec4 vColor;
 
 void main() {
-    vUv = aUv;
+    vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
     vColor = aColor * _Color;
     gl_Position = uViewProjection * vec4(WorldPosition(aPosition), 1.0);
 }

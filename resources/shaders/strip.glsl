@@ -7,11 +7,13 @@
 //! float _Pull 0.2
 //! color _Color 1 1 1 1
 //! texture _MainTex
+//! vector _MainTex_ST 1 1 0 0
 //! float _Alpha 1
 #include "common.glsl"
 
 uniform float _Pull;
 uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform float _Alpha;
 
@@ -23,7 +25,7 @@ out vec2 vUv;
 out vec4 vColor;
 
 void main() {
-    vUv = aUv;
+    vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
     vColor = aColor * _Color;
     gl_Position = PulledClipPosition(aPosition, _Pull);
 }

@@ -5,4 +5,5 @@
 //! cull off
 //! color _Color 1 1 1 1
 //! texture _MainTex
+//! vector _MainTex_ST 1 1 0 0
 #include "flat.glsl"

@@ -2,4 +2,5 @@
 //! queue opaque
 //! color _Color 1 1 1 1
 //! texture _MainTex
+//! vector _MainTex_ST 1 1 0 0
 #include "flat.glsl"

@@ -1,5 +1,6 @@
 // The modelling kernel's promises that recipes build on: closed, outward-facing meshes on the surface of their
 // fields; cuts and splits without cracks; baked light where light should be; files that read back as written.
+#include <algorithm>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "art/modelling/light_bake.h"
 #include "art/modelling/plane_cut.h"
 #include "art/modelling/sculpt.h"
+#include "art/modelling/simplify.h"
 #include "art/modelling/split_edges.h"
 
 namespace art {
@@ -222,6 +224,35 @@ TEST(Glb, ReadsBackWhatItWroteInTheSameBytesEveryTime) {
     EXPECT_NE(bytes.find("\"translucent\""), std::string::npos);
     EXPECT_THROW(GlbFile({eye, eye}), std::runtime_error);
     EXPECT_THROW(ReadGlb(bytes.substr(0, bytes.size() / 2)), std::runtime_error);
+}
+
+TEST(Glb, WritesWhatTwoMeshesShareOnceAndReadsEachBackWithItsOwnColours) {
+    const Mesh organ = SculptedBlob();
+    Mesh look = organ;
+    look.name = "BlobBad";
+    for (Vertex& v : look.vertices) v.material.colour = Hex(0x5a2448);
+    const size_t alone = GlbFile({organ}).size(), both = GlbFile({organ, look}).size();
+    EXPECT_LT(both, alone * 13 / 10);  // only the colours are new
+    const std::vector<Mesh> read = ReadGlb(GlbFile({organ, look}));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].vertices[5].position, organ.vertices[5].position);
+    EXPECT_NEAR(read[0].vertices[5].material.colour.r, organ.vertices[5].material.colour.r, 1e-4f);
+    EXPECT_NEAR(read[1].vertices[5].material.colour.r, Hex(0x5a2448).r, 1e-4f);
+}
+
+TEST(Simplified, KeepsThePaintAndLightOfTheVerticesThatItKeeps) {
+    Mesh blob = SculptedBlob();
+    for (size_t k = 0; k < blob.vertices.size(); ++k) blob.vertices[k].sky = float(k % 7) / 7;
+    const Mesh small = Simplified(blob, 200);
+    EXPECT_LE(small.TriangleCount(), 260u);
+    EXPECT_LT(small.vertices.size(), blob.vertices.size());
+    for (const Vertex& v : small.vertices) {
+        const auto same = std::find_if(blob.vertices.begin(), blob.vertices.end(), [&](const Vertex& w) {
+            return w.position == v.position && w.sky == v.sky && w.material.colour == v.material.colour;
+        });
+        ASSERT_NE(same, blob.vertices.end());
+    }
+    for (uint32_t index : small.indices) ASSERT_LT(index, small.vertices.size());
 }
 
 }  // namespace

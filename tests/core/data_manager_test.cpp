@@ -232,17 +232,21 @@ TEST_F(TableFaultTest, TablesNameTheirFileLineAndWhatWasExpected) {
 }
 
 TEST_F(TableFaultTest, AMissingTableStopsTheStart) {
-    std::filesystem::remove(folder / "tables/StarNumToUnlock.txt");
-    CoreWorld w;
-    w.world.rethrowErrors = false;
-    engine::Log::ResetErrorCount();
-    w.StartServices();
-    auto start = w.world.CreateObject("Start");
-    start->AddComponent<GameStart>();
-    w.Frames(3);
-    EXPECT_GE(engine::Log::errorCount(), 2);
-    EXPECT_EQ(UIManager::Instance->loadLevel, 0);
-    engine::Log::ResetErrorCount();
+    for (auto name : {"StarNumToUnlock", "Achievement"}) {
+        SCOPED_TRACE(name);
+        std::string original = engine::Resources::ReadText(TextTable::FileOf(name));
+        std::filesystem::remove(folder / TextTable::FileOf(name));
+        CoreWorld w;
+        w.world.rethrowErrors = false;
+        engine::Log::ResetErrorCount();
+        w.StartServices();
+        w.world.CreateObject("Start")->AddComponent<GameStart>();
+        w.Frames(3);
+        EXPECT_GE(engine::Log::errorCount(), 2);
+        EXPECT_EQ(UIManager::Instance->loadLevel, 0);
+        engine::Log::ResetErrorCount();
+        Write(name, original);
+    }
 }
 
 }  // namespace

@@ -83,6 +83,26 @@ TEST_F(PrimitivesTest, ACallbackDrawsATextureIntoItsCameraAfterTheClear) {
     EXPECT_EQ(Rgb(Draw(), 90, 0), 0xffffffu);
 }
 
+TEST_F(PrimitivesTest, AMaterialPlacesItsTextureByScaleAndOffset) {
+    AddCamera("Main", {0, 0, -5});
+    auto picture = std::make_shared<Material>(Shader::Find("unlit"));
+    // Red on the left, green on the right; the right half stretched over the quad shows only green.
+    std::vector<uint8_t> halves;
+    for (int x = 0; x < 8; x++)
+        halves.insert(halves.end(), {uint8_t(x < 4 ? 255 : 0), uint8_t(x < 4 ? 0 : 255), 0, 255});
+    picture->SetMainTexture(std::make_shared<Texture>(8, 1, halves));
+    auto object = world.CreateObject("Screen");
+    object->AddComponent<MeshFilter>()->sharedMesh = MakeQuad(4);
+    object->AddComponent<MeshRenderer>()->SetSharedMaterial(picture);
+    EXPECT_EQ(Rgb(Draw(), kWidth / 2 - 40, kHeight / 2), 0xff0000u);
+    picture->SetMainTextureScale({0.5f, 1});
+    picture->SetMainTextureOffset({0.5f, 0});
+    EXPECT_EQ(picture->mainTextureScale(), vec2(0.5f, 1));
+    Picture p = Draw();
+    EXPECT_EQ(Rgb(p, kWidth / 2 - 40, kHeight / 2), 0x00ff00u);
+    EXPECT_EQ(Rgb(p, kWidth / 2 + 40, kHeight / 2), 0x00ff00u);
+}
+
 TEST_F(PrimitivesTest, AScreenshotReadsBackAsTheSamePicture) {
     AddCamera("Main", {0, 0, -10}).backgroundColor = Color::FromHex(0x336699);
     Camera& low = AddCamera("Low", {0, 0, -10});

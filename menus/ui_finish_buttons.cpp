@@ -60,7 +60,7 @@ void UIFinish::OnOkBtnClick(ButtonBase&) {
     StartChecked(next, LevelStart::SceneOf(next, LevelStart::Column::Replay), true);
 }
 
-// The scene is replayed by its own name; the operating room is asked for as "CTRoom".
+// The finished level's scene is the one loaded now; it is asked for again, the operating room as "CTRoom".
 void UIFinish::OnTryAgainBtnClick(ButtonBase&) {
     DataManager& data = Data();
     int level = data.curLevelIndex;
@@ -70,11 +70,8 @@ void UIFinish::OnTryAgainBtnClick(ButtonBase&) {
         Platform::Flurry_LevelStart(level);
         return;
     }
-    std::string scene = world().activeSceneName();
-    if (scene == "OperationScence") scene = "CTRoom";
-    if (scene.empty()) scene = LevelStart::SceneOf(level, LevelStart::Column::Replay);
     finished_ = Snapshot();
-    StartChecked(level, scene, false);
+    StartChecked(level, LevelStart::SceneOf(level, LevelStart::Column::Replay), false);
 }
 
 void UIFinish::OnHomeBtnClick(ButtonBase&) {

@@ -166,6 +166,7 @@ TEST_F(UIFinishTest, TryAgainKeepsTheCaseAndTheWarningStartsIt) {
     EXPECT_FALSE(m.data().winCTGame);
     EXPECT_EQ(m.data().TotalOperationNum(), 1);
     EXPECT_EQ(m.data().milliSecPast, 0);
+    EXPECT_EQ(m.Loaded(), UIManager::ElevatorScene);  // slot 9 is in the elevator
 }
 
 TEST_F(UIFinishTest, ALevelWithoutARewardLinePaysNothing) {

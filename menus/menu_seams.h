@@ -1,0 +1,65 @@
+// Seams to screens that other parts of the game build: the operation screen, the tutorial overlay, the level
+// select, the shop's pictures and the battlefield's ambience. Each is a small interface that the owning class
+// implements; the menus find it through what the services already know (the registered operation screen, the
+// registry's tutorial overlay, a scene object) and skip the call while no implementation is there.
+#pragma once
+
+#include <string>
+
+#include "core/data_manager.h"
+
+namespace engine {
+class Object;
+}
+
+// SEAM: what the result screen asks of the operation screen that opened it. The operation screen implements it
+// beside `PlayingScreen`; the result screen reaches it through `PlayingScreen::Current()`.
+class FinishedOperation {
+public:
+    virtual ~FinishedOperation() = default;
+    virtual int LoseHealthVal() const = 0;  // the bleeding rate at the end, whole points per second
+    virtual void PauseTimer() = 0;
+    virtual void OnToolCancelBtnClick() = 0;  // drops the instrument in hand
+    virtual void HideExpertPanel() = 0;
+    virtual void HideAdvice() = 0;           // the advice overlay's advice, on the levels that have one
+    virtual bool InBattlefield() const = 0;  // the operation camera's scene kind is the battlefield hospital
+
+    static FinishedOperation* Current();
+};
+
+// SEAM: the tutorial overlay's hints that the menus drive. The overlay implements it beside `TutorialOverlay`;
+// the menus reach it through `UIManager::tutorialPanel`.
+class TutorialHints {
+public:
+    virtual ~TutorialHints() = default;
+    static constexpr int TutorialLevel_1 = 1;  // the tutorial button of the first training slot
+    static constexpr int GestureClick = 0;
+    virtual void SetDisplayBtn(int button, engine::Object& obj) = 0;
+    virtual void ShowHighLightBtn(int button, int gesture) = 0;
+    virtual void HideBackBtn() = 0;
+    virtual void HideNurseLabel() = 0;
+    virtual void SetClickGesture(engine::Object& target) = 0;  // the tapping finger at the target's origin
+
+    static TutorialHints* Current();
+};
+
+// SEAM: the level select's picture variant of a slot (1 to 3), which it computes from the level types when it
+// wakes. The level select screen implements it.
+class LevelSelectPictures {
+public:
+    virtual ~LevelSelectPictures() = default;
+    virtual int SpriteNameIndex(int slot) const = 0;
+};
+
+// SEAM: the shop's picture of a tool, which comes with the shop's cells. Until the shop sets it, the warning keeps
+// its template's pictures and says so in the log.
+struct ShopPictures {
+    static inline std::string (*GetSpriteName)(DataManager::ShopToolType type) = nullptr;
+};
+
+// SEAM: the battlefield's ambience on the object "BombLight", which comes with the arrival scenes.
+class BattleAmbience {
+public:
+    virtual ~BattleAmbience() = default;
+    virtual void GodRayStop() = 0;
+};

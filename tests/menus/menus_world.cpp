@@ -1,0 +1,5 @@
+#include "menus_world.h"
+
+namespace tests {
+ENGINE_COMPONENT(StandInScreen);
+}  // namespace tests

@@ -17,7 +17,8 @@ public:
     virtual ~OperationCamera() = default;
 
     ScenceName curScence = ScenceName::Normal;
-    bool isIn = false;  // the camera is inside the opened patient
+    bool isIn = false;      // the camera is inside the opened patient
+    bool isMoving = false;  // diving in or coming out
     engine::Event<> OnMovInFinishListener;
     engine::Event<> OnMovOutFinishListener;
     engine::Event<float> OnScaleChange;  // the zoom, 0 far to 1 near
@@ -29,6 +30,7 @@ public:
     }
     static ScenceName CurrentScence() { return Current() ? Current()->curScence : ScenceName::Normal; }
     static bool IsIn() { return Current() && Current()->isIn; }
+    static bool IsMoving() { return Current() && Current()->isMoving; }
 
 private:
     static inline engine::AnyHandle owner_;

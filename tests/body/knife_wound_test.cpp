@@ -27,7 +27,7 @@ TEST(Wound, AShortCutHealsAtItsFirstStitchAndGivesBackItsBleedingOnce) {
     EXPECT_EQ(Layer(wound, 1), KnifeWoundMgr::LipBLayer);
     // The areas lie at the middle section, each outward from the centre line on its lip's side, 1 unit to its middle.
     vec3 middle = wound.transform().position();
-    EXPECT_NEAR(wound.hitAreaList[0]->transform().position().z, middle.z - 1, 1e-4f);
+    EXPECT_NEAR(wound.hitAreaList[0]->transform().position().z, middle.z + 1, 1e-4f);
     EXPECT_NEAR(wound.hitAreaList[1]->transform().position().x, middle.x, 1e-4f);
     wound.GenerateTargetArea();
     EXPECT_EQ(wound.transform().childCount(), 2);  // the areas are made once

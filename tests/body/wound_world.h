@@ -39,15 +39,16 @@ public:
         return slab;
     }
 
-    // A wound of `sections` along +x from `from`, lips 0.2 to each side, just cut, started like the scalpel's.
+    // A wound of `sections` along +x from `from`, open, started like the scalpel's; as the scalpel's cut along +x
+    // seen from above, lip A lies towards +z and lip B towards -z, 0.2 from the centre.
     KnifeWoundMgr& Wound(int sections, float length, engine::vec3 from = {0, 0, 0}) {
         wound_strip::Sections s;
         for (int k = 0; k < sections; k++) {
             engine::vec3 c = from + engine::vec3(length * float(k) / float(std::max(sections - 1, 1)), 0, 0);
             s.centres.push_back(c);
             s.normals.push_back({0, 1, 0});
-            s.lipA.push_back(c - engine::vec3(0, 0, 0.2f));
-            s.lipB.push_back(c + engine::vec3(0, 0, 0.2f));
+            s.lipA.push_back(c + engine::vec3(0, 0, 0.2f));
+            s.lipB.push_back(c - engine::vec3(0, 0, 0.2f));
         }
         auto object = world.CreateObject("Wound");
         engine::vec3 middle = wound_strip::Middle(s.centres);
@@ -59,6 +60,15 @@ public:
         mgr->cureWoundContainer = healed;
         Frames();
         return *mgr;
+    }
+
+    // The scene registry with its containers, the healed wounds' among them; it spawns its patient far off-screen.
+    SelectTool& Registry() {
+        if (SelectTool* registry = SelectTool::Instance.ifAlive()) return *registry;
+        auto registry = world.CreateObject("Tools")->AddComponent<SelectTool>();
+        registry->cureWoundContainer = healed;
+        Frames(2);
+        return *registry;
     }
 
     static std::vector<engine::vec2> Uv(KnifeWoundMgr& w) { return w.meshFilter->sharedMesh->uv(); }

@@ -37,8 +37,8 @@ constexpr int kFailedCutVertices = 8;  // a strip this small is no cut
 constexpr float kAreaStretch = 0.3f;   // one pair of target areas for every 0.3 of cut, times two
 constexpr float kAreaDepth = 0.15f;    // half the length of an area along the cut
 constexpr float kAreaWidthOutside = 2, kAreaWidthInside = 4;
-constexpr float kThreadStep = 0.05f;  // the thread samples the body this often
-constexpr float kThreadHalfWidth = 0.01f;
+constexpr float kThreadStep = 0.05f;        // the thread samples the body this often
+constexpr float kThreadHalfWidth = 0.025f;  // wide enough to read as a thread from the starting camera
 constexpr float kRayLength = 100;
 constexpr float kPromptSearch = 1000;
 constexpr const char* kThreadTemplate = "SurtureLine";

@@ -1,6 +1,7 @@
 #include "body/wound_strip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/mesh.h"
 
@@ -15,12 +16,14 @@ vec3 Middle(const std::vector<vec3>& centres) {
     return centres.empty() ? vec3(0) : (centres.front() + centres.back()) / 2.0f;
 }
 
-void Write(engine::Mesh& mesh, const Sections& s, vec3 origin, vec2 lipU, bool reversed) {
+void Write(engine::Mesh& mesh, const Sections& s, vec3 origin, vec2 lipU, bool reversed, bool lens) {
     int n = s.count();
     std::vector<vec3> vertices, normals;
     std::vector<vec2> uv;
+    std::vector<engine::vec4> colors;
     for (int k = 0; k < n; k++) {
         float v = n > 1 ? 1 - float(k) / float(n - 1) : 1;
+        if (lens) colors.insert(colors.end(), 3, engine::vec4(1, 1, 1, std::sqrt(std::sin(engine::kPi * v))));
         vertices.insert(vertices.end(), {s.centres[k] - origin, s.lipA[k] - origin, s.lipB[k] - origin});
         normals.insert(normals.end(), 3, s.normals[k]);
         uv.insert(uv.end(), {vec2(0.5f, v), vec2(lipU.x, v), vec2(lipU.y, v)});
@@ -36,6 +39,7 @@ void Write(engine::Mesh& mesh, const Sections& s, vec3 origin, vec2 lipU, bool r
     mesh.SetVertices(std::move(vertices));
     mesh.SetNormals(std::move(normals));
     mesh.SetUv(std::move(uv));
+    if (lens) mesh.SetColors(std::move(colors));
     mesh.SetTriangles(std::move(triangles));
     mesh.RecalculateBounds();
 }

@@ -33,8 +33,11 @@ struct Sections {
 
 inline int SectionCount(int vertexCount) { return vertexCount / 3; }
 
-// Writes the strip of `s` relative to `origin`: three vertices, normals and uv a section, and the triangles.
-void Write(engine::Mesh& mesh, const Sections& s, engine::vec3 origin, engine::vec2 lipU, bool reversed = false);
+// Writes the strip of `s` relative to `origin`: three vertices, normals and uv a section, and the triangles. A
+// wound's strip also carries its lens shape in the vertices' alpha, which its material takes as the share of its
+// width that shows: full in the middle, narrowing to a point at both ends.
+void Write(engine::Mesh& mesh, const Sections& s, engine::vec3 origin, engine::vec2 lipU, bool reversed = false,
+           bool lens = false);
 // The midpoint of the first and the last centre, where a strip's object goes.
 engine::vec3 Middle(const std::vector<engine::vec3>& centres);
 // Sets the u of every section's lips, keeping v.

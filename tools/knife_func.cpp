@@ -280,7 +280,7 @@ std::shared_ptr<engine::Mesh> KnifeFunc::DrawWoundMesh(vec3 screenStart, vec3 sc
         return current;
     vec3 middle = wound_strip::Middle(s.centres);
     if (curWound) curWound->transform().SetPosition(middle);
-    wound_strip::Write(*mesh, s, middle, wound_strip::JustCut);
+    wound_strip::Write(*mesh, s, middle, wound_strip::JustCut, false, true);
     if (lockWoundDir) {
         transform().SetPosition(mesh->vertices()[size_t(3 * sections - 6)] + middle);
         transform().SetRight(-axis.direction());

@@ -53,7 +53,7 @@ std::shared_ptr<engine::Mesh> UIPlaying::DrawMesh(engine::MeshFilter& meshFilter
     strip_builder::CastLips(axis, half, true, fromAbove, s);
     vec3 middle = wound_strip::Middle(s.centres);
     meshFilter.transform().SetPosition(middle);
-    wound_strip::Write(*mesh, s, middle, isWound ? wound_strip::JustCut : wound_strip::Band);
+    wound_strip::Write(*mesh, s, middle, isWound ? wound_strip::JustCut : wound_strip::Band, false, isWound);
     return mesh;
 }
 

@@ -236,7 +236,8 @@ void KnifeFunc::SetTipEffect(bool on) {
 std::shared_ptr<engine::Mesh> KnifeFunc::DrawWoundMesh(vec3 screenStart, vec3 screenEnd) {
     auto mesh = std::make_shared<engine::Mesh>("KnifeWound");
     engine::Camera* eye = Eye();
-    if (OperationCamera::IsMoving() || !eye) return mesh;
+    OperationCamera* camera = OperationCamera::Current();
+    if ((camera && camera->isMoving()) || !eye) return mesh;
     Disease disease = DiseaseMgr::Instance->curDiseaseType;
     bool foreignCase = disease == Disease::ForeignBody || disease == Disease::Dachang_ForeignBody;
     vec3 eyePos = eye->transform().position();

@@ -86,8 +86,7 @@ class Closing : public ::testing::TestWithParam<ClosingCase> {};
 TEST_P(Closing, AStitchShutsItsPlaceAndTheShareCountsOpenSections) {
     const ClosingCase& c = GetParam();
     WoundWorld w;
-    auto& camera = w.Camera(OperationCamera::ScenceName::Normal);
-    camera.isIn = c.inside;
+    w.CameraInside(c.inside);
     KnifeWoundMgr& wound = w.Wound(400, 4);
     wound.SutureWound(c.ceof);
     EXPECT_FLOAT_EQ(WoundWorld::LipA(wound, 0), c.firstLipA);
@@ -102,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Stitches, Closing,
 TEST(Wound, ASectionHalfClosedCountsAsOpenOutsideAndAsClosedInside) {
     for (bool inside : {false, true}) {
         WoundWorld w;
-        w.Camera(OperationCamera::ScenceName::Normal).isIn = inside;
+        w.CameraInside(inside);
         KnifeWoundMgr& wound = w.Wound(10, 1);
         auto uv = WoundWorld::Uv(wound);
         for (size_t k = 0; k < uv.size(); k += 3) uv[k + 1].x = -0.2f;

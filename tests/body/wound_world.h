@@ -62,6 +62,13 @@ public:
         return *mgr;
     }
 
+    // The operation camera, started, inside the patient or out.
+    void CameraInside(bool inside) {
+        auto& camera = Camera(OperationCamMov::ScenceName::Normal);
+        Frames();
+        camera.isIn = inside;
+    }
+
     // The scene registry with its containers, the healed wounds' among them; it spawns its patient far off-screen.
     SelectTool& Registry() {
         if (SelectTool* registry = SelectTool::Instance.ifAlive()) return *registry;

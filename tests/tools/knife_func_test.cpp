@@ -102,7 +102,7 @@ class WrongCut : public ::testing::TestWithParam<WrongCase> {};
 TEST_P(WrongCut, ATapOnAnOrganCostsOnlyInsideThePatient) {
     const WrongCase& c = GetParam();
     WoundWorld w;
-    w.Camera(OperationCamera::ScenceName::Normal).isIn = c.inside;
+    w.CameraInside(c.inside);
     w.Slab("Organ", 21, {0, 0.5f, 0}, {1, 1, 1});
     Scalpel s(w);
     s.Down({0, 1, 0});

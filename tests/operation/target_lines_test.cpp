@@ -4,6 +4,7 @@
 
 #include "../body/wound_world.h"
 #include "operation/patient_rect.h"
+#include "operation/write_data.h"
 
 namespace tests {
 namespace {
@@ -87,6 +88,39 @@ TEST(PatientMapping, TheTableMirrorsAllButTheLastEightPointsAndCopiesPoint21) {
         EXPECT_TRUE(m.registry->comPatientPosList.empty());
         EXPECT_TRUE(m.registry->operatePosList.empty());
     }
+}
+
+// The shipped table has a line for the reference body and for each of the twelve patients.
+TEST(PatientMapping, TheShippedTableGivesEveryPatientItsOperatePoints) {
+    Mapped m;
+    m.registry->comPatientBody = m.w.world.CreateObject("Reference");
+    for (int patient = 1; patient <= 12; patient++) {
+        m.registry->comPatientPosList.clear();
+        m.registry->operatePosList.clear();
+        m.registry->ParsePatientOperationPos(patient);
+        EXPECT_EQ(m.registry->comPatientPosList.size(), 26u) << patient;
+        EXPECT_EQ(m.registry->operatePosList.size(), 26u) << patient;
+    }
+}
+
+// The authoring line: the markers in the patient's own space, in order, unmirrored.
+TEST(PatientMapping, TheAuthoringLineHoldsTheMarkersInThePatientsSpace) {
+    WoundWorld w;
+    auto patient = w.world.CreateObject("patient");
+    patient->transform().SetPosition({-11, 8.1f, 1.2f});
+    patient->transform().SetEulerAngles({270, 0, 0});
+    std::vector<engine::Handle<engine::Object>> markers;
+    for (vec3 local : {vec3(1.5f, 2, 0.5f), vec3(0, -1, 1)}) {
+        markers.push_back(w.world.CreateObject("Ball"));
+        markers.back()->transform().SetPosition(patient->transform().TransformPoint(local));
+    }
+    std::string line = WriteData::Line(*patient, markers);
+    float x1, y1, z1, x2, y2, z2;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%f,%f,%f %f,%f,%f", &x1, &y1, &z1, &x2, &y2, &z2), 6) << line;
+    EXPECT_NEAR(x1, 1.5f, 1e-4f);
+    EXPECT_NEAR(y1, 2, 1e-4f);
+    EXPECT_NEAR(z2, 1, 1e-4f);
+    EXPECT_EQ(std::count(line.begin(), line.end(), ' '), 1);
 }
 
 // A scripted incision's width grows with its length up to a cap; a target strip keeps the width it is given.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../body/wound_world.h"
+#include "body/wound_marks.h"
 #include "tools/tool_fun_mgr.h"
 
 namespace tests {
@@ -19,10 +20,10 @@ public:
         knife = object->AddComponent<KnifeFunc>();
         object->AddComponent<ToolFunMgr>()->curType = ToolType::Knife;
         w.Frames();
-        w.playing().CanToolUsed = true;  // the finger is on the operating area
     }
     vec2 Screen(vec3 p) const { return vec2(w_.camera->WorldToScreenPoint(p)); }
     void Down(vec3 p) {
+        w_.playing().CanToolUsed = true;  // the finger is on the operating area
         w_.world.input().FingerDown(0, Screen(p));
         w_.Frames();
     }
@@ -125,6 +126,81 @@ TEST(Scalpel, AWoundTakenAwayInMidCutIsNotGoneThrough) {
     s.Up({1, 0, 0});
     EXPECT_FLOAT_EQ(w.playing().CurHalth(), 4000);
     EXPECT_EQ(w.playing().LoseHealthVal(), 0);
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+// In the foreign-body case a long cut inside lodges up to three rings, never more than the case holds, and the
+// wound then refuses stitches; a cut of 0.75 or less holds none.
+TEST(Scalpel, ALongCutInsideInTheForeignBodyCaseLodgesRingsThatStitchingWaitsFor) {
+    WoundWorld w;
+    w.CameraInside(true);
+    DiseaseMgr::Instance->curDiseaseType = DiseaseMgr::DiseaseType::ForeignBody;
+    DiseaseMgr::Instance->foreignBodyNum = 4;
+    Scalpel s(w);
+    s.Down({-0.3f, 0, 1});
+    s.MoveTo({-0.3f, 0, 1}, {0.3f, 0, 1});
+    auto first = s.knife->curWound;
+    EXPECT_EQ(first->transform().childCount(), 0);  // too short for a ring
+    s.MoveTo({0.3f, 0, 1}, {1.5f, 0, 1});
+    s.Up({1.5f, 0, 1});
+    KnifeWoundMgr& mgr = *first->GetComponent<KnifeWoundMgr>();
+    EXPECT_EQ(mgr.forignBodyNum, 3);
+    EXPECT_EQ(DiseaseMgr::Instance->foreignBodyAppear, 3);
+    auto before = mgr.meshFilter->sharedMesh->uv();
+    mgr.OnSurture({0, 0, 0}, {0, 0, 0}, mgr.hitAreaList[0], mgr.hitAreaList[1]);
+    EXPECT_EQ(mgr.meshFilter->sharedMesh->uv(), before);
+    s.Down({-1, 0, -1});
+    s.MoveTo({-1, 0, -1}, {1.5f, 0, -1});
+    s.Up({1.5f, 0, -1});
+    EXPECT_EQ(s.knife->curWound->GetComponent<KnifeWoundMgr>()->forignBodyNum, 1);  // the case's fourth and last
+    EXPECT_EQ(DiseaseMgr::Instance->foreignBodyAppear, 4);
+}
+
+// One prompt bar for every 90 wound vertices, the first at section 15; a shorter wound's prompt is empty.
+TEST(Scalpel, APromptHasABarForEveryNinetyVertices) {
+    WoundWorld w;
+    for (auto [sections, bars] : {std::pair{29, 0}, {30, 1}, {59, 1}, {60, 2}}) {
+        KnifeWoundMgr& wound = w.Wound(sections, 1);
+        auto prompt =
+            wound_marks::GenerateSurturePromptArea(wound.gameObject(), *wound.meshFilter->sharedMesh, nullptr);
+        EXPECT_FALSE(prompt->activeSelf());
+        auto& mesh = *prompt->GetComponent<engine::MeshFilter>()->sharedMesh;
+        EXPECT_EQ(mesh.vertexCount(), 4 * bars) << sections;
+        if (bars == 0) continue;
+        // Across the cut at section 15, twice as wide as the lips, 0.025 deep along it.
+        vec3 centre = wound.meshFilter->sharedMesh->vertices()[45];
+        EXPECT_NEAR(mesh.vertices()[0].x, centre.x, 1e-4f);
+        EXPECT_NEAR(glm::distance(mesh.vertices()[0], mesh.vertices()[1]), 0.8f, 1e-4f);
+        EXPECT_NEAR(glm::distance(mesh.vertices()[0], mesh.vertices()[2]), 0.025f, 1e-4f);
+    }
+}
+
+// On a guided level a cut near the target moves the advice on; one away from it (or one too many) warns.
+TEST(Scalpel, OnAGuidedLevelACutAwayFromTheTargetOpensTheWarning) {
+    WoundWorld w(0);
+    w.playing().needAdvice = true;
+    w.data().knifeTimesValid = true;
+    auto target = w.world.CreateObject("KnifeTarArea");
+    KnifeFunc::tarArea = target;
+    Scalpel s(w);
+    s.Down({-0.6f, 0, 0});
+    s.MoveTo({-0.6f, 0, 0}, {0.6f, 0, 0});
+    s.Up({0.6f, 0, 0});
+    EXPECT_EQ(w.playing().adviceIndex, 3);
+    EXPECT_FALSE(w.Open(UIPanelType::SBConfirm));
+    EXPECT_EQ(w.data().knifeTimes, 1);
+    s.Down({-0.6f, 0, 2});
+    s.MoveTo({-0.6f, 0, 2}, {0.6f, 0, 2});
+    s.Up({0.6f, 0, 2});
+    EXPECT_TRUE(w.Open(UIPanelType::SBConfirm));
+    EXPECT_FALSE(w.data().knifeTimesValid);  // level 0's second cut is reported once
+    EXPECT_EQ(w.Reported("WasteData"), 0);
+    w.world.Destroy(*target);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "body/body_layers.h"
+#include "camera/scene_effects.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
 #include "operation/patient_rect.h"
@@ -150,8 +151,11 @@ void SelectTool::GetTarAreaStartEndPos(vec3& sPos, vec3& ePos) const {
 
 engine::Handle<engine::Object> SelectTool::DrawKnifeTarArea() { return DrawTarArea("KnifeTarArea", kKnifeHalfWidth); }
 
+// The swab's strip pulses, so that it reads as a place to paint rather than a line to cut.
 engine::Handle<engine::Object> SelectTool::DrawBandageTarArea() {
-    return DrawTarArea("BandageTarArea", kBandageHalfWidth);
+    auto strip = DrawTarArea("BandageTarArea", kBandageHalfWidth);
+    if (strip) strip->AddComponent<SetTransVal>();
+    return strip;
 }
 
 engine::Handle<engine::Object> SelectTool::DrawTarArea(const char* name, float width) {

@@ -13,6 +13,7 @@
 #include "platform/scene/world.h"
 
 ENGINE_COMPONENT(NeedleFunc);
+ENGINE_COMPONENT(OnNeedleCollide);
 
 namespace {
 
@@ -110,4 +111,12 @@ void NeedleFunc::MakeStitches() {
             if (auto mgr = wound->GetComponent<KnifeWoundMgr>()) mgr->OnSurture(s.point, e.point, s.object, e.object);
         }
     }
+}
+
+void OnNeedleCollide::Bind(engine::Fields& fields) { fields("woundMgrScript", woundMgrScript); }
+
+void OnNeedleCollide::Start() {
+    auto parent = transform().parent();
+    woundMgrScript = parent ? parent->GetComponent<KnifeWoundMgr>() : nullptr;
+    if (!woundMgrScript) world().Destroy(gameObject());
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/math.h"
 #include "tools/tool_interface.h"
 
+class KnifeWoundMgr;
 namespace engine {
 class LineRenderer;
 class Material;
@@ -36,4 +37,13 @@ private:
     void Preview();
     void ClearPreview();
     void MakeStitches();
+};
+
+// A part that belongs to a wound (a template may place one on a wound's child): without a wound above it, it goes.
+class OnNeedleCollide : public engine::Component {
+public:
+    void Bind(engine::Fields& fields) override;
+    void Start() override;
+
+    engine::Handle<KnifeWoundMgr> woundMgrScript;
 };

@@ -171,6 +171,17 @@ TEST(Wound, EachSectionOpensAQuarterSecondAfterItWasAdded) {
     EXPECT_TRUE(object);
 }
 
+// In a training operation the scalpel's wound keeps no stitching state: it gets its areas, but a stitch does nothing.
+TEST(Wound, ATrainingWoundWithoutItsStartTakesNoStitch) {
+    WoundWorld w(UIPlaying::TrainingLevelA);
+    KnifeWoundMgr& wound = w.Wound(40, 0.4f);
+    wound.GenerateTargetArea();
+    ASSERT_EQ(wound.hitAreaList.size(), 2u);
+    Stitch(wound, 0, 1);
+    EXPECT_FALSE(wound.isSutured);
+    EXPECT_TRUE(wound.surtureLineList.empty());
+}
+
 // A wound that goes with its scene lowers the case's count of lodged foreign bodies and takes its threads along.
 TEST(Wound, AWoundThatGoesTakesItsThreadsAndItsForeignBodiesOutOfTheCount) {
     WoundWorld w;

@@ -11,8 +11,10 @@ using engine::vec3;
 
 int Layer(KnifeWoundMgr& w, int i) { return w.hitAreaList[size_t(i)]->layer(); }
 
+// A stitch between two areas, as the needle's swipe makes one; after healing the areas are gone.
 void Stitch(KnifeWoundMgr& w, int a, int b) {
-    w.OnSurture({0, 0, 0}, {0, 0, 0}, w.hitAreaList[size_t(a)], w.hitAreaList[size_t(b)]);
+    auto area = [&](int i) { return size_t(i) < w.hitAreaList.size() ? w.hitAreaList[size_t(i)] : nullptr; };
+    w.OnSurture({0, 0, 0}, {0, 0, 0}, area(a), area(b));
 }
 
 // A short cut has one pair at its middle; its one stitch heals it whatever share is closed, and only once.

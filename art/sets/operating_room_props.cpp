@@ -26,23 +26,23 @@ Mesh MonitorTraces() {
     Path beat, pulse;
     for (int k = 0; k <= 140; ++k) {
         const float t = float(k) / 140, u = std::fmod(t * 2.35f, 1.0f);
-        beat.push_back({1.45f - t * 2, 0.4f + Beat(u), 0.15f, 0.026f});
-        if (k % 2 == 0) pulse.push_back({1.45f - t * 2, -0.52f + Pulse(u), 0.15f, 0.022f});
+        beat.push_back({1.45f - t * 2, 0.4f + Beat(u), 0.16f, 0.026f});
+        if (k % 2 == 0) pulse.push_back({1.45f - t * 2, -0.52f + Pulse(u), 0.16f, 0.022f});
     }
     const Material green = Glowing(0x5cff9a), blue = Glowing(0x52d2ff), grid = Glowing(0x14394a);
     Mesh traces = Ribbon(beat, green);
     traces.Append(Ribbon(pulse, blue));
     for (int k = 0; k < 9; ++k)
         traces.Append(Ribbon(
-            {{1.45f - float(k) * 0.25f, -0.68f, 0.135f, 0.008f}, {1.45f - float(k) * 0.25f, 0.96f, 0.135f, 0.008f}},
+            {{1.45f - float(k) * 0.25f, -0.68f, 0.148f, 0.008f}, {1.45f - float(k) * 0.25f, 0.96f, 0.148f, 0.008f}},
             grid));
     for (int k = 0; k < 7; ++k)
         traces.Append(Ribbon(
-            {{1.5f, -0.62f + float(k) * 0.25f, 0.135f, 0.008f}, {-0.58f, -0.62f + float(k) * 0.25f, 0.135f, 0.008f}},
+            {{1.5f, -0.62f + float(k) * 0.25f, 0.148f, 0.008f}, {-0.58f, -0.62f + float(k) * 0.25f, 0.148f, 0.008f}},
             grid));
     Mesh pulseRate = Digits("72", green), oxygen = Digits("98", blue);
-    traces.Append(pulseRate.Transform(Translation({-0.78f, 0.25f, 0.15f}) * Scaling({-0.23f, 0.23f, 0.1f})));
-    traces.Append(oxygen.Transform(Translation({-0.86f, -0.52f, 0.15f}) * Scaling({-0.18f, 0.18f, 0.1f})));
+    traces.Append(pulseRate.Transform(Translation({-0.78f, 0.25f, 0.16f}) * Scaling({-0.23f, 0.23f, 0.1f})));
+    traces.Append(oxygen.Transform(Translation({-0.86f, -0.52f, 0.16f}) * Scaling({-0.18f, 0.18f, 0.1f})));
     return Named("MonitorTraces", std::move(traces.Transform(kMonitorPose)));
 }
 
@@ -60,7 +60,7 @@ Mesh MonitorBody() {
 Mesh MonitorScreenMesh() {
     const glm::vec2 low(-1.57f, -0.75f), high(1.57f, 1.03f);
     Mesh screen = Grid(
-        4, 2, [&](float u, float v) { return glm::vec3(glm::mix(low, high, glm::vec2(u, v)), 0.13f); },
+        4, 2, [&](float u, float v) { return glm::vec3(glm::mix(low, high, glm::vec2(u, v)), 0.138f); },
         Glowing(0x0a1c2a));
     MapScreen(screen, {high.x, low.y}, {low.x, high.y});  // the camera looks at it from +z: its right is -x
     return Named("MonitorScreen", std::move(screen.Transform(kMonitorPose)));
@@ -85,7 +85,7 @@ float BagShape(glm::vec3 p) {
 
 std::vector<Mesh> HeartMonitor() { return {MonitorBody(), MonitorScreenMesh(), MonitorTraces(), MonitorCart()}; }
 
-glm::vec3 MonitorScreenCentre() { return TransformPoint(kMonitorPose, {0, 0.14f, 0.13f}); }
+glm::vec3 MonitorScreenCentre() { return TransformPoint(kMonitorPose, {0, 0.14f, 0.138f}); }
 
 std::vector<Mesh> DripStand() {
     const SculptOptions bagOptions{

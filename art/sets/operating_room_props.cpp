@@ -87,6 +87,27 @@ std::vector<Mesh> HeartMonitor() { return {MonitorBody(), MonitorScreenMesh(), M
 
 glm::vec3 MonitorScreenCentre() { return TransformPoint(kMonitorPose, {0, 0.14f, 0.138f}); }
 
+// Where the line goes into the left forearm, on top of it a little above the wrist, for a patient of middling build.
+const glm::vec3 kCannula{2.58f, 0.3f, -0.17f};
+
+// A white tape across the top of the forearm, curved over it, holding the cannula's small hub and its wings.
+Mesh CannulaAndTape() {
+    const glm::vec3 axis = glm::normalize(glm::vec3(0.07f, -1, -0.06f)),
+                    across = glm::normalize(glm::cross(axis, {0, 0, 1}));
+    const glm::vec3 up = glm::cross(across, axis), middle = kCannula - up * 0.39f;  // the arm's axis
+    Mesh tape = Grid(
+        6, 1,
+        [&](float u, float v) {
+            const float angle = (u - 0.5f) * 1.7f;
+            return middle + axis * ((v - 0.5f) * 0.34f) + (up * std::cos(angle) + across * std::sin(angle)) * 0.395f;
+        },
+        Cloth(0xf8fbff));
+    Mesh hub = Rod(kCannula + up * 0.02f, kCannula + up * 0.03f + axis * -0.18f, 0.045f, Plastic(0xf2f6f8), 8);
+    hub.Append(Block(kCannula + up * 0.025f + axis * -0.05f, {0.12f, 0.04f, 0.012f}, 0.01f, Plastic(0x6fc3ec)));
+    tape.Append(hub);
+    return tape;
+}
+
 std::vector<Mesh> DripStand() {
     const SculptOptions bagOptions{
         .bounds = {{-0.9f, -1.3f, -0.5f}, {0.9f, 1.1f, 0.5f}}, .cell = 0.04f, .splitRounds = 1};
@@ -129,13 +150,15 @@ std::vector<Mesh> DripStand() {
         stand.Append(Ball(foot + out * 1.5f - glm::vec3(0, 0, 0.28f), glm::vec3(0.22f), Plastic(0x2b3f52), 6));
     }
     Mesh line = Tube(Smoothed({{outlet, 0.04f},
-                               {2.45f, 8.1f, -1.5f, 0.04f},
-                               {2.2f, 6.6f, -1.5f, 0.04f},
-                               {2.3f, 5.1f, -0.85f, 0.04f},
-                               {2.85f, 3.8f, -0.88f, 0.04f},
-                               {2.92f, 2.2f, -0.85f, 0.04f}},
+                               {2.9f, 8.1f, -0.6f, 0.04f},
+                               {3.3f, 6.2f, -0.55f, 0.04f},
+                               {3.4f, 3.6f, -0.6f, 0.04f},
+                               {3.2f, 1.6f, -0.3f, 0.04f},
+                               {2.9f, 0.8f, -0.1f, 0.04f},
+                               {kCannula + glm::vec3(0.02f, 0.16f, 0.03f), 0.04f}},
                               5),
                      Plastic(0xcdeefb), {.sides = 6});
+    line.Append(CannulaAndTape());
     return {Named("DripStand", std::move(stand)), std::move(bag), std::move(fluid), Named("DripLine", std::move(line))};
 }
 

@@ -103,7 +103,8 @@ Mesh CannulaAndTape() {
         },
         Cloth(0xf8fbff));
     Mesh hub = Rod(kCannula + up * 0.02f, kCannula + up * 0.03f + axis * -0.18f, 0.045f, Plastic(0xf2f6f8), 8);
-    hub.Append(Block(kCannula + up * 0.025f + axis * -0.05f, {0.12f, 0.04f, 0.012f}, 0.01f, Plastic(0x6fc3ec)));
+    hub.Append(Rod(kCannula + up * 0.025f + axis * -0.05f - across * 0.12f,
+                   kCannula + up * 0.025f + axis * -0.05f + across * 0.12f, 0.03f, Plastic(0x6fc3ec), 6));
     tape.Append(hub);
     return tape;
 }
@@ -114,7 +115,7 @@ std::vector<Mesh> DripStand() {
     Material liquid = Plastic(0x6fd0f5);
     liquid.glow = 0.25f;
     SculptOptions fluidOptions = bagOptions;
-    fluidOptions.triangles = 350;
+    fluidOptions.triangles = 280;
     Mesh fluid = Sculpt(
         "DripFluid", [](glm::vec3 p) { return SmoothIntersection(BagShape(p) + 0.04f, p.y - 0.42f, 0.03f); },
         Flat(liquid), fluidOptions);

@@ -86,7 +86,7 @@ Mesh Drape(const Material& cloth) {
     return Sculpt("Drape", blanket, Flat(cloth),
                   {.bounds = {{-3.4f, -10.2f, -1.2f}, {3.4f, -1.9f, 1.7f}},
                    .cell = 0.06f,
-                   .triangles = 1000,
+                   .triangles = 760,
                    .longestEdge = 1.0f,
                    .normalStep = 0.3f,
                    .splitRounds = 1});

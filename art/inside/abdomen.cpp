@@ -82,7 +82,7 @@ Mesh PancreasMesh() {
     return Sculpt("Pancreas", field, FleshPaint(0xffd88a, 0xe89c50),
                   {.bounds = {{-2.6f, 64.1f, -2.5f}, {1.4f, 66.2f, -0.8f}},
                    .cell = 0.035f,
-                   .triangles = 1000,
+                   .triangles = 760,
                    .colourStep = 0.12f,
                    .normalStep = 0.45f,
                    .splitRounds = 1});
@@ -128,11 +128,11 @@ Mesh AbdomenVessels() {
     mesh.Append(Tube(
         Smoothed(
             {{-0.4f, 70, -4, 0.36f}, {-0.4f, 68, -3, 0.36f}, {-0.35f, 64, -2.8f, 0.36f}, {-0.3f, 58, -3.1f, 0.34f}}, 4),
-        Artery()));
+        Artery(), {.sides = 8}));
     mesh.Append(Tube(
         Smoothed({{0.5f, 70, -4, 0.38f}, {0.5f, 68, -3, 0.38f}, {0.45f, 64, -2.8f, 0.38f}, {0.4f, 58, -3.1f, 0.36f}},
                  4),
-        Vein()));
+        Vein(), {.sides = 8}));
     return Named("Duodenum", std::move(mesh));
 }
 

@@ -177,7 +177,7 @@ Mesh LungLobe(const std::string& name, float side, int lobe) {
     Mesh mesh = Sculpt(name, field, paint,
                        {.bounds = bounds,
                         .cell = 0.06f,
-                        .triangles = 450,
+                        .triangles = 380,
                         .longestEdge = 0.8f,
                         .colourStep = 0.08f,
                         .normalStep = 0.35f});

@@ -100,8 +100,7 @@ Tool Syringe(const Finish& finish) {
             Fixed("Liquid", Cylinder(0.2f, -2, -1.12f, finish.liquid, 0.06f)), Fixed("Plunger", std::move(plunger))};
 }
 
-// The shop's finer pair is slimmer and brighter, with rings coated in the finish's colour and gold at the hinge and
-// where each ring meets its shank.
+// The shop's finer pair is slimmer and brighter, with rings coated in the finish's colour and gold at the hinge.
 Tool Forceps(const Finish& finish, bool swab) {
     Tool tool;
     const Material rings = finish.fine ? finish.accent : Steel(0xffcf60);
@@ -117,9 +116,6 @@ Tool Forceps(const Finish& finish, bool swab) {
                                  4),
                         finish.fine ? Steel(0xf4f8fc) : Steel(), {.sides = 8, .flatten = 0.8f});
         jaw.Append(Ring({0.36f * s, -3.25f}, {0.24f, 0.3f}, finish.fine ? 0.07f : 0.058f, rings));
-        if (finish.fine)
-            jaw.Append(Cylinder(0.075f, -0.07f, 0.07f, finish.trim, 0.02f, 12)
-                           .Transform(Translation({0.25f * s, -2.98f, 0}) * RotationZ(-12 * s)));
         jaw.Append(RoundedBox({0.09f * s, -2.68f - 0.03f * s, 0}, {0.14f, 0.035f, 0.025f}, 0.02f, Steel()));
         for (int k = 0; k < 5; ++k)
             jaw.Append(Ball({-s * (0.135f - float(k * k) * 0.0022f), -0.1f - float(k) * 0.09f, 0},

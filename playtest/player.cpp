@@ -83,6 +83,12 @@ Player::~Player() {
 
 void Player::StartGame() { ::StartGame(world_, {dataDir_}); }
 
+void Player::EndSetUp(std::string line) {
+    pendingFrames_ = 0;
+    record_.clear();
+    record_.push_back(std::move(line));
+}
+
 void Player::Note(std::string line) {
     if (pendingFrames_ > 0) record_.push_back(fmt::format("wait {}", pendingFrames_));
     pendingFrames_ = 0;

@@ -39,6 +39,11 @@ public:
     const Options& options() const { return options_; }
     // Starts the game as a player would.
     void StartGame();
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    // Ends the set-up before a run: the frames so far are not the player's, and `line` opens the record.
+    void EndSetUp(std::string line);
+    // The run's time in seconds, as its frames and clock jumps have moved it.
+    double seconds() const { return seconds_; }
 
     void Wait(int frames);
     void Down(int finger, vec2 p);

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "playtest/case_names.h"
 #include "playtest/player.h"
 
 namespace playtest {
@@ -28,7 +29,24 @@ bool IsNumber(const std::string& s, bool whole) {
     return !whole || (v == std::floor(v) && v >= 0);
 }
 
-std::string Check(const Step& step) {
+// `level N [CASE]`, which only the first command may be.
+std::string CheckLevel(const Step& step, bool first) {
+    if (!first) return "level: only the script's first command may choose the level";
+    if (step.args.empty() || step.args.size() > 2) return "level takes a level and maybe a case";
+    double v = 0;
+    const std::string& n = step.args[0];
+    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
+    if (ec != std::errc() || end != n.data() + n.size() || v != std::floor(v)) {
+        return fmt::format("level: \"{}\" is not a whole number", n);
+    }
+    if (step.args.size() == 2 && !CaseNamed(step.args[1])) {
+        return fmt::format("level: there is no case \"{}\"", step.args[1]);
+    }
+    return {};
+}
+
+std::string Check(const Step& step, bool first) {
+    if (step.verb == "level") return CheckLevel(step, first);
     for (const Form& form : kForms) {
         if (step.verb != form.verb) continue;
         std::string_view kinds = form.args;
@@ -46,7 +64,6 @@ std::string Check(const Step& step) {
         }
         return {};
     }
-    if (step.verb == "level") return "level: there are no levels to start yet";
     return fmt::format("unknown command \"{}\"", step.verb);
 }
 
@@ -60,6 +77,14 @@ vec2 At(const Step& s, size_t first) { return {float(Number(s.args[first])), flo
 
 }  // namespace
 
+std::optional<LevelChoice> LevelOf(const std::vector<Step>& steps) {
+    if (steps.empty() || steps[0].verb != "level") return std::nullopt;
+    LevelChoice choice;
+    choice.level = int(Number(steps[0].args[0]));
+    if (steps[0].args.size() == 2) choice.disease = CaseNamed(steps[0].args[1]);
+    return choice;
+}
+
 std::vector<Step> ParseScript(std::string_view text, const std::string& file) {
     std::vector<Step> steps;
     std::istringstream lines{std::string(text)};
@@ -69,7 +94,8 @@ std::vector<Step> ParseScript(std::string_view text, const std::string& file) {
         Step step{number, {}, {}};
         if (!(words >> step.verb) || step.verb[0] == '#') continue;
         for (std::string w; words >> w;) step.args.push_back(w);
-        if (auto fault = Check(step); !fault.empty()) throw ScriptError(fmt::format("{}:{}: {}", file, number, fault));
+        if (auto fault = Check(step, steps.empty()); !fault.empty())
+            throw ScriptError(fmt::format("{}:{}: {}", file, number, fault));
         steps.push_back(std::move(step));
     }
     return steps;
@@ -79,7 +105,9 @@ void RunScript(const std::vector<Step>& steps, Player& player) {
     for (const Step& s : steps) {
         if (player.world().quitRequested()) break;
         const std::string& v = s.verb;
-        if (v == "wait")
+        if (v == "level")
+            continue;  // the run started there
+        else if (v == "wait")
             player.Wait(int(Number(s.args[0])));
         else if (v == "down")
             player.Down(int(Number(s.args[0])), At(s, 1));

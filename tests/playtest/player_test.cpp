@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <stb_image.h>
 
 #include "app/test_scenes.h"
@@ -59,6 +60,12 @@ Outcome Play(const std::string& script, Options options = {}, const char* button
     return out;
 }
 
+// The state line's frame, scene and errors, which a run without the game still has.
+std::string Brief(const std::string& state) {
+    auto all = nlohmann::ordered_json::parse(state);
+    return nlohmann::ordered_json{{"frame", all["frame"]}, {"scene", all["scene"]}, {"errors", all["errors"]}}.dump();
+}
+
 TEST(Script, AFaultStopsItBeforeItRunsWithFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 2\njump 3", "test.txt:2: unknown command \"jump\""},
@@ -66,6 +73,9 @@ TEST(Script, AFaultStopsItBeforeItRunsWithFileAndLine) {
         {"# a comment\n\ntap 10", "test.txt:3: tap takes 2 argument(s), not 1"},
         {"focus maybe", "test.txt:1: focus: \"maybe\" is not on or off"},
         {"down 0 1 x", "test.txt:1: down: \"x\" is not a number"},
+        {"wait 1\nlevel 3", "test.txt:2: level: only the script's first command may choose the level"},
+        {"level 2 Gout", "test.txt:1: level: there is no case \"Gout\""},
+        {"level x", "test.txt:1: level: \"x\" is not a whole number"},
     };
     for (auto& [text, message] : cases) {
         try {
@@ -93,7 +103,7 @@ TEST(Player, ARecordReplaysToTheSameEnd) {
     Outcome again = Play(recorded, options);
     EXPECT_EQ(first.journal, again.journal);
     EXPECT_EQ(first.state, again.state);
-    EXPECT_EQ(first.state, R"({"frame":107,"scene":"","errors":0})");
+    EXPECT_EQ(Brief(first.state), R"({"frame":107,"scene":"","errors":0})");
     // The touches as the game saw them, each phase in a frame of its own; the tap took three frames.
     EXPECT_EQ(first.journal.front(), "3: touch 3 0 10 20");
     EXPECT_NE(std::find(first.journal.begin(), first.journal.end(), "6: touch 0 3 100 200"), first.journal.end());
@@ -111,7 +121,7 @@ TEST(Player, TapOnFindsTheWidgetsCentreAndAMissingOneIsAnError) {
     EXPECT_EQ(out.journal.front(), "1: touch 0 0 240 100");
     Outcome missing = Play("tap-on Nothing\nwait 1\n");
     EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(missing.state, R"({"frame":1,"scene":"","errors":1})");
+    EXPECT_EQ(Brief(missing.state), R"({"frame":1,"scene":"","errors":1})");
 }
 
 TEST(Player, AShotIsAPictureOfTheStateAsItIs) {

@@ -6,7 +6,7 @@ namespace playtest {
 namespace {
 
 using D = DiseaseMgr::DiseaseType;
-using S = Step;
+using S = Act;
 
 constexpr std::array<std::string_view, 18> kNames{
     "swab",          "inject",   "cut",  "spread",  "dive", "hammer",  "burn",   "cut inside", "pluck",
@@ -14,14 +14,14 @@ constexpr std::array<std::string_view, 18> kNames{
 
 }  // namespace
 
-std::string_view StepName(Step step) { return kNames[size_t(step)]; }
+std::string_view ActName(Act act) { return kNames[size_t(act)]; }
 
 const std::vector<CaseKind>& CaseKinds() {
     // Opening and closing are the same for every case with a skin cut.
-    static const std::vector<Step> open{S::Swab, S::Inject, S::Cut, S::Spread, S::Dive};
-    static const std::vector<Step> close{S::Surface, S::Stitch, S::Dress, S::Sign};
-    auto plan = [](std::initializer_list<Step> inside) {
-        std::vector<Step> steps = open;
+    static const std::vector<Act> open{S::Swab, S::Inject, S::Cut, S::Spread, S::Dive};
+    static const std::vector<Act> close{S::Surface, S::Stitch, S::Dress, S::Sign};
+    auto plan = [](std::initializer_list<Act> inside) {
+        std::vector<Act> steps = open;
         steps.insert(steps.end(), inside);
         steps.insert(steps.end(), close.begin(), close.end());
         return steps;

@@ -9,7 +9,7 @@
 
 namespace playtest {
 
-enum class Step {
+enum class Act {
     Swab,          // paint the target strip with the swab forceps
     Inject,        // narcotic into the skin where the cut will go
     Cut,           // the scalpel along the target line
@@ -30,12 +30,12 @@ enum class Step {
     Sign,          // the case sheet opened, signed and closed
 };
 
-std::string_view StepName(Step step);
+std::string_view ActName(Act act);
 
 struct CaseKind {
     std::string_view name;
     std::vector<DiseaseMgr::DiseaseType> cases;
-    std::vector<Step> steps;
+    std::vector<Act> steps;
 };
 
 // Every case kind; each case is in exactly one.

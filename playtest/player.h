@@ -56,6 +56,8 @@ public:
     void Focus(bool on);
     void Clock(double seconds);
     void Shot(const std::filesystem::path& file);
+    // Draws the frame as it stands, to the end of the drawing; the milliseconds it took, or nothing without pictures.
+    std::optional<double> TimeDrawing();
     // One line of JSON: frame, scene, what the game adds, errors.
     std::string State();
 

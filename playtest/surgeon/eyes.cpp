@@ -53,6 +53,14 @@ std::optional<vec2> OnScreen(const engine::Camera* camera, vec3 world, vec2 size
 }  // namespace
 
 std::optional<vec2> Eyes::Sees(vec3 world) const { return OnScreen(Main(), world, screen()); }
+std::optional<vec2> Eyes::Toward(vec3 world) const {
+    engine::Camera* camera = Main();
+    if (!camera) return std::nullopt;
+    vec3 p = camera->WorldToScreenPoint(world);
+    if (p.z <= 0) return std::nullopt;
+    return vec2(p);
+}
+
 std::optional<vec2> Eyes::SeesInHand(vec3 world) const { return OnScreen(Instruments(), world, screen()); }
 
 std::optional<vec2> Eyes::Button(std::string_view name) const { return Button(Showing(name)); }

@@ -33,6 +33,8 @@ public:
 
     // Where the main camera shows a world point; nothing behind the camera or off the screen.
     std::optional<engine::vec2> Sees(engine::vec3 world) const;
+    // Where the main camera would show a point in front of it, on the screen or off it.
+    std::optional<engine::vec2> Toward(engine::vec3 world) const;
     // Where the instrument camera shows a world point (the instrument in hand is drawn by it).
     std::optional<engine::vec2> SeesInHand(engine::vec3 world) const;
 

@@ -83,9 +83,10 @@ bool Surgeon::Dress() {
 // The hand saw held on the limb where it is to come off.
 bool Surgeon::Saw() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
-    auto at = tools ? eyes_.Sees(tools->amputationPos) : std::nullopt;
-    if (!at) return Fail("the place to saw is not in view");
+    if (!tools || !BringIntoView(tools->amputationPos)) return false;
     if (!Take("Saw")) return false;
+    auto at = eyes_.Sees(tools->amputationPos);
+    if (!at) return Fail("the place to saw is not in view");
     hand_.Press(*at);
     hand_.WatchFor(KeyStep, kSawSeconds + 1);
     hand_.Lift();

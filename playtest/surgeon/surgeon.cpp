@@ -52,11 +52,13 @@ Verdict Surgeon::Operate() {
     if (!WaitForTheTable()) return {false, why_};
     auto* disease = DiseaseMgr::Instance.ifAlive();
     const CaseKind& kind = KindOf(disease->curDiseaseType);
+    int number = 0;
     for (Act step : kind.steps) {
         if (Finished()) break;
-        if (!Perform(step)) {
-            return {false, fmt::format("{}: {}", ActName(step), why_)};
-        }
+        bool done = Perform(step);
+        // With a folder for pictures, each step leaves one of how it ended.
+        if (!player_.options().shots.empty()) player_.Shot(fmt::format("step{:02}-{}.png", ++number, ActName(step)));
+        if (!done) return {false, fmt::format("{}: {}", ActName(step), why_)};
     }
     if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, "no result screen opens after signing"};
     const UIFinish* result = ResultShowing();
@@ -130,6 +132,24 @@ bool Surgeon::GuideAlong(const std::vector<engine::vec2>& points, float hold) {
     for (engine::vec2 p : points) hand_.MoveTo(p - offset);
     hand_.Keep(hold);
     hand_.Lift();
+    return true;
+}
+
+bool Surgeon::BringIntoView(engine::vec3 world) {
+    engine::vec2 middle = eyes_.screen() * 0.5f;
+    float near = eyes_.screen().y * 0.25f;
+    for (int drags = 0; drags < 8; drags++) {
+        auto at = eyes_.Toward(world);
+        if (!at) return Fail("the place is behind the camera");
+        engine::vec2 off = middle - *at;
+        if (glm::length(off) < near) return true;
+        if (!PutAway()) return false;
+        // The scene follows the finger; a third of the screen at most a drag, from the middle.
+        if (glm::length(off) > eyes_.screen().y / 3) off = glm::normalize(off) * (eyes_.screen().y / 3);
+        hand_.Stroke({middle - off * 0.5f, middle + off * 0.5f});
+    }
+    auto at = eyes_.Toward(world);
+    if (!at || glm::length(middle - *at) >= near) return Fail("panning does not bring the place into view");
     return true;
 }
 

@@ -67,6 +67,8 @@ private:
     // shows from it; false when the tip is never seen.
     bool GuideAlong(const std::vector<engine::vec2>& points, float hold);
     engine::Object* LastWound() const;
+    // Pans the camera with one finger, the hand empty, until the point shows near the screen's middle.
+    bool BringIntoView(engine::vec3 world);
 
     Player& player_;
     Eyes eyes_;

@@ -1,5 +1,7 @@
 #include "playtest/surgeon/surgeon.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/data_manager.h"
@@ -57,7 +59,11 @@ Verdict Surgeon::Operate() {
         if (Finished()) break;
         bool done = Perform(step);
         // With a folder for pictures, each step leaves one of how it ended.
-        if (!player_.options().shots.empty()) player_.Shot(fmt::format("step{:02}-{}.png", ++number, ActName(step)));
+        if (!player_.options().shots.empty()) {
+            std::string name(ActName(step));
+            std::replace(name.begin(), name.end(), ' ', '-');
+            player_.Shot(fmt::format("step{:02}-{}.png", ++number, name));
+        }
         if (!done) return {false, fmt::format("{}: {}", ActName(step), why_)};
     }
     if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, "no result screen opens after signing"};

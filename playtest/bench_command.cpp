@@ -50,7 +50,7 @@ ordered_json CutMillis(Player& player, std::string& note) {
     Eyes eyes(player.world());
     Hand hand(player, player.options().seed);
     Instruments instruments(eyes, hand);
-    if (!instruments.TakeUp("Knife", note)) return {};
+    if (!instruments.TakeUp(ToolType::Knife, note)) return {};
     engine::Object* line = eyes.Showing(parts::CutLine);
     auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
     if (centre.size() < 2) {

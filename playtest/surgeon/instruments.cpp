@@ -10,6 +10,7 @@
 #include "platform/ui/scroll_view.h"
 #include "playtest/locate.h"
 #include "playtest/surgeon/screen_parts.h"
+#include "tools/tool_fun_mgr.h"
 
 namespace playtest {
 namespace {
@@ -26,27 +27,44 @@ engine::Grid* ToolGrid(engine::World& world) {
 
 }  // namespace
 
+std::string_view ToolTypeName(ToolType kind) {
+    switch (kind) {
+        case ToolType::Knife: return "scalpel";
+        case ToolType::Needle: return "needle";
+        case ToolType::Retractor: return "retractor";
+        case ToolType::Lazer: return "laser";
+        case ToolType::Heart: return "replacement organ";
+        case ToolType::Hammer: return "hammer";
+        case ToolType::Bandage: return "gauze";
+        case ToolType::Saw: return "saw";
+        case ToolType::Syringe: return "syringe";
+        case ToolType::TweezersCutton: return "swab forceps";
+        case ToolType::Tweezers: return "forceps";
+        case ToolType::Spray: return "spray";
+        default: return "instrument";
+    }
+}
+
 engine::Object* Instruments::InHand() const {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     return tools ? tools->curTool.ifAlive() : nullptr;
 }
 
-bool Instruments::Holding(std::string_view toolName) const {
+bool Instruments::Holding(ToolType kind) const {
     engine::Object* tool = InHand();
-    return tool && tool->name().starts_with(toolName);
+    auto driver = tool ? tool->GetComponent<ToolFunMgr>() : nullptr;
+    return driver && driver->curType == kind;
 }
 
-bool Instruments::OnTheBar(std::string_view toolName) const { return Cell(toolName) != nullptr; }
-
 // Cell i + 1 is the cell of the model at place i of the bar.
-engine::Object* Instruments::Cell(std::string_view toolName) const {
+engine::Object* Instruments::Cell(ToolType kind) const {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     engine::Grid* grid = ToolGrid(eyes_.world());
     if (!tools || !grid) return nullptr;
     for (size_t i = 0; i < tools->toolList.size(); i++) {
         engine::Object* model = tools->toolList[i].ifAlive();
         auto named = model ? model->GetComponent<GenerateToolByName>() : nullptr;
-        if (!named || named->toolName != toolName) continue;
+        if (!named || named->toolType != kind) continue;
         return grid->gameObject().transform().GetChild(int(i) + 1).ifAlive();
     }
     return nullptr;
@@ -78,21 +96,21 @@ bool Instruments::ScrollTo(engine::Object& cell) {
     return bool(eyes_.Button(&cell));
 }
 
-bool Instruments::TakeUp(std::string_view toolName, std::string& why) {
-    if (Holding(toolName)) return true;
-    engine::Object* cell = Cell(toolName);
+bool Instruments::TakeUp(ToolType kind, std::string& why) {
+    if (Holding(kind)) return true;
+    engine::Object* cell = Cell(kind);
     if (!cell) {
-        why = fmt::format("the tool bar has no cell for \"{}\"", toolName);
+        why = fmt::format("the tool bar has no cell for the {}", ToolTypeName(kind));
         return false;
     }
     if (!eyes_.Button(cell) && !OpenDrawer(why)) return false;
     if (!ScrollTo(*cell)) {
-        why = fmt::format("the cell of \"{}\" does not come into view in the drawer", toolName);
+        why = fmt::format("the cell of the {} does not come into view in the drawer", ToolTypeName(kind));
         return false;
     }
     hand_.Tap(*eyes_.Button(cell));
-    if (!hand_.WatchFor([&] { return Holding(toolName); }, 1)) {
-        why = fmt::format("a tap on the cell of \"{}\" does not put it in hand", toolName);
+    if (!hand_.WatchFor([&] { return Holding(kind); }, 1)) {
+        why = fmt::format("a tap on the cell of the {} does not put it in hand", ToolTypeName(kind));
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 // Taking an instrument up from the drawer and putting it away, by touch: the drawer is opened by its handle, its
 // list scrolled until the instrument's cell shows, and the cell tapped; the cancel button puts it away. A cell is
-// known by the instrument model drawn over it.
+// known by the kind of instrument whose model is drawn over it.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "playtest/surgeon/eyes.h"
 #include "playtest/surgeon/hand.h"
+#include "tools/tool_type.h"
 
 namespace engine {
 class Object;
@@ -15,22 +16,25 @@ class Object;
 
 namespace playtest {
 
+// What the surgeon calls a kind of instrument, in what it says.
+std::string_view ToolTypeName(ToolType kind);
+
 class Instruments {
 public:
     Instruments(Eyes& eyes, Hand& hand) : eyes_(eyes), hand_(hand) {}
 
     // The instrument in hand, or null.
     engine::Object* InHand() const;
-    bool Holding(std::string_view toolName) const;
-    // Takes up the instrument whose template is "Tools/" + `toolName`; false, saying why, when it cannot.
-    bool TakeUp(std::string_view toolName, std::string& why);
+    bool Holding(ToolType kind) const;
+    // Takes up an instrument of that kind; false, saying why, when it cannot.
+    bool TakeUp(ToolType kind, std::string& why);
     // Puts the instrument in hand away; true when the hand is empty.
     bool PutAway(std::string& why);
-    // Whether the bar holds that instrument at all.
-    bool OnTheBar(std::string_view toolName) const;
+    // Whether the bar holds that kind at all.
+    bool OnTheBar(ToolType kind) const { return Cell(kind) != nullptr; }
 
 private:
-    engine::Object* Cell(std::string_view toolName) const;
+    engine::Object* Cell(ToolType kind) const;
     bool OpenDrawer(std::string& why);
     bool ScrollTo(engine::Object& cell);
 

@@ -48,7 +48,7 @@ bool Surgeon::Stitch(bool inside) {
     if (!wound) return inside ? Fail("there is no inner wound to stitch") : true;
     engine::Object* healed = tools->cureWoundContainer.ifAlive();
     auto isHealed = [&] { return !wound || wound->transform().parent().ifAlive() == healed; };
-    if (!Take("zhen")) return false;
+    if (!Take(ToolType::Needle)) return false;
     auto areas = TargetAreas(*wound);
     if (areas.size() < 2) return Fail("the wound has no stitch target areas");
     for (size_t k = 0; k + 1 < areas.size() && !isHealed(); k += 2) {
@@ -67,7 +67,7 @@ bool Surgeon::Dress() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     engine::Object* healed = tools ? tools->cureWoundContainer.ifAlive() : nullptr;
     if (Eyes::ChildrenOf(healed).empty()) return true;
-    if (!Take("Bandage")) return false;
+    if (!Take(ToolType::Bandage)) return false;
     for (int tries = 0; tries < 4 && !Eyes::ChildrenOf(healed).empty(); tries++) {
         auto line = Eyes::CentreLine(*Eyes::ChildrenOf(healed).front());
         if (line.size() < 2) return Fail("a healed wound shows no line to dress");
@@ -84,7 +84,7 @@ bool Surgeon::Dress() {
 bool Surgeon::Saw() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     if (!tools || !BringIntoView(tools->amputationPos)) return false;
-    if (!Take("Saw")) return false;
+    if (!Take(ToolType::Saw)) return false;
     auto at = eyes_.Sees(tools->amputationPos);
     if (!at) return Fail("the place to saw is not in view");
     hand_.Press(*at);
@@ -109,7 +109,7 @@ bool Surgeon::Staunch() {
     }
     if (targets.empty()) return true;
     int before = playing->LoseHealthVal();
-    if (!Take("Spray")) return false;
+    if (!Take(ToolType::Spray)) return false;
     for (vec3 target : targets) {
         if (auto at = eyes_.Sees(target)) GuideAlong({*at}, kSpraySeconds);
     }

@@ -3,7 +3,6 @@
 
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
-#include "operation/generate_tool_by_name.h"
 #include "operation/select_tool.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -77,7 +76,7 @@ bool Surgeon::Hammer() {
         return found;
     };
     if (ribs().empty()) return true;
-    if (!Take("Hammer")) return false;
+    if (!Take(ToolType::Hammer)) return false;
     for (int blows = 0; blows < 12 && !ribs().empty(); blows++) {
         auto at = eyes_.Sees(ribs().front()->transform().position());
         if (!at || !GuideAlong({*at}, 0.9f)) return Fail("the hammer cannot be brought over a rib");
@@ -94,7 +93,7 @@ bool Surgeon::Burn() {
         return found;
     };
     if (points().empty()) return Fail("no organ cut point is in view");
-    if (!Take("jiguang")) return false;
+    if (!Take(ToolType::Lazer)) return false;
     float lead = kLaserLeadPixels * eyes_.screen().x / 480;
     for (int tries = 0; tries < 3 && !points().empty(); tries++) {
         engine::Handle<engine::Object> point(points().front());
@@ -134,16 +133,11 @@ bool Surgeon::DragOut() {
 // The replacement organ taken from the bar and let fall where the old one was, until it snaps in.
 bool Surgeon::Drop() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
-    std::string organ;
-    for (auto& model : tools ? tools->toolList : std::vector<engine::Handle<engine::Object>>{}) {
-        auto named = model ? model->GetComponent<GenerateToolByName>() : nullptr;
-        if (named && named->toolType == ToolType::Heart) organ = named->toolName;
-    }
-    if (organ.empty()) return Fail("the tool bar holds no replacement organ");
+    if (!tools || !instruments_.OnTheBar(ToolType::Heart)) return Fail("the tool bar holds no replacement organ");
     auto place = eyes_.Sees(OldOrganPlace(*tools, DiseaseMgr::Instance->curDiseaseType));
     if (!place) return Fail("the old organ's place is not in view");
     for (int drops = 0; drops < 3 && !KeyStep(); drops++) {
-        if (!Take(organ)) return false;
+        if (!Take(ToolType::Heart)) return false;
         hand_.Press(*place);
         hand_.Keep(0.3f);
         hand_.Lift();
@@ -155,7 +149,7 @@ bool Surgeon::Drop() {
 
 // The scalpel along the line marked inside.
 bool Surgeon::CutInside() {
-    if (!Take("Knife")) return false;
+    if (!Take(ToolType::Knife)) return false;
     engine::Object* line = eyes_.Showing(parts::InnerCutLine);
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!ends) return Fail("no line to cut is marked inside");
@@ -172,7 +166,7 @@ bool Surgeon::Pluck() {
         std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(o->transform().position()); });
         return found;
     };
-    if (!Take("Tweezers")) return false;
+    if (!Take(ToolType::Tweezers)) return false;
     for (int tries = 0; tries < 8 && !rings().empty(); tries++) {
         auto at = eyes_.Sees(rings().front()->transform().position());
         auto tray = eyes_.SeesInHand(kTrayPlace);

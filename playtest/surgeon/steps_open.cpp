@@ -27,7 +27,7 @@ std::optional<engine::vec3> WoundMiddle(engine::Object& wound) {
 bool Surgeon::Swab() {
     engine::Object* line = eyes_.Showing(parts::SwabLine);
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
-    if (!Take("TweezersCutton")) return false;
+    if (!Take(ToolType::TweezersCutton)) return false;
     line = eyes_.Showing(parts::SwabLine);
     ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!ends) return Fail("no swab target strip is in view");
@@ -39,7 +39,7 @@ bool Surgeon::Swab() {
 // Narcotic where the cut will go: the syringe held still on the skin until it is put away by itself.
 bool Surgeon::Inject() {
     engine::Object* line = eyes_.Showing(parts::CutLine);
-    if (!Take("Syrine")) return false;
+    if (!Take(ToolType::Syringe)) return false;
     line = eyes_.Showing(parts::CutLine);
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!ends) return Fail("no cut target line is in view to inject beside");
@@ -62,7 +62,7 @@ bool Surgeon::Cut() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     engine::Object* container = tools ? tools->knifeWoundContainer.ifAlive() : nullptr;
     size_t before = Eyes::ChildrenOf(container).size();
-    if (!Take("Knife")) return false;
+    if (!Take(ToolType::Knife)) return false;
     engine::Object* line = eyes_.Showing(parts::CutLine);
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!ends) return Fail("the cut's target line is not in view");
@@ -80,7 +80,7 @@ bool Surgeon::Spread() {
     engine::Object* wound = LastWound();
     auto middle = wound ? WoundMiddle(*wound) : std::nullopt;
     if (!middle) return Fail("there is no wound to open");
-    if (!Take("Retractor")) return false;
+    if (!Take(ToolType::Retractor)) return false;
     auto at = eyes_.Sees(*middle);
     if (!at) return Fail("the wound is not in view");
     hand_.Press(*at);

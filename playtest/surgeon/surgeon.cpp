@@ -117,7 +117,7 @@ bool Surgeon::ByTheExpert(Act step) {
     return true;
 }
 
-bool Surgeon::Take(std::string_view toolName) { return instruments_.TakeUp(toolName, why_); }
+bool Surgeon::Take(ToolType kind) { return instruments_.TakeUp(kind, why_); }
 bool Surgeon::PutAway() { return instruments_.PutAway(why_); }
 
 std::optional<engine::vec2> Surgeon::TipSeen() const {

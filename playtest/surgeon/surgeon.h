@@ -59,7 +59,7 @@ private:
     bool Sign();
 
     // Shared by the steps.
-    bool Take(std::string_view toolName);
+    bool Take(ToolType kind);
     bool PutAway();
     // Where the instrument in hand shows its working point, as the instrument camera draws it.
     std::optional<engine::vec2> TipSeen() const;

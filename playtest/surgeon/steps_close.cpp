@@ -41,7 +41,7 @@ std::vector<std::pair<int, engine::Object*>> TargetAreas(engine::Object& wound) 
 
 }  // namespace
 
-// The needle swiped from lip to lip over each pair of target areas, beyond both, until the wound has healed.
+// The needle swiped from lip to lip, from one target area to its partner, pair by pair until the wound has healed.
 bool Surgeon::Stitch(bool inside) {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     engine::Handle<engine::Object> wound(LastWound());
@@ -52,9 +52,8 @@ bool Surgeon::Stitch(bool inside) {
     auto areas = TargetAreas(*wound);
     if (areas.size() < 2) return Fail("the wound has no stitch target areas");
     for (size_t k = 0; k + 1 < areas.size() && !isHealed(); k += 2) {
-        vec3 a = areas[k].second->transform().position(), b = areas[k + 1].second->transform().position();
-        vec3 d = glm::normalize(a - b) * 0.6f;
-        auto from = eyes_.Sees(a + d), to = eyes_.Sees(b - d);
+        auto from = eyes_.Sees(areas[k].second->transform().position());
+        auto to = eyes_.Sees(areas[k + 1].second->transform().position());
         if (!from || !to) return Fail("the wound's stitch areas are not in view");
         hand_.Stroke({*from, *to});
     }

@@ -67,7 +67,10 @@ void StartLikeTheSlot(engine::World& world, const LevelChoice& choice) {
 }  // namespace
 
 std::string LevelChoice::Line() const {
-    return disease ? fmt::format("level {} {}", level, CaseName(*disease)) : fmt::format("level {}", level);
+    std::string line = fmt::format("level {}", level);
+    if (disease) line += fmt::format(" {}", CaseName(*disease));
+    if (expert) line += " expert";
+    return line;
 }
 
 std::string CheckChoice(const LevelChoice& choice) {

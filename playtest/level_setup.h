@@ -18,7 +18,7 @@ struct LevelChoice {
     int level = 0;
     std::optional<DiseaseMgr::DiseaseType> disease;
     bool expert = false;  // the save holds the expert assistant's stock
-    // The script line that repeats this start: "level N [CASE]".
+    // The script line that repeats this start: "level N [CASE] [expert]".
     std::string Line() const;
 };
 

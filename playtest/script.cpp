@@ -29,19 +29,19 @@ bool IsNumber(const std::string& s, bool whole) {
     return !whole || (v == std::floor(v) && v >= 0);
 }
 
-// `level N [CASE]`, which only the first command may be.
+// `level N [CASE] [expert]`, which only the first command may be.
 std::string CheckLevel(const Step& step, bool first) {
     if (!first) return "level: only the script's first command may choose the level";
-    if (step.args.empty() || step.args.size() > 2) return "level takes a level and maybe a case";
+    std::vector<std::string> args = step.args;
+    if (args.size() > 1 && args.back() == "expert") args.pop_back();
+    if (args.empty() || args.size() > 2) return "level takes a level, maybe a case and maybe \"expert\"";
     double v = 0;
-    const std::string& n = step.args[0];
+    const std::string& n = args[0];
     auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
     if (ec != std::errc() || end != n.data() + n.size() || v != std::floor(v)) {
         return fmt::format("level: \"{}\" is not a whole number", n);
     }
-    if (step.args.size() == 2 && !CaseNamed(step.args[1])) {
-        return fmt::format("level: there is no case \"{}\"", step.args[1]);
-    }
+    if (args.size() == 2 && !CaseNamed(args[1])) return fmt::format("level: there is no case \"{}\"", args[1]);
     return {};
 }
 
@@ -80,8 +80,11 @@ vec2 At(const Step& s, size_t first) { return {float(Number(s.args[first])), flo
 std::optional<LevelChoice> LevelOf(const std::vector<Step>& steps) {
     if (steps.empty() || steps[0].verb != "level") return std::nullopt;
     LevelChoice choice;
-    choice.level = int(Number(steps[0].args[0]));
-    if (steps[0].args.size() == 2) choice.disease = CaseNamed(steps[0].args[1]);
+    std::vector<std::string> args = steps[0].args;
+    choice.expert = args.back() == "expert" && args.size() > 1;
+    if (choice.expert) args.pop_back();
+    choice.level = int(Number(args[0]));
+    if (args.size() == 2) choice.disease = CaseNamed(args[1]);
     return choice;
 }
 

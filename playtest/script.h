@@ -4,7 +4,7 @@
 //     wait FRAMES        down|move|up FINGER X Y        tap X Y        tap-on OBJECT_NAME
 //     back               focus on|off                   shot FILE      state      clock SECONDS
 //
-// The first command may be `level N [CASE]`: the run then starts at that level (see level_setup.h).
+// The first command may be `level N [CASE] [expert]`: the run then starts at that level (see level_setup.h).
 //
 // A script is read whole before it runs, so that a fault in it stops the run before anything happens.
 #pragma once

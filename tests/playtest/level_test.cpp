@@ -45,6 +45,14 @@ TEST(Level, StartsLikeTheSlotWithTheCaseAndReplaysFromItsRecord) {
     EXPECT_EQ(PlayScript(recorded, options), state);
 }
 
+TEST(Level, TheLevelLineSaysWhatTheStartWas) {
+    for (const char* line : {"level -4", "level 20 LiverLeft_Cut", "level 0 expert", "level 5 Spleen_Excise expert"}) {
+        auto choice = LevelOf(ParseScript(line, "test.txt"));
+        ASSERT_TRUE(choice) << line;
+        EXPECT_EQ(choice->Line(), line);
+    }
+}
+
 TEST(Level, RefusesALevelOrCaseThatNoSlotHas) {
     EXPECT_EQ(CheckChoice({-1, {}, false}), "there is no level -1: the levels are -4 to -2 and 0 to 63");
     EXPECT_EQ(CheckChoice({64, {}, false}), "there is no level 64: the levels are -4 to -2 and 0 to 63");

@@ -25,32 +25,38 @@ std::optional<engine::vec3> WoundMiddle(engine::Object& wound) {
 
 // Strokes along the swab's target strip, slowly enough for the marks to take and long enough for the tick.
 bool Surgeon::Swab() {
-    engine::Object* line = eyes_.Showing(parts::SwabLine);
-    auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!Take(ToolType::TweezersCutton)) return false;
-    line = eyes_.Showing(parts::SwabLine);
-    ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
+    engine::Object* line = eyes_.Showing(parts::SwabLine);
+    auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
+    auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!ends) return Fail("no swab target strip is in view");
-    auto [a, b] = *ends;
-    if (!GuideAlong({a, b, a, b}, 1)) return false;
+    swabbed_ = centre[centre.size() / 2];
+    if (!GuideAlong({ends->first, ends->second, ends->first, ends->second}, 1)) return false;
     return PutAway();
 }
 
-// Narcotic where the cut will go: the syringe held still on the skin until it is put away by itself.
+// Narcotic where the skin was swabbed (or on the cut's line): the syringe held still there until it is put away
+// by itself.
 bool Surgeon::Inject() {
-    engine::Object* line = eyes_.Showing(parts::CutLine);
     if (!Take(ToolType::Syringe)) return false;
-    line = eyes_.Showing(parts::CutLine);
-    auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
-    if (!ends) return Fail("no cut target line is in view to inject beside");
-    vec2 middle = (ends->first + ends->second) * 0.5f;
-    // A first touch shows where the needle sits under the finger; the second puts it on the place and holds.
-    hand_.Press(middle);
+    engine::Object* line = eyes_.Showing(parts::CutLine);
+    auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
+    std::optional<engine::vec3> place = swabbed_;
+    if (!place && !centre.empty()) place = centre[centre.size() / 2];
+    auto at = place ? eyes_.Sees(*place) : std::nullopt;
+    if (!at) return Fail("there is no swabbed place or cut line in view to inject");
+    // The needle must rest where it went in: a touch that lands wide is lifted and put down again, corrected.
+    hand_.Press(FingerFor(*at));
     hand_.Keep(0.1f);
     auto tip = TipSeen();
-    hand_.Lift();
-    if (!tip) return Fail("the syringe does not show under the finger");
-    hand_.Press(middle - (*tip - hand_.finger()));
+    if (!tip) {
+        hand_.Lift();
+        return Fail("the syringe does not show under the finger");
+    }
+    if (glm::length(*tip - *at) > eyes_.screen().x / 16 && instruments_.InHand()) {
+        hand_.Lift();
+        hand_.Press(FingerFor(*at));
+    }
     bool done = hand_.WatchFor([&] { return !instruments_.InHand(); }, 4);
     hand_.Lift();
     if (!done) return Fail("a held injection does not finish and put the syringe away");
@@ -91,7 +97,7 @@ bool Surgeon::Spread() {
         across = glm::normalize(vec2(-(ends->second - ends->first).y, (ends->second - ends->first).x));
     float width = eyes_.screen().x;
     for (int i = 0; i < 6 && !eyes_.Button(parts::CameraButton); i++) {
-        hand_.Spread(*at, across, width * 0.1f, width * 0.9f);
+        hand_.Spread(*at, across, width * 0.1f, width * 0.8f);
     }
     if (!eyes_.Button(parts::CameraButton)) return Fail("spreading the retractor does not bring up the camera button");
     return true;

@@ -120,22 +120,33 @@ bool Surgeon::ByTheExpert(Act step) {
 bool Surgeon::Take(ToolType kind) { return instruments_.TakeUp(kind, why_); }
 bool Surgeon::PutAway() { return instruments_.PutAway(why_); }
 
-std::optional<engine::vec2> Surgeon::TipSeen() const {
+std::optional<engine::vec2> Surgeon::TipSeen() {
     engine::Object* tool = instruments_.InHand();
-    return tool ? eyes_.SeesInHand(tool->transform().position()) : std::nullopt;
+    auto tip = tool ? eyes_.SeesInHand(tool->transform().position()) : std::nullopt;
+    if (tip && hand_.down()) sightings_.push_back({hand_.finger(), *tip});
+    return tip;
+}
+
+engine::vec2 Surgeon::FingerFor(engine::vec2 target) const {
+    const std::pair<engine::vec2, engine::vec2>* nearest = nullptr;
+    for (auto& seen : sightings_) {
+        if (!nearest || std::abs(seen.second.y - target.y) < std::abs(nearest->second.y - target.y)) nearest = &seen;
+    }
+    return nearest ? target - (nearest->second - nearest->first) : target;
 }
 
 bool Surgeon::GuideAlong(const std::vector<engine::vec2>& points, float hold) {
     if (points.empty()) return false;
-    hand_.Press(points.front());
+    hand_.Press(FingerFor(points.front()));
     hand_.Keep(0.1f);
-    auto tip = TipSeen();
-    if (!tip) {
-        hand_.Lift();
-        return Fail("the instrument in hand does not show under the finger");
+    for (size_t i = 0; i < points.size(); i++) {
+        if (i > 0) hand_.MoveTo(FingerFor(points[i]));
+        if (!hand_.Steer(
+                points[i], [&] { return TipSeen(); }, 0)) {
+            hand_.Lift();
+            return Fail("the instrument in hand does not show under the finger");
+        }
     }
-    engine::vec2 offset = *tip - hand_.finger();
-    for (engine::vec2 p : points) hand_.MoveTo(p - offset);
     hand_.Keep(hold);
     hand_.Lift();
     return true;

@@ -61,10 +61,14 @@ private:
     // Shared by the steps.
     bool Take(ToolType kind);
     bool PutAway();
-    // Where the instrument in hand shows its working point, as the instrument camera draws it.
-    std::optional<engine::vec2> TipSeen() const;
-    // A stroke of the instrument's working point along screen points: the finger keeps the offset that the tip
-    // shows from it; false when the tip is never seen.
+    // Where the instrument in hand shows its working point, as the instrument camera draws it; each sighting while
+    // the finger is down is remembered.
+    std::optional<engine::vec2> TipSeen();
+    // Where to put the finger so that the working point lands on `target`, from how far above the finger the tip
+    // was seen before at about that height; the target itself before any sighting.
+    engine::vec2 FingerFor(engine::vec2 target) const;
+    // The instrument's working point led along screen points, steered by eye onto each; `hold` seconds at the
+    // last. False when the tip is never seen.
     bool GuideAlong(const std::vector<engine::vec2>& points, float hold);
     engine::Object* LastWound() const;
     // Pans the camera with one finger, the hand empty, until the point shows near the screen's middle.
@@ -76,6 +80,8 @@ private:
     Instruments instruments_;
     bool expert_;
     std::string why_;
+    std::vector<std::pair<engine::vec2, engine::vec2>> sightings_;  // finger, tip
+    std::optional<engine::vec3> swabbed_;  // the middle of the swabbed strip, where the narcotic goes
 };
 
 }  // namespace playtest

@@ -84,5 +84,17 @@ TEST(Hand, MissesByUpToFourUnitsAndTheSameSeedMissesTheSame) {
     EXPECT_GE(a.hand->Aim({0, 0}).x, 1.0f);
 }
 
+TEST(Hand, SteersWhatRidesAboveTheFingerOntoTheTarget) {
+    Hands h;
+    // An instrument drawn 15 % higher up the screen than the finger, as the instrument camera shows one.
+    auto tip = [&]() -> std::optional<vec2> { return vec2(h.hand->finger().x, h.hand->finger().y * 1.15f); };
+    h.hand->Press({100, 200});
+    ASSERT_TRUE(h.hand->Steer({300, 500}, tip, 0.5f));
+    EXPECT_LT(glm::length(*tip() - vec2(300, 500)), 1.0f);
+    h.hand->Lift();
+    EXPECT_FALSE(h.hand->Steer(
+        {300, 500}, [] { return std::optional<vec2>(); }, 0));
+}
+
 }  // namespace
 }  // namespace playtest

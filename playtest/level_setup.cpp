@@ -8,6 +8,7 @@
 #include "menus/case_table.h"
 #include "menus/level_start.h"
 #include "platform/prefs/prefs_store.h"
+#include "platform/scene/handle.h"
 #include "platform/scene/log.h"
 #include "platform/scene/world.h"
 #include "playtest/case_names.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kMainTableFrames = 1200;  // the start-up and loading scenes take a few seconds at most
 constexpr int kExpertStock = 30;
+constexpr int kSettleFrames = 3;
 
 // Every one-time tutorial and first-visit flag of a player who has been through them.
 constexpr Key kSeen[] = {Key::IsFirstPlay,
@@ -96,6 +98,19 @@ bool StartAtLevel(Player& player, const LevelChoice& choice) {
         return false;
     }
     StartLikeTheSlot(world, choice);
+    // The run begins in the level's scene, a few frames after it has started.
+    auto inLevel = [&] { return world.activeSceneName() != "MainUI" && world.activeSceneName() != "Loading"; };
+    std::string why = "it never comes";
+    try {
+        for (int i = 0; i < kMainTableFrames && !inLevel(); i++) player.Wait(1);
+    } catch (const engine::CheckedError& e) {
+        why = e.what();
+    }
+    if (!inLevel()) {
+        engine::Log::Error("level {}: its scene does not load: {}", choice.level, why);
+        return false;
+    }
+    player.Wait(kSettleFrames);
     player.EndSetUp(choice.Line());
     return true;
 }

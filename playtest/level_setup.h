@@ -22,8 +22,8 @@ struct LevelChoice {
     std::string Line() const;
 };
 
-// Writes the save, starts the game, waits for the main table and starts the level; false, with a logged error,
-// when the game does not get there.
+// Writes the save, starts the game, waits for the main table, starts the level and waits for its scene; false,
+// with a logged error, when the game does not get there.
 bool StartAtLevel(Player& player, const LevelChoice& choice);
 // Why a level or case cannot be chosen, or empty.
 std::string CheckChoice(const LevelChoice& choice);

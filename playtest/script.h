@@ -3,6 +3,7 @@
 //
 //     wait FRAMES        down|move|up FINGER X Y        tap X Y        tap-on OBJECT_NAME
 //     back               focus on|off                   shot FILE      state      clock SECONDS
+//     level N            (first line only) start on level N, as a player who has played before
 //
 // The first command may be `level N [CASE] [expert]`: the run then starts at that level (see level_setup.h).
 //

@@ -70,6 +70,7 @@ std::optional<vec2> Eyes::Button(engine::Object* object) const {
     auto centre = WidgetCentre(*object);
     auto* widgets = world_.Find<engine::Widgets>();
     if (!centre || !widgets) return std::nullopt;
+    if (centre->x < 0 || centre->y < 0 || centre->x > screen().x || centre->y > screen().y) return std::nullopt;
     // What a touch there would press must be the button itself or something on it.
     for (engine::Object* hit = widgets->HitTest(world_, *centre).ifAlive(); hit;
          hit = hit->transform().parent().ifAlive()) {

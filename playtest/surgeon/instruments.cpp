@@ -7,7 +7,6 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/grid.h"
-#include "platform/ui/scroll_view.h"
 #include "playtest/locate.h"
 #include "playtest/surgeon/screen_parts.h"
 #include "tools/tool_fun_mgr.h"
@@ -16,14 +15,6 @@ namespace playtest {
 namespace {
 
 constexpr float kSlideSeconds = 0.4f;  // the drawer slides in 9 frames
-
-// The tool bar's grid: its first child is the prototype cell, then a cell for each model of the bar.
-engine::Grid* ToolGrid(engine::World& world) {
-    for (auto& grid : world.FindObjectsOfType<engine::Grid>()) {
-        if (grid->gameObject().transform().childCount() > 1) return grid.ifAlive();
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -59,7 +50,7 @@ bool Instruments::Holding(ToolType kind) const {
 // Cell i + 1 is the cell of the model at place i of the bar.
 engine::Object* Instruments::Cell(ToolType kind) const {
     SelectTool* tools = SelectTool::Instance.ifAlive();
-    engine::Grid* grid = ToolGrid(eyes_.world());
+    engine::Grid* grid = parts::ToolGrid();
     if (!tools || !grid) return nullptr;
     for (size_t i = 0; i < tools->toolList.size(); i++) {
         engine::Object* model = tools->toolList[i].ifAlive();
@@ -71,7 +62,7 @@ engine::Object* Instruments::Cell(ToolType kind) const {
 }
 
 bool Instruments::OpenDrawer(std::string& why) {
-    auto handle = eyes_.Button(parts::DrawerHandle);
+    auto handle = eyes_.Button(parts::DrawerHandle());
     if (!handle) {
         why = "the drawer's handle is not on screen";
         return false;
@@ -81,17 +72,22 @@ bool Instruments::OpenDrawer(std::string& why) {
     return true;
 }
 
-// Drags the list until the cell sits inside the drawer's view; false when the list cannot bring it there.
+// Drags the list by a cell that shows until the wanted one shows too; false when it never does.
 bool Instruments::ScrollTo(engine::Object& cell) {
-    for (int tries = 0; tries < 6 && !eyes_.Button(&cell); tries++) {
-        auto* scroll = eyes_.world().FindObjectOfType<engine::ScrollView>().ifAlive();
-        auto at = WidgetCentre(cell);
-        if (!scroll || !at) return false;
-        auto view = WidgetCentre(scroll->gameObject());
-        if (!view) return false;
-        // Half a screen at most per drag, towards the middle of the view.
-        float dy = glm::clamp(view->y - at->y, -eyes_.screen().y / 2, eyes_.screen().y / 2);
-        hand_.Stroke({*view, {view->x, view->y + dy}}, 0.2f);
+    engine::Grid* grid = parts::ToolGrid();
+    for (int tries = 0; tries < 6 && grid && !eyes_.Button(&cell); tries++) {
+        auto wanted = WidgetCentre(cell);
+        std::optional<engine::vec2> grip;
+        float middle = eyes_.screen().y / 2;
+        for (engine::Object* other : Eyes::ChildrenOf(&grid->gameObject())) {
+            auto at = eyes_.Button(other);
+            if (at && (!grip || std::abs(at->y - middle) < std::abs(grip->y - middle))) grip = at;
+        }
+        if (!wanted || !grip) return false;
+        // Half a screen at most a drag, moving the wanted cell towards where the grip was.
+        float dy = glm::clamp(grip->y - wanted->y, -middle, middle);
+        hand_.Stroke({*grip, {grip->x, grip->y + dy}}, 0.2f);
+        hand_.Watch(0.3f);
     }
     return bool(eyes_.Button(&cell));
 }
@@ -118,7 +114,7 @@ bool Instruments::TakeUp(ToolType kind, std::string& why) {
 
 bool Instruments::PutAway(std::string& why) {
     if (!InHand()) return true;
-    auto cancel = eyes_.Button(parts::CancelButton);
+    auto cancel = eyes_.Button(parts::CancelButton());
     if (!cancel) {
         why = "the cancel button is not on screen while an instrument is in hand";
         return false;

@@ -1,19 +1,26 @@
-// The operation screen's parts as the surgeon knows them: the names of the objects it looks for and taps. They are
-// the screen's and the scene's own names; kept here so that a renamed part is changed in one place.
+// The operation screen's parts and the scene's things as the surgeon knows them: the operation screen's own
+// handles where it keeps them, otherwise the names of the objects. Kept here so that a renamed part is changed in one
+// place.
 #pragma once
 
 #include <string_view>
 
+namespace engine {
+class Grid;
+class Object;
+}  // namespace engine
+
 namespace playtest::parts {
 
-// Widgets of the operation screen.
-inline constexpr std::string_view DrawerHandle = "Arrow";
-inline constexpr std::string_view CancelButton = "toolCancelBtn";
-inline constexpr std::string_view CameraButton = "camMovBtn";
-inline constexpr std::string_view CaseButton = "caseBtn";
-inline constexpr std::string_view Signature = "signName";
-inline constexpr std::string_view SheetClose = "profileCrossBtn";
-inline constexpr std::string_view ExpertButton = "ExpertBtn";
+// Widgets of the operation screen; null while the screen or the part is missing.
+engine::Object* DrawerHandle();
+engine::Object* CancelButton();
+engine::Object* CameraButton();
+engine::Object* CaseButton();
+engine::Object* Signature();
+engine::Object* SheetClose();
+engine::Object* ExpertButton();
+engine::Grid* ToolGrid();
 
 // Things in the scene.
 inline constexpr std::string_view CutLine = "KnifeTarArea";

@@ -119,10 +119,10 @@ bool Surgeon::Staunch() {
 // The case sheet opened, its signature box tapped, a name written in it and the box tapped again.
 bool Surgeon::Sign() {
     if (!PutAway()) return false;
-    auto caseButton = eyes_.Button(parts::CaseButton);
+    auto caseButton = eyes_.Button(parts::CaseButton());
     if (!caseButton) return Fail("the case button is not on screen");
     hand_.Tap(*caseButton);
-    auto box = [&] { return eyes_.Button(parts::Signature); };
+    auto box = [&] { return eyes_.Button(parts::Signature()); };
     if (!hand_.WatchFor([&] { return bool(box()); }, 1)) {
         return Fail(KeyStep() ? "the signature box on the case sheet does not take a tap"
                               : "the signature box stays shut: the operation's key step is not done");

@@ -96,16 +96,17 @@ bool Surgeon::Spread() {
     if (auto ends = eyes_.SeesStrip(*wound))
         across = glm::normalize(vec2(-(ends->second - ends->first).y, (ends->second - ends->first).x));
     float width = eyes_.screen().x;
-    for (int i = 0; i < 6 && !eyes_.Button(parts::CameraButton); i++) {
+    for (int i = 0; i < 6 && !eyes_.Button(parts::CameraButton()); i++) {
         hand_.Spread(*at, across, width * 0.1f, width * 0.8f);
     }
-    if (!eyes_.Button(parts::CameraButton)) return Fail("spreading the retractor does not bring up the camera button");
+    if (!eyes_.Button(parts::CameraButton()))
+        return Fail("spreading the retractor does not bring up the camera button");
     return true;
 }
 
 bool Surgeon::Camera(bool in) {
     if (OperationCamera::IsIn() == in) return true;
-    auto button = eyes_.Button(parts::CameraButton);
+    auto button = eyes_.Button(parts::CameraButton());
     if (!button) return Fail("the camera button is not on screen");
     hand_.Tap(*button);
     if (!hand_.WatchFor([&] { return OperationCamera::IsIn() == in; }, 4)) {

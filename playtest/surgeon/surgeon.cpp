@@ -45,7 +45,7 @@ bool Surgeon::WaitForTheTable() {
     bool up = hand_.WatchFor([] { return UIPlaying::Instance && SelectTool::Instance; }, kTableSeconds);
     if (!up) return Fail("the operation screen does not come up");
     hand_.Watch(1);
-    if (auto close = eyes_.Button(parts::SheetClose)) hand_.Tap(*close);
+    if (auto close = eyes_.Button(parts::SheetClose())) hand_.Tap(*close);
     return true;
 }
 
@@ -109,7 +109,7 @@ bool Surgeon::Attempt(Act step) {
 // The expert does the steps that make up its own list; the surgeon still opens, dives and signs by hand.
 bool Surgeon::ByTheExpert(Act step) {
     if (step == Act::Sign || step == Act::Dive || step == Act::Surface || Optional(step)) return Attempt(step);
-    auto button = eyes_.Button(parts::ExpertButton);
+    auto button = eyes_.Button(parts::ExpertButton());
     if (!button) return Fail("the expert's button is not on screen");
     hand_.Tap(*button);
     auto* expertPanel = UIPlaying::Instance ? UIPlaying::Instance->expertPanel.ifAlive() : nullptr;

@@ -25,6 +25,8 @@ using nlohmann::ordered_json;
 
 constexpr int kLogicFrames = 300, kCutFrames = 60, kDrawings = 10;
 constexpr float kCutUnits = 3;
+// Two points on the chest's skin in the patient's own space, head up its y.
+constexpr engine::vec3 kChestTop{0, 4.1f, 0.9f}, kChestLow{0, 1.1f, 0.9f};
 
 double Millis(Clock::time_point since) {
     return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
@@ -53,8 +55,13 @@ ordered_json CutMillis(Player& player, std::string& note) {
     if (!instruments.TakeUp(ToolType::Knife, note)) return {};
     engine::Object* line = eyes.Showing(parts::CutLine);
     auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
+    engine::Object* patient = SelectTool::Instance ? SelectTool::Instance->patientBody.ifAlive() : nullptr;
+    if (centre.size() < 2 && patient) {
+        // Without a target line, down the middle of the chest from the collarbones.
+        centre = {patient->transform().TransformPoint(kChestTop), patient->transform().TransformPoint(kChestLow)};
+    }
     if (centre.size() < 2) {
-        note = "no cut target line is in view";
+        note = "there is neither a target line nor a patient to cut";
         return {};
     }
     engine::vec3 along = glm::normalize(centre.back() - centre.front()) * kCutUnits;
@@ -67,15 +74,21 @@ ordered_json CutMillis(Player& player, std::string& note) {
     hand.MoveTo(*to);
     double ms = FrameMillis(player, kCutFrames);
     hand.Lift();
+    auto* wounds = SelectTool::Instance ? SelectTool::Instance->knifeWoundContainer.ifAlive() : nullptr;
+    if (Eyes::ChildrenOf(wounds).empty()) {
+        note = "the scalpel's stroke made no wound";
+        return {};
+    }
     return ms;
 }
 
 int Bench(const Options& options) {
     Player player(options);
     ordered_json figures, notes = ordered_json::object();
-    if (!StartAtLevel(player, {0, DiseaseMgr::DiseaseType::Heart_Change, false})) return player.Finish();
+    LevelChoice level{0, DiseaseMgr::DiseaseType::Heart_Change, false};
+    if (!ReachTheTable(player, level)) return player.Finish();
     auto start = Clock::now();
-    for (int i = 0; i < 1200 && !(UIPlaying::Instance && SelectTool::Instance); i++) player.Wait(1);
+    if (!StartFromTheTable(player, level)) return player.Finish();
     double loadMs = Millis(start);
     player.Wait(120);  // the bar is built and the start's routines have run
     figures["logicMs"] = FrameMillis(player, kLogicFrames);

@@ -86,6 +86,10 @@ std::string CheckChoice(const LevelChoice& choice) {
 }
 
 bool StartAtLevel(Player& player, const LevelChoice& choice) {
+    return ReachTheTable(player, choice) && StartFromTheTable(player, choice);
+}
+
+bool ReachTheTable(Player& player, const LevelChoice& choice) {
     WriteSave(player, choice);
     player.StartGame();
     engine::World& world = player.world();
@@ -97,6 +101,11 @@ bool StartAtLevel(Player& player, const LevelChoice& choice) {
         engine::Log::Error("level {}: the game did not reach the main table", choice.level);
         return false;
     }
+    return true;
+}
+
+bool StartFromTheTable(Player& player, const LevelChoice& choice) {
+    engine::World& world = player.world();
     StartLikeTheSlot(world, choice);
     // The run begins in the level's scene, a few frames after it has started.
     auto inLevel = [&] { return world.activeSceneName() != "MainUI" && world.activeSceneName() != "Loading"; };

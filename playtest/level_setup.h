@@ -25,6 +25,9 @@ struct LevelChoice {
 // Writes the save, starts the game, waits for the main table, starts the level and waits for its scene; false,
 // with a logged error, when the game does not get there.
 bool StartAtLevel(Player& player, const LevelChoice& choice);
+// The two halves of that: to the main table, and from it into the level.
+bool ReachTheTable(Player& player, const LevelChoice& choice);
+bool StartFromTheTable(Player& player, const LevelChoice& choice);
 // Why a level or case cannot be chosen, or empty.
 std::string CheckChoice(const LevelChoice& choice);
 

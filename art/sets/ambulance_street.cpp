@@ -105,14 +105,11 @@ Mesh Pavement() {
         pavement.Append(Block({side * (kKerb + 6), 0, kRoad + 0.3f}, {6, 200, 0.3f}, 0.15f, Plastic(0xd3d8dc)));
         pavement.Append(Block({side * kKerb, 0, kRoad + 0.35f}, {0.4f, 200, 0.35f}, 0.15f, Plastic(0xb0b8bf)));
     }
-    // Joints across the pavements, and a zebra crossing to the hospital's doors.
+    // Joints across the pavements.
     for (float side : {-1.0f, 1.0f})
         for (int k = 0; k < 40; ++k)
             pavement.Append(Panel({side * (kKerb + 6), -78 + float(k) * 4, kRoad + 0.61f}, {0, 0, 1}, {1, 0, 0},
                                   {0.06f, 6}, Plastic(0xbfc6cc)));
-    for (int k = 0; k < 7; ++k)
-        pavement.Append(
-            Panel({-10.5f + float(k) * 3.5f, 0, kRoad + 0.02f}, {0, 0, 1}, {0, 1, 0}, {0.9f, 3.2f}, Plastic(0xf4f7fa)));
     Mesh grass = Grid(
         2, 2, [](float u, float v) { return glm::vec3((u - 0.5f) * 300, (v - 0.5f) * 400, kRoad - 0.05f); },
         Cloth(0x9fd36a));

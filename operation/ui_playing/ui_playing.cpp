@@ -23,6 +23,7 @@ void UIPlaying::Bind(engine::Fields& fields) {
     BindVitals(fields);
     BindClockAndResult(fields);
     BindFeedback(fields);
+    BindCaseSheet(fields);
     fields("uiCamera", uiCamera);
     fields("toolCamera", toolCamera);
     fields("toolContainer", toolContainer);
@@ -162,7 +163,10 @@ void UIPlaying::StartVitals() {
 }
 
 // The buttons are wired with the tool bar; the clock and its registry switches are set up here.
-void UIPlaying::InitAllButton() { InitClock(); }
+void UIPlaying::InitAllButton() {
+    InitClock();
+    InitCaseSheetButtons();
+}
 
 void UIPlaying::SubscribePanels() {
     UIManager* ui = UIManager::Instance.ifAlive();

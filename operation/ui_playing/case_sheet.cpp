@@ -41,6 +41,7 @@ constexpr const char* kPhotoPath = "CaseSheet/Sheet/Profile/Photo";
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kPulseLow = 0.9f, kPulseHigh = 1.1f, kPulseSeconds = 0.3f;
 constexpr uint32_t kInk = 0x000000ff;
+constexpr int kTargetMargin = 24;  // round the finding, each side together
 constexpr int kPhotos = 12;  // one for each patient model
 constexpr int kTrainingProfileDepth = 99, kTrainingBlockerDepth = 98;
 
@@ -263,7 +264,14 @@ void UIPlaying::ShowDiagnosis() {
         sprite->SetSpriteName(kFinding[type]);
         sprite->MakePixelPerfect();
     }
-    if (target) target->transform().SetLocalPosition(at);
+    if (!target) return;
+    target->transform().SetLocalPosition(at);
+    auto frame = target->GetComponent<engine::Sprite>();
+    auto sprite = finding->GetComponent<engine::Sprite>();
+    if (frame && sprite) {
+        int side = std::max(sprite->width(), sprite->height()) + kTargetMargin;
+        frame->SetDimensions(side, side);
+    }
 }
 
 // Closing between the two signature taps ends the signing and undoes the zoom, so that the sheet opens again

@@ -42,8 +42,9 @@ constexpr float kOpenSeconds = 0.2f;
 constexpr float kPulseLow = 0.9f, kPulseHigh = 1.1f, kPulseSeconds = 0.3f;
 constexpr uint32_t kInk = 0x000000ff;
 constexpr int kTargetMargin = 24;  // round the finding, each side together
-constexpr int kPhotos = 12;  // one for each patient model
+constexpr int kPhotos = 12;        // one for each patient model
 constexpr int kTrainingProfileDepth = 99, kTrainingBlockerDepth = 98;
+constexpr int kSurtureFinishStep = 24, kCTResultStep = 30;  // the tutorial's steps that lead to the sheet
 
 // The picture of the finding on the CT film for each case, in case order; the amputations show none.
 constexpr std::array<std::string_view, 28> kFinding{"xin_red",
@@ -76,6 +77,13 @@ constexpr std::array<std::string_view, 28> kFinding{"xin_red",
                                                     "foreign_body"};
 
 int Level() { return DataManager::Instance->curLevelIndex; }
+
+// The tutorial overlay's step, or 0 without an overlay.
+int TutorialStep() {
+    UIManager* ui = UIManager::Instance.ifAlive();
+    auto* overlay = ui ? dynamic_cast<const TutorialOverlay*>(ui->tutorialPanel.ifAlive()) : nullptr;
+    return overlay ? overlay->CurrentStep() : 0;
+}
 bool Training() { return Level() == UIPlaying::TrainingLevelA || Level() == UIPlaying::TrainingLevelB; }
 
 // The organ that the finding lies on: its own name without "_red", a lobe's whole organ, or the stomach or colon
@@ -191,7 +199,8 @@ void UIPlaying::OnCaseBtnClick(ButtonBase* btnBase) {
     if (signBoxCollider) signBoxCollider->SetEnabled(true);
     StopCaseBtnTweenScale();
     UIManager* ui = UIManager::Instance.ifAlive();
-    if (Level() == TrainingLevelB && ui && ui->tutorialPanel) {
+    int step = TutorialStep();
+    if (Level() == TrainingLevelB && step == kSurtureFinishStep) {
         if (profile) {
             if (auto panel = profile->GetComponent<engine::Panel>()) panel->SetDepth(kTrainingProfileDepth);
         }
@@ -199,7 +208,12 @@ void UIPlaying::OnCaseBtnClick(ButtonBase* btnBase) {
         Platform::Flurry_TutorialStep("SignName");
         DataManager::Instance->SetisKeyStepFinish(true);
         if (btnBase) btnBase->gameObject().SetActive(false);
+        if (signName && signName->transform().childCount() > 0) signName->transform().GetChild(0)->SetActive(false);
     }
+    // The CT training's nurse tells the result with the tutorial overlay; the step is reported here. The bed game
+    // recorded its result just before it opened the sheet.
+    if (Level() == -2 && step == kCTResultStep)
+        Platform::Flurry_TutorialStep(DataManager::Instance->winCTGame ? "CT_Finish" : "CT_Fail");
     if (SelectTool* registry = SelectTool::Instance.ifAlive()) registry->DisableToolCamera();
     canTimerWork = b_SinglerTimer = false;
     if (caseBtn) {

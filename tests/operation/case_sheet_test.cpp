@@ -7,6 +7,7 @@
 #include "operation_world.h"
 #include "platform/render/texture.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/widget_collider.h"
 
 namespace tests {
@@ -117,6 +118,33 @@ TEST(CaseSheet, ClosingBetweenTheTwoTapsEndsTheSigningAndUndoesTheZoom) {
     p.OnSignNameClick(nullptr);
     EXPECT_TRUE(p.canSign);
     EXPECT_TRUE(p.canResponse);
+}
+
+// The training operation's tutorial leads to the sheet after the stitches: the sheet then lies above the blocker
+// and the key step counts as done, so that the surgeon can sign at once.
+class TutorialAt : public UIPanelFunc, public TutorialOverlay {
+public:
+    bool ContinueButtonShown() const override { return false; }
+    int CurrentStep() const override { return step; }
+    int step = 0;
+};
+
+TEST(CaseSheet, TheTrainingTutorialsStitchedStepOpensTheSheetAboveTheBlockerReadyToSign) {
+    OperationWorld w(10);
+    w.LoadOperation();
+    w.data().curLevelIndex = UIPlaying::TrainingLevelB;  // the training's tool list needs its donor organ
+    UIPlaying& p = w.playing();
+    auto overlay = w.world.CreateObject("Tutorial")->AddComponent<TutorialAt>();
+    w.ui().tutorialPanel = overlay;
+    p.OnCaseBtnClick(nullptr);
+    EXPECT_FALSE(w.data().isKeyStepFinish());
+    p.OnProfileCrossBtnClick(nullptr);
+    overlay->step = 24;
+    p.OnCaseBtnClick(nullptr);
+    EXPECT_TRUE(w.data().isKeyStepFinish());
+    EXPECT_EQ(p.profile->GetComponent<engine::Panel>()->depth(), 99);
+    EXPECT_EQ(w.ui().GetDisablePanelDepth(), 98);
+    EXPECT_TRUE(SignatureTakesTaps(p));
 }
 
 TEST(CaseSheet, TheTextureHasAPixelForEveryDevicePixelOfTheBox) {

@@ -59,7 +59,7 @@ TEST(CaseSheet, LevelFourAndTheArrivalScenesStartWithTheSheetClosed) {
     four.LoadOperation();
     EXPECT_FALSE(SheetOpen(four.playing()));
     OperationWorld ambulance(10);
-    ambulance.Camera(OperationCamera::ScenceName::Ambulance);
+    ambulance.Camera(OperationCamMov::ScenceName::Ambulance);
     ambulance.LoadOperation();
     EXPECT_FALSE(SheetOpen(ambulance.playing()));
 }

@@ -46,12 +46,14 @@ TEST(ToolBar, ACellTakesItsInstrumentUpAndStandsOutUntilTheCancelPutsItAway) {
     EXPECT_EQ(SelectTool::Instance->ToolIndex(), 2);
     EXPECT_TRUE(SelectTool::Instance->curTool);
     EXPECT_FLOAT_EQ(w.cellX(2), UIPlaying::CellShift);
+    EXPECT_EQ(w.playing().btnSpriteList[2]->spriteName(), UIPlaying::SelectedToolBtnSpriteName);
     EXPECT_TRUE(w.playing().toolCancelBtn->activeInHierarchy());
     // Tapping it again takes up a new instrument and keeps the cell out; another cell moves the first one back.
     w.playing().OnSelectToolBtnClick(w.cell(2));
     EXPECT_FLOAT_EQ(w.cellX(2), UIPlaying::CellShift);
     w.playing().OnSelectToolBtnClick(w.cell(4));
     EXPECT_FLOAT_EQ(w.cellX(2), 0);
+    EXPECT_EQ(w.playing().btnSpriteList[2]->spriteName(), UIPlaying::OriToolBtnSpriteName);
     w.playing().OnToolCancelBtnClick();
     EXPECT_FLOAT_EQ(w.cellX(4), 0);
     EXPECT_FALSE(SelectTool::Instance->curTool);

@@ -8,6 +8,7 @@
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"
+#include "platform/animation/method_registry.h"
 #include "platform/render/camera.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/log.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/world.h"
 
 ENGINE_COMPONENT(OperationCamMov);
+ENGINE_METHOD(OperationCamMov, StartAniFinish);
 
 namespace {
 

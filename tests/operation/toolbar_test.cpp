@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/button_base.h"
+#include "operation/prepare_disease.h"
 #include "operation/ui_playing_arrow.h"
 #include "operation_world.h"
 #include "platform/scene/transform.h"
@@ -149,6 +150,23 @@ TEST(EnergyClock, ItCountsDownToTheNextEnergyRestartsWhenTheClockGoesBackAndHide
     EXPECT_EQ(label.text(), "10:00");
     EXPECT_EQ(data.LastGiveEnergyTime(), DataManager::TimeSec::LocalTime());
     EXPECT_EQ(data.EnergyNum(), 7);
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+TEST(ToolBar, TheReplacementOrganJoinsTheBarWithACellOfItsOwn) {
+    Bar w;
+    w.Write("templates/Tools/Organ/Heart.yaml", "components:\n  - GenerateToolByName: {toolName: ZZHeart}\n");
+    DiseaseMgr::Instance->curDiseaseType = DiseaseMgr::DiseaseType::Heart_Change;
+    SelectTool::Instance->gameObject().AddComponent<PrepareDisease>();
+    w.Frames(3);
+    ASSERT_EQ(SelectTool::Instance->toolList.size(), size_t(SelectTool::SceneToolCount + 1));
+    EXPECT_EQ(SelectTool::Instance->toolList.back()->transform().parent(), SelectTool::Instance->gameObject().handle());
+    EXPECT_EQ(w.grid().childCount(), SelectTool::SceneToolCount + 2);
 }
 
 }  // namespace

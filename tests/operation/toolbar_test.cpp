@@ -35,7 +35,8 @@ TEST(ToolBar, ACellForEachInstrumentWithItsNameAndNoneAddedOnARebuild) {
     EXPECT_EQ(names,
               (std::vector<std::string>{"FORCEPS", "NARCOSIS", "SCALPEL", "RETRACTOR", "NEEDLE", "GAUZE", "STYPTIC",
                                         "LASER", "HAMMER", "FORCEPS", "SAW", "AED", "POWER SAW", "POWER DRILL"}));
-    // The cells lie one under another, 140 apart.
+    // The cells rest at their full size (their press feedback waits for a press), one under another, 140 apart.
+    for (auto& cell : w.playing().btnFuncList) EXPECT_EQ(cell->transform().localScale(), engine::vec3(1));
     EXPECT_FLOAT_EQ(w.cell(0).transform().localPosition().y - w.cell(1).transform().localPosition().y, 140);
     w.playing().AdaptToolNumber();
     EXPECT_EQ(w.grid().childCount(), SelectTool::SceneToolCount + 1);

@@ -166,6 +166,8 @@ void SelectTool::ChooseOrganMaterial() {
 // The patient mapping and the organ rectangle are read here by the target lines.
 engine::Routine SelectTool::ReadMapping() {
     co_await engine::EndOfFrame();
+    ParsePatientOperationPos(DiseaseMgr::Instance->patientIndex);
+    GetOrganRect();
     UPdateToolEquipState();
 }
 

@@ -110,6 +110,7 @@ void UIPlaying::PanelStart() {
     StartVitals();
     InitAllButton();
     StartToolBar();
+    DrawStomachTarArea();
     canResponse = true;
     b_SinglerTimer = b_SingleBleeding = true;
     PrepareTutorial();

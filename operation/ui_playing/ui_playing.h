@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ namespace engine {
 class Camera;
 class Grid;
 class Label;
+class Mesh;
+class MeshFilter;
 class ScrollView;
 class Sprite;
 class WidgetCollider;
@@ -186,6 +189,13 @@ public:
     engine::Handle<UIPanelFunc> sbTutorial;
     OnCamBtnClick OnMovInBtnClick;
     OnCamOutBtnClick OnMovOutBtnClick;
+
+    // --- Target strips (target_strips.cpp): a strip laid on the surfaces under a world line, moving the holder's
+    // object to its middle; `isWound` gives it a fresh cut's lips and a width that grows with its length.
+    static std::shared_ptr<engine::Mesh> DrawMesh(engine::MeshFilter& meshFilter, engine::vec3 startWolrdPos,
+                                                  engine::vec3 endWorldPos, float woundWidth, bool isWound, int layer);
+    void DrawStomachTarArea();
+    engine::Handle<engine::Object> stomachTarArea;
 
     // --- Vitals.
     float startHealth = StartHealth, curHealth = StartHealth, oldHealthVal = 0, displayCurHealthCtl = 0;

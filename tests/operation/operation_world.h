@@ -16,6 +16,7 @@
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/data/scenes.h"
 #include "platform/data/templates.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/ui_root.h"
@@ -94,6 +95,8 @@ public:
     }
     // Only the operation screen, under a widget root of its own: enough for the vitals, the clock and the result.
     void StartScreenOnly() {
+        // Level 1's screen lays its stomach strip by rays when it starts.
+        if (!world.Find<engine::Physics>()) world.Provide(std::make_unique<engine::Physics>());
         auto root = world.CreateObject("UI Root");
         root->AddComponent<engine::UIRoot>();
         world.CreateObject("UIPlaying", root)->AddComponent<UIPlaying>();

@@ -143,7 +143,6 @@ TEST(TargetStrip, ALineOnTheSkinGivesAStripOfItsWidthAtItsMiddle) {
 TEST(TargetStrip, ASlowDeviceGetsNoStrips) {
     for (bool slow : {false, true}) {
         OperationWorld w(1);
-        w.world.Provide(std::make_unique<engine::Physics>());
         w.world.device().systemMemoryMB = slow ? 300 : 4096;
         w.StartScreenOnly();
         EXPECT_EQ(bool(w.playing().stomachTarArea), !slow);

@@ -1,0 +1,128 @@
+// The inside of the patient as the camera sees it from straight above: the diseased organ, its cut points, and
+// the laser at work. The pictures land beside the test program (inside_*.png).
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "../operation/operation_world.h"
+#include "body/cut_point.h"
+#include "body/heart.h"
+#include "platform/animation/animation_system.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl.h"
+#include "platform/render/gl_context.h"
+#include "platform/render/render_service.h"
+#include "platform/render/screenshot.h"
+#include "platform/scene/log.h"
+#include "tools/lazer_func.h"
+
+namespace tests {
+namespace {
+
+using Case = DiseaseMgr::DiseaseType;
+
+// Where each dive arrives, in the reference body's local (x, y); the camera looks down from y 21.3.
+engine::vec3 Above(float x, float y) { return {-85 + x, 21.3f, 45.5f - y}; }
+
+class InsideView : public ::testing::Test {
+protected:
+    void Open(Case disease, engine::vec3 camera) {
+        engine::Log::ResetErrorCount();
+        engine::GlContext::Offscreen(480, 800);
+        glDisable(GL_SCISSOR_TEST);
+        w.world.Provide(std::make_unique<engine::Physics>());
+        w.world.Provide(std::make_unique<engine::AnimationSystem>());
+        w.world.Provide(std::make_unique<engine::RenderService>());
+        DiseaseMgr::Instance->curDiseaseType = disease;
+        w.LoadOperation();
+        // Until the camera's own component dives in, a stand-in says that the camera is inside.
+        w.world.CreateObject("Dive")->AddComponent<FakeCamera>()->isIn = true;
+        auto rig = w.world.FindObject("Camera Rig");
+        rig->transform().SetPosition(camera);
+        rig->transform().SetEulerAngles({90, 180, 0});
+        w.Frames(3);
+    }
+    engine::Picture Shot(const std::string& name) {
+        engine::Picture p = engine::ReadScreen(0, 0, 480, 800);
+        engine::SavePng(p, (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string());
+        return p;
+    }
+    OperationWorld w{10, 1};
+};
+
+// Every cut point of the organs that can be cut in a case is in view and at least 40 pixels across.
+TEST_F(InsideView, TheHeartsCutPointsAreInViewAndLargeEnoughToAimAt) {
+    Open(Case::Heart_Change, Above(0, 73.8f));
+    Shot("inside_chest.png");
+    EXPECT_EQ(engine::Log::errorCount(), 0);
+    engine::Camera& camera = *engine::Camera::main();
+    auto points = w.world.FindObjectsOfType<CutPoint>();
+    int seen = 0;
+    for (auto& point : points) {
+        if (point->organBaseScript.ifAlive() != w.world.FindObject("Heart")->GetComponent<Heart>().ifAlive()) continue;
+        engine::vec3 centre = point->transform().position();
+        engine::vec3 a = camera.WorldToScreenPoint(centre - engine::vec3(0.5f, 0, 0));
+        engine::vec3 b = camera.WorldToScreenPoint(centre + engine::vec3(0.5f, 0, 0));
+        EXPECT_GE(std::abs(b.x - a.x), 40) << point->gameObject().path();
+        EXPECT_GT(a.x, 0);
+        EXPECT_LT(b.x, 480);
+        seen++;
+    }
+    EXPECT_EQ(seen, 2);
+}
+
+// The whole heart change inside: the laser burns along a cut point until the old heart comes off, and the carrier
+// drops the new heart, which snaps into the old one's place as the operation's key step.
+TEST_F(InsideView, TheLaserTakesTheOldHeartOutAndTheNewOneSnapsIn) {
+    std::filesystem::remove(w.folder / "templates/Tools/Lazer.yaml");
+    Open(Case::Heart_Change, Above(0, 73.8f));
+    w.world.FindObject("TutorialBone")->SetActive(false);  // the hammer has broken the ribs
+    SelectTool& registry = *SelectTool::Instance;
+    auto index = [&](const std::string& name) {
+        for (size_t i = 0; i < registry.toolList.size(); i++)
+            if (registry.toolList[i]->name().starts_with(name)) return int(i);
+        return -1;
+    };
+    registry.SetToolIndex(index("Lazer"));
+    w.Frames(2);
+    engine::Camera& camera = *engine::Camera::main();
+    Heart& heart = *w.world.FindObject("Heart")->GetComponent<Heart>();
+    engine::vec3 point = camera.WorldToScreenPoint(heart.transform().Find("CutPoint")->transform().position());
+    engine::vec2 finger(point.x + 50, point.y);  // the beam burns 50 pixels left of the finger
+    w.playing().CanToolUsed = true;
+    w.world.input().FingerDown(0, finger);
+    w.Frames(2);
+    for (int i = 0; i < 40; i++) {
+        w.world.input().FingerMove(0, finger + engine::vec2(float(i % 20) - 10, 0));
+        w.Frames(1);
+    }
+    Shot("inside_laser.png");
+    w.Seconds(2.6f);
+    EXPECT_TRUE(heart.isCutOff);
+    EXPECT_EQ(w.playing().LoseHealthVal(), LazerFunc::CostBleeding + Heart::CutOffBleeding);  // right touch, cut-off
+    w.world.input().FingerUp(0, finger);
+    w.Frames(2);
+    w.playing().CanToolUsed = false;
+    w.Seconds(1);
+    Shot("inside_heart_out.png");
+
+    registry.SetToolIndex(index("Heart"));
+    w.Frames(2);
+    engine::vec3 place = camera.WorldToScreenPoint(registry.heartOriPos);
+    w.playing().CanToolUsed = true;
+    w.world.input().FingerDown(0, engine::vec2(place));
+    w.Frames(3);
+    w.playing().CanToolUsed = false;
+    w.world.input().FingerUp(0, engine::vec2(place));
+    w.Seconds(1);
+    EXPECT_TRUE(w.data().isKeyStepFinish());
+    auto replacement = w.world.FindObject("Heart");
+    ASSERT_TRUE(replacement);
+    EXPECT_LT(glm::distance(replacement->transform().position(), registry.heartOriPos), 0.01f);
+    Shot("inside_new_heart.png");
+    EXPECT_EQ(engine::Log::errorCount(), 0);
+}
+
+}  // namespace
+}  // namespace tests

@@ -30,5 +30,5 @@ void BadOrgan::Update() {
         if (curDark > High) t = -1;
         if (curDark < Low) t = 1;
     }
-    if (meshRenderer) meshRenderer->material().SetFloat("_Dark", curDark);
+    if (meshRenderer && meshRenderer->sharedMaterial()) meshRenderer->material().SetFloat("_Dark", curDark);
 }

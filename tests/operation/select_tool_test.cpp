@@ -44,10 +44,9 @@ TEST(OperationScene, ItSpawnsThePatientOfTheCaseAndOrdersTheBarForARegularLevel)
     EXPECT_EQ(body->layer(), 12);
     EXPECT_TRUE(body->GetComponent<engine::MeshCollider>());
     EXPECT_EQ(patient.transform().Find("Shorts")->layer(), 29);
-    EXPECT_EQ(BarNames(),
-              (std::vector<std::string>{"Heart(Clone)", "TweezersCutton", "Syrine", "Knife", "Retractor", "Needle",
-                                        "Bandage", "Spray", "Lazer", "Hammer", "Tweezers", "Saw", "ChuChan",
-                                        "zhuanlun1", "Drill"}));
+    EXPECT_EQ(BarNames(), (std::vector<std::string>{"Heart(Clone)", "TweezersCutton", "Syrine", "Knife", "Retractor",
+                                                    "Needle", "Bandage", "Spray", "Lazer", "Hammer", "Tweezers", "Saw",
+                                                    "ChuChan", "zhuanlun1", "Drill"}));
     EXPECT_EQ(Registry().AEDIndex, 12);
     EXPECT_EQ(Registry().toolMap, (std::vector<int>{3, 2, 1, 7, 6, 13, 14}));
     EXPECT_TRUE(Registry().knifeWoundContainer && Registry().wrongOptBloodContainer);

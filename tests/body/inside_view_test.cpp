@@ -9,6 +9,7 @@
 #include "body/heart.h"
 #include "platform/animation/animation_system.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/raycast_hit.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
 #include "platform/render/gl_context.h"
@@ -71,6 +72,53 @@ TEST_F(InsideView, TheHeartsCutPointsAreInViewAndLargeEnoughToAimAt) {
     }
     EXPECT_EQ(seen, 2);
 }
+
+// From each case's dive, with the ribs gone, the cut points of the organ to take out are in view, at least 40
+// pixels across, and the first thing that a ray through their middle meets.
+struct Dive {
+    const char* name;
+    Case disease;
+    float x, y;
+    const char* organ;
+};
+
+class DiveView : public InsideView, public ::testing::WithParamInterface<Dive> {};
+
+TEST_P(DiveView, TheCutPointsOfTheCaseAreInViewAndUncovered) {
+    const Dive& d = GetParam();
+    Open(d.disease, Above(d.x, d.y));
+    w.world.FindObject("TutorialBone")->SetActive(false);
+    w.Frames(1);
+    Shot(std::string("inside_") + d.name + ".png");
+    engine::Camera& camera = *engine::Camera::main();
+    auto organ = w.world.FindObject(d.organ);
+    ASSERT_TRUE(organ);
+    int seen = 0;
+    for (auto& point : w.world.FindObjectsOfType<CutPoint>()) {
+        if (!point->transform().IsChildOf(*organ)) continue;
+        engine::vec3 centre = point->transform().position();
+        engine::vec3 a = camera.WorldToScreenPoint(centre - engine::vec3(0.5f, 0, 0));
+        engine::vec3 b = camera.WorldToScreenPoint(centre + engine::vec3(0.5f, 0, 0));
+        EXPECT_GE(std::abs(b.x - a.x), 40);
+        EXPECT_TRUE(a.x > 0 && b.x < 480 && a.y > 0 && a.y < 800) << a.x << ", " << a.y;
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(camera.ScreenPointToRay(engine::vec2((a + b) / 2.0f)), hit));
+        EXPECT_EQ(hit.object.ifAlive(), &point->gameObject()) << "covered by " << hit.object->path();
+        seen++;
+    }
+    EXPECT_GE(seen, 1);
+    EXPECT_EQ(engine::Log::errorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DiveView,
+                         ::testing::Values(Dive{"kidney", Case::KidneyLeft_Excise, 1.7f, 64.2f, "KidneyLeft"},
+                                           Dive{"kidney_right", Case::KidneyRight_Change, -1.7f, 64.2f, "KidneyRight"},
+                                           Dive{"gallbladder", Case::GallBladder_Excise, 1.7f, 64.2f, "Gallbladder"},
+                                           Dive{"appendix", Case::Appendix_Excise, 3.4f, 56.7f, "Appendix"},
+                                           Dive{"stomach", Case::Stomach_Change, -0.9f, 65.1f, "Stomach"},
+                                           Dive{"liver", Case::LiverLeft_Cut, 2.9f, 66.6f, "LiverLeft"},
+                                           Dive{"lung", Case::LungRightMin_Cut, -4.3f, 71.4f, "LungRightMin"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The whole heart change inside: the laser burns along a cut point until the old heart comes off, and the carrier
 // drops the new heart, which snaps into the old one's place as the operation's key step.

@@ -55,7 +55,6 @@ protected:
 // Every cut point of the organs that can be cut in a case is in view and at least 40 pixels across.
 TEST_F(InsideView, TheHeartsCutPointsAreInViewAndLargeEnoughToAimAt) {
     Open(Case::Heart_Change, Above(0, 73.8f));
-    Shot("inside_chest.png");
     EXPECT_EQ(engine::Log::errorCount(), 0);
     engine::Camera& camera = *engine::Camera::main();
     auto points = w.world.FindObjectsOfType<CutPoint>();
@@ -71,6 +70,21 @@ TEST_F(InsideView, TheHeartsCutPointsAreInViewAndLargeEnoughToAimAt) {
         seen++;
     }
     EXPECT_EQ(seen, 2);
+    // The diseased heart darkens as it pulses: 1.6 s on, its darkness is near the top of its sweep.
+    w.world.FindObject("TutorialBone")->SetActive(false);
+    engine::vec3 middle = camera.WorldToScreenPoint(w.world.FindObject("Heart")->transform().position());
+    auto brightness = [&](const engine::Picture& p) {
+        int sum = 0;
+        for (int dx = -20; dx <= 20; dx += 4) {
+            uint32_t c = p.At(int(middle.x) + dx, int(middle.y)) >> 8;
+            sum += int(c >> 16 & 0xff) + int(c >> 8 & 0xff) + int(c & 0xff);
+        }
+        return sum;
+    };
+    w.Frames(1);
+    int before = brightness(Shot("inside_chest.png"));
+    w.Seconds(1.6f);
+    EXPECT_LT(brightness(Shot("inside_chest_dark.png")), before * 0.85);
 }
 
 // From each case's dive, with the ribs gone, the cut points of the organ to take out are in view, at least 40
@@ -119,6 +133,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiveView,
                                            Dive{"liver", Case::LiverLeft_Cut, 2.9f, 66.6f, "LiverLeft"},
                                            Dive{"lung", Case::LungRightMin_Cut, -4.3f, 71.4f, "LungRightMin"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The spleen lies loose in the throw container: with an instrument in hand the finger cannot move it; with the
+// hand empty a drag flicks it away, which takes it out and completes its case.
+TEST_F(InsideView, AFingerFlicksTheSpleenOutOnlyWithTheHandEmpty) {
+    Open(Case::Spleen_Excise, Above(-3.8f, 66));
+    engine::Camera& camera = *engine::Camera::main();
+    auto spleen = w.world.FindObject("ReferenceBody/Throw/pi");
+    engine::vec3 start = spleen->transform().position();
+    engine::vec2 at(camera.WorldToScreenPoint(start));
+    auto drag = [&] {
+        w.world.input().FingerDown(0, at);
+        w.Frames(1);
+        for (int i = 1; i <= 10; i++) {
+            w.world.input().FingerMove(0, at + engine::vec2(0, -8.0f * float(i)));
+            w.Frames(1);
+        }
+        w.world.input().FingerUp(0, at + engine::vec2(0, -80));
+        w.Seconds(1);
+    };
+    SelectTool::Instance->SetToolIndex(0);
+    drag();
+    EXPECT_EQ(spleen->transform().position(), start);
+    w.playing().OnToolCancelBtnClick();
+    drag();
+    EXPECT_GT(glm::distance(spleen->transform().position(), start), 3);
+    EXPECT_TRUE(w.data().isKeyStepFinish());
+}
 
 // The whole heart change inside: the laser burns along a cut point until the old heart comes off, and the carrier
 // drops the new heart, which snaps into the old one's place as the operation's key step.

@@ -17,7 +17,6 @@
 #include "platform/render/model.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
-#include "platform/scene/registry.h"
 #include "platform/scene/world.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "body/kidney.h"
 #include "body/lung.h"
 #include "body/new_heart.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace tests {
@@ -267,6 +268,46 @@ TEST_F(Organs, DiseasedOrgansPulseInStep) {
     EXPECT_NEAR(low, BadOrgan::Low, 0.01f);
     EXPECT_NEAR(high, BadOrgan::High, 0.01f);
 }
+
+// The reference body's organs take their case's look at the end of the first frame: the diseased or the ghost
+// model, and cut points only where the laser is meant to cut.
+struct Look {
+    Case disease;
+    const char* organ;
+    const char* mesh;  // the model it shows
+    bool cutPoint;
+};
+
+class ReferenceBodyLook : public ::testing::TestWithParam<Look> {};
+
+TEST_P(ReferenceBodyLook, EachOrganShowsItsCasesLook) {
+    const Look& l = GetParam();
+    OperationWorld w(10);
+    DiseaseMgr::Instance->curDiseaseType = l.disease;
+    w.LoadOperation();
+    w.Frames(2);
+    auto organ = w.world.FindObject(std::string("ReferenceBody/") + l.organ);
+    ASSERT_TRUE(organ);
+    auto model = organ->GetComponent<engine::MeshFilter>();
+    if (!model) model = organ->transform().GetChild(0)->GetComponent<engine::MeshFilter>();
+    EXPECT_EQ(model->sharedMesh->name, std::string("models/inside/body.glb#") + l.mesh);
+    EXPECT_EQ(bool(organ->transform().Find("CutPoint")), l.cutPoint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReferenceBodyLook,
+                         ::testing::Values(Look{Case::Heart_Change, "Heart", "HeartBad", true},
+                                           Look{Case::Appendix_Excise, "Heart", "Heart", false},
+                                           Look{Case::KidneyLeft_Excise, "KidneyLeft", "KidneyLeftBad", true},
+                                           Look{Case::KidneyLeft_Excise, "KidneyRight", "KidneyRight", false},
+                                           Look{Case::KidneyLeft_Excise, "Liver/LiverLeft", "LiverLeftGhost", false},
+                                           Look{Case::KidneyLeft_Excise, "Gallbladder", "GallbladderGhost", true},
+                                           Look{Case::LiverLeft_Cut, "Liver/LiverLeft", "LiverLeftBad", true},
+                                           Look{Case::LiverLeft_Cut, "Liver/LiverRight", "LiverRight", false},
+                                           Look{Case::Pancreas_Excise, "Stomach", "StomachGhost", false},
+                                           Look{Case::Pancreas_Excise, "Throw/yixian", "PancreasBad", false},
+                                           Look{Case::Stomach_Change, "Stomach", "StomachBad", true},
+                                           Look{Case::LungLeft_Excise, "LungLeft/LungLeftMin", "LungLeftMinBad", true},
+                                           Look{Case::Brain_Change, "Throw/Brain", "BrainLeftBad", false}));
 
 }  // namespace
 }  // namespace tests

@@ -55,9 +55,17 @@ void OrganBase::Start() {
     StartRoutine(AfterFirstFrame());
 }
 
+// Only the diseased organ shows its rings; a healthy one can still be cut where its rings would be, at a cost.
 engine::Routine OrganBase::AfterFirstFrame() {
     co_await engine::EndOfFrame();
     DisableOperate();
+    if (diseased_) co_return;
+    engine::Transform& t = transform();
+    for (int i = 0; i < t.childCount(); i++) {
+        auto child = t.GetChild(i);
+        auto ring = child->name() == kCutPointName ? child->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (ring) ring->SetEnabled(false);
+    }
 }
 
 void OrganBase::Update() {
@@ -142,6 +150,7 @@ void OrganBase::ShowDiseased(engine::Object& part) {
     if (!renderer) return;
     SwapMesh(part, "Bad");
     renderer->SetSharedMaterial(badOrganMat);
+    diseased_ = true;
     if (!part.GetComponent<BadOrgan>()) part.AddComponent<BadOrgan>();
 }
 

@@ -1,7 +1,8 @@
 // The base of every organ of the reference body.
 //
 // When it starts an organ loads the diseased material, runs its own set-up and keeps its place; at the end of that
-// frame it takes the look of the current case (diseased, ghost, or out of reach with its cut points gone). Every
+// frame it takes the look of the current case (diseased, ghost, or out of reach with its cut points gone); only a
+// diseased organ shows the rings of its cut points. Every
 // 20th frame it runs its own checks and drops out of the world once it has fallen below height -20.
 //
 // The laser cuts an organ by writing `CutTime`: past 3 seconds the organ comes off once. Coming off throws it out
@@ -77,4 +78,5 @@ protected:
 private:
     engine::Routine AfterFirstFrame();
     void Throw();
+    bool diseased_ = false;
 };

@@ -196,7 +196,8 @@ TEST_F(InsideView, TheLaserTakesTheOldHeartOutAndTheNewOneSnapsIn) {
     w.Seconds(1);
     Shot("inside_heart_out.png");
 
-    registry.SetToolIndex(index("Heart"));
+    int carrier = index("Heart");
+    registry.SetToolIndex(carrier);
     w.Frames(2);
     engine::vec3 place = camera.WorldToScreenPoint(registry.heartOriPos);
     w.playing().CanToolUsed = true;
@@ -209,6 +210,8 @@ TEST_F(InsideView, TheLaserTakesTheOldHeartOutAndTheNewOneSnapsIn) {
     auto replacement = w.world.FindObject("Heart");
     ASSERT_TRUE(replacement);
     EXPECT_LT(glm::distance(replacement->transform().position(), registry.heartOriPos), 0.01f);
+    EXPECT_FALSE(registry.toolList[size_t(carrier)]->activeSelf());  // its cell leaves the bar
+    EXPECT_FALSE(registry.curTool);
     Shot("inside_new_heart.png");
     EXPECT_EQ(engine::Log::errorCount(), 0);
 }

@@ -10,6 +10,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
 #include "tools/heart_tool.h"
 #include "tools/lazer_func.h"
 #include "tools/mark_merger.h"
@@ -115,6 +116,17 @@ TEST_F(OverTheBody, BurnMarksFollowTheBeamAtASpacing) {
     EXPECT_EQ(container->transform().childCount(), 1);
     Hold({-2.5f, 5.6f, 1}, 0.2f);
     EXPECT_EQ(container->transform().childCount(), 2);
+}
+
+// A weak device draws the beam as a plain line; the cut works the same.
+TEST_F(OverTheBody, AWeakDeviceDrawsAPlainBeamThatCutsAllTheSame) {
+    w.world.device().systemMemoryMB = 300;
+    auto& laser = Take<LazerFunc>(ToolType::Lazer);
+    w.playing().CanToolUsed = true;
+    Hold({3, 6, 0}, 0.5f, true);
+    ASSERT_TRUE(laser.lowEffectLineRenderer);
+    EXPECT_EQ(laser.lowEffectLineRenderer->positions.back(), laser.endPos);
+    EXPECT_NEAR(right->CutTime(), 0.5f, 0.05f);
 }
 
 // The carrier drops the organ only when the finger lifts from the operating area, 4 in front of the camera from

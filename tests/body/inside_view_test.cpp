@@ -161,6 +161,28 @@ TEST_F(InsideView, AFingerFlicksTheSpleenOutOnlyWithTheHandEmpty) {
     EXPECT_TRUE(w.data().isKeyStepFinish());
 }
 
+// In the liver change the finger flicks the whole liver out once the ribs are gone; its middle part pays for the
+// drag and for coming off, and the new liver may come in.
+TEST_F(InsideView, InTheLiverChangeTheFingerFlicksTheLiverOut) {
+    Open(Case::Liver_Change, Above(1, 68.6f));
+    w.world.FindObject("TutorialBone")->SetActive(false);
+    w.playing().PauseTimer();
+    engine::Camera& camera = *engine::Camera::main();
+    auto liver = w.world.FindObject("ReferenceBody/Throw/Liver");
+    ASSERT_TRUE(liver);
+    engine::vec2 at(camera.WorldToScreenPoint(liver->transform().position()));
+    w.world.input().FingerDown(0, at);
+    w.Frames(1);
+    for (int i = 1; i <= 10; i++) {
+        w.world.input().FingerMove(0, at + engine::vec2(8.0f * float(i), 0));
+        w.Frames(1);
+    }
+    w.world.input().FingerUp(0, at + engine::vec2(80, 0));
+    w.Seconds(1);
+    EXPECT_TRUE(w.data().canDropNewOrgan());
+    EXPECT_EQ(UIPlaying::StartHealth - w.playing().CurHalth(), 2 * OrganBase::RemovalHealth);
+}
+
 // The whole heart change inside: the laser burns along a cut point until the old heart comes off, and the carrier
 // drops the new heart, which snaps into the old one's place as the operation's key step.
 TEST_F(InsideView, TheLaserTakesTheOldHeartOutAndTheNewOneSnapsIn) {

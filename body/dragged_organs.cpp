@@ -37,7 +37,7 @@ void Brain::Out() {
     hasLossHealth = true;
     Pay();
     SetCanDropNewOrgan();
-    ExpertWork::Finish();
+    FinishExpertStep();
 }
 
 void Spleen::Bind(engine::Fields& fields) {
@@ -55,7 +55,7 @@ void Spleen::Out() {
     if (DataManager::Instance->isKeyStepFinish()) return;
     if (CurrentCase() == Case::Spleen_Excise) {
         SetKeyStep();
-        ExpertWork::Finish();
+        FinishExpertStep();
     }
     if (hasLoseHealth) return;
     hasLoseHealth = true;
@@ -77,7 +77,7 @@ void Pancreas::Out() {
     if (DataManager::Instance->isKeyStepFinish()) return;
     if (CurrentCase() == Case::Pancreas_Excise) {
         SetKeyStep();
-        ExpertWork::Finish();
+        FinishExpertStep();
     }
     if (hasLoseHealth) return;
     hasLoseHealth = true;

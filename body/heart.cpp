@@ -24,10 +24,7 @@ void Heart::Beat(bool on) {
 }
 
 void Heart::DisableOperate() {
-    if (CurrentCase() == Case::Heart_Change) {
-        auto model = transform().Find(BeatName);
-        return ShowDiseased(model ? *model : gameObject());
-    }
+    if (CurrentCase() == Case::Heart_Change) return ShowDiseased(gameObject());
     RemoveChildren(gameObject(), true);
     SetEnabled(false);
 }

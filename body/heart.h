@@ -8,8 +8,7 @@ class Heart : public OrganBase {
 public:
     static constexpr float CutOffHealth = 300;
     static constexpr int CutOffBleeding = 15;
-    static constexpr int TrainingAdvice = 6;         // level 0's advice once the old heart is out
-    static constexpr const char* BeatName = "Beat";  // the beating model, below the still collider
+    static constexpr int TrainingAdvice = 6;  // level 0's advice once the old heart is out
 
     void Bind(engine::Fields& fields) override;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "body/heart.h"
-#include "body/organ_seams.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
+#include "operation/expert_link.h"
 #include "operation/generate_tool_by_name.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
@@ -78,7 +78,7 @@ void NewHeart::SnapIn() {
     transform().SetPosition(oldHeartPos);
     transform().SetRotation(oldHeartRot);
     foundPos = true;
-    ExpertWork::Finish();
+    if (ExpertLink* expert = ExpertLink::Current()) expert->ExpertOptFinish();
     if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_DropMeat);
     if (gameObject().name() == kHeartName) {
         if (auto beat = gameObject().GetComponent<engine::Animation>()) beat->Play();

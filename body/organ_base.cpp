@@ -4,9 +4,10 @@
 
 #include "body/bad_organ.h"
 #include "body/cut_point.h"
-#include "body/destroy_if_invisible.h"
 #include "body/organ_seams.h"
+#include "camera/scene_effects.h"
 #include "core/data_manager.h"
+#include "operation/expert_link.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/mesh_collider.h"
@@ -91,7 +92,7 @@ void OrganBase::SetCutTime(float value) {
 
 void OrganBase::OrganCutOff() {
     if (isOrganCutOff) return;
-    ExpertWork::Finish();
+    FinishExpertStep();
     if (gameObject().destroying()) return;
     isOrganCutOff = true;
     Throw();
@@ -132,6 +133,10 @@ void OrganBase::Pay(float health, int bleeding) {
     if (!screen) return;
     screen->SetCurHalth(screen->CurHalth() - health);
     screen->SetLoseHealthVal(screen->LoseHealthVal() + bleeding);
+}
+
+void OrganBase::FinishExpertStep() {
+    if (ExpertLink* expert = ExpertLink::Current()) expert->ExpertOptFinish();
 }
 
 void OrganBase::SetKeyStep() { DataManager::Instance->SetisKeyStepFinish(true); }

@@ -66,6 +66,8 @@ protected:
     // Takes health and raises the bleeding rate through the operation screen's setters.
     static void Pay(float health = RemovalHealth, int bleeding = RemovalBleeding);
     static void SetKeyStep();
+    // A working expert's step is done.
+    static void FinishExpertStep();
     static void SetCanDropNewOrgan();
     void CheckMarkAtScreenCentre() const;
     // The diseased look: the organ's blotched mesh with the pulsing material.

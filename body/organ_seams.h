@@ -1,7 +1,7 @@
-// What the organs ask of the parts of an operation that come with the bleeding sources and the expert assistant.
+// What the organs ask of the scene's bleeding sources, whose component comes with the bleeding's own work.
 //
-// Each is an interface that its component implements and registers when it wakes, as the operation camera does;
-// until one exists, `Current()` is null and the organs skip the call: no source starts, no expert step ends.
+// The component implements this interface and registers when it wakes, as the expert does (ExpertLink); until one
+// exists, `Current()` is null and the organs skip the call: no source starts.
 #pragma once
 
 #include "platform/scene/component.h"
@@ -50,25 +50,4 @@ public:
 private:
     static inline engine::AnyHandle owner_;
     static inline OrganBleeding* current_ = nullptr;
-};
-
-// The expert assistant while it performs a step: an organ that comes off or snaps in ends the step.
-class ExpertWork {
-public:
-    virtual ~ExpertWork() = default;
-    virtual void ExpertOptFinish() = 0;
-
-    static ExpertWork* Current() { return owner_.alive() ? current_ : nullptr; }
-    static void Register(const engine::Component& owner, ExpertWork& expert) {
-        owner_ = engine::AnyHandle(owner.life());
-        current_ = &expert;
-    }
-    // Tells a working expert that its step is done; without one nothing happens.
-    static void Finish() {
-        if (ExpertWork* expert = Current()) expert->ExpertOptFinish();
-    }
-
-private:
-    static inline engine::AnyHandle owner_;
-    static inline ExpertWork* current_ = nullptr;
 };

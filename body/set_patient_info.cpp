@@ -1,8 +1,8 @@
 #include "body/set_patient_info.h"
 
+#include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
-#include "operation/operation_camera.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -13,7 +13,7 @@ ENGINE_COMPONENT(SetPatientInfo);
 namespace {
 
 using Case = DiseaseMgr::DiseaseType;
-using Scence = OperationCamera::ScenceName;
+using Scence = OperationCamMov::ScenceName;
 
 // The first "#" of a text becomes the limb's name.
 std::string WithLimb(std::string text, const char* limb) {
@@ -52,7 +52,7 @@ engine::Routine SetPatientInfo::LabelAtEndOfFrame() {
 
 std::string SetPatientInfo::OperationText() {
     const DataManager& data = *DataManager::Instance;
-    Scence scene = OperationCamera::CurrentScence();
+    Scence scene = OperationCamMov::CurrentScence();
     if (scene == Scence::Normal || scene == Scence::CTRoom) {
         if ((data.finishCTGame && data.winCTGame) || data.curLevelIndex < 0) return data.operationStr;
         return data.finishCTGame ? FailedCT : LackOfCT;

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
-#include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/render/asset_fields.h"
@@ -21,7 +21,7 @@ ENGINE_COMPONENT(SetPatientPos);
 namespace {
 
 using Case = DiseaseMgr::DiseaseType;
-using Scence = OperationCamera::ScenceName;
+using Scence = OperationCamMov::ScenceName;
 
 struct Limb {
     Case disease;
@@ -65,7 +65,12 @@ void SetPatientPos::Bind(engine::Fields& fields) {
     fields("organRect", organRect);
 }
 
-bool SetPatientPos::InCTRoom() const { return OperationCamera::CurrentScence() == Scence::CTRoom; }
+const std::array<engine::vec3, 5>& SetPatientPos::OrganRect() const {
+    for (size_t i = 0; i < rect_.size() && i < organRect.size(); i++) rect_[i] = organRect[i];
+    return rect_;
+}
+
+bool SetPatientPos::InCTRoom() const { return OperationCamMov::CurrentScence() == Scence::CTRoom; }
 
 void SetPatientPos::Start() {
     sickBody = sickBodyPart = nullptr;
@@ -95,7 +100,7 @@ void SetPatientPos::Register() {
     }
     const std::array<const std::vector<engine::vec3>*, 5> poses{&ambulancePos, &battleFieldPos, &ctRoomPos,
                                                                 &normalOperationPos, &elevatorPos};
-    TakePose(*poses[size_t(OperationCamera::CurrentScence())]);
+    TakePose(*poses[size_t(OperationCamMov::CurrentScence())]);
     if (registry && DataManager::Instance->curLevelIndex < 0 && tutorialPosGo) {
         registry->tutorialPos = transform().TransformPoint(tutorialPosGo->transform().localPosition());
     }

@@ -1,12 +1,15 @@
 // The patient body that the operation scene spawns: it takes the pose of the scene kind (each pose array holds the
 // world position, then the world Euler angles; an empty one keeps the template's own), registers itself with the
 // scene registry, prepares the limb of an amputation with the diseased look, hides its shadow on weak devices and
-// blinks while health is high. In the CT room it only lies on the bed, with its eyes closed.
+// blinks while health is high. In the CT room it only lies on the bed, with its eyes closed. It also gives the
+// target lines its organ rectangle (top, bottom, the two sides, the centre, in the body's own space).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
+#include "operation/patient_rect.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/math.h"
@@ -16,7 +19,7 @@ class Material;
 class MeshRenderer;
 }  // namespace engine
 
-class SetPatientPos : public engine::Component {
+class SetPatientPos : public engine::Component, public PatientRect {
 public:
     static constexpr float BlinkHealth = 1333;  // below it the eyes stay closed
     static constexpr float CloseTime = 0.15f;
@@ -25,6 +28,7 @@ public:
     void Bind(engine::Fields& fields) override;
     void Start() override;
     void Update() override;
+    const std::array<engine::vec3, 5>& OrganRect() const override;
 
     // Set in the patient template.
     std::vector<engine::vec3> normalOperationPos, elevatorPos, ambulancePos, battleFieldPos, ctRoomPos;
@@ -46,4 +50,5 @@ private:
     void PrepareAmputation();
     void SetEyes(bool open);
     bool InCTRoom() const;
+    mutable std::array<engine::vec3, 5> rect_{};
 };

@@ -1,7 +1,7 @@
 #include "tools/heart_tool.h"
 
+#include "camera/operation_cam_mov.h"
 #include "core/disease_mgr.h"
-#include "operation/operation_camera.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -34,7 +34,7 @@ void HeartTool::ToolFunction() {
     if (touch.phase == engine::TouchPhase::Ended && lastCanToolUsed) {
         transform().SetPosition(ParkedPos);
         engine::Ray ray = camera->ScreenPointToRay(touch.position);
-        Drop(ray.GetPoint(OperationCamera::IsIn() ? DropInside : DropOutside));
+        Drop(ray.GetPoint(OperationCamMov::IsIn() ? DropInside : DropOutside));
         return;
     }
     heartGO->transform().SetPosition(ParkedPos);
@@ -54,8 +54,8 @@ void HeartTool::Drop(engine::vec3 position) {
 void HeartTool::ToolSelfFunction() {
     if (force) return ForcedDrop();
     if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) lastCanToolUsed = screen->CanToolUsed;
-    if (!OperationCamera::Current() || !heartGO) return;
-    heartGO->transform().SetLocalScale(engine::vec3(OperationCamera::IsIn() ? 1 : ScaleOutside));
+    if (!OperationCamMov::Current() || !heartGO) return;
+    heartGO->transform().SetLocalScale(engine::vec3(OperationCamMov::IsIn() ? 1 : ScaleOutside));
     transform().SetLocalScale(engine::vec3(1));
 }
 

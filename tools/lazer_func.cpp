@@ -2,9 +2,9 @@
 
 #include "body/cut_point.h"
 #include "body/organ_base.h"
+#include "camera/operation_cam_mov.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
-#include "operation/operation_camera.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/physics.h"
 #include "platform/render/asset_fields.h"
@@ -48,7 +48,7 @@ bool LazerFunc::Low() const { return DataManager::Instance->IsLowPerformance(); 
 void LazerFunc::ToolBegin() {
     curTime = 0;
     posOffset = float(world().device().screenWidth) / 480 * OffsetAt480;
-    if (OperationCamera* camera = OperationCamera::Current()) {
+    if (OperationCamMov* camera = OperationCamMov::Current()) {
         camera->OnScaleChange.Subscribe(this, [this](float c) { OnCamScaleChange(c); });
     }
     transform().SetPosition(ParkedPos);
@@ -77,7 +77,7 @@ void LazerFunc::DetachBeam() {
 void LazerFunc::OnDisable() {
     MarkMerger::Merge(world(), blackLineMat, true);
     Sound(false);
-    if (OperationCamera* camera = OperationCamera::Current()) camera->OnScaleChange.Unsubscribe(this);
+    if (OperationCamMov* camera = OperationCamMov::Current()) camera->OnScaleChange.Unsubscribe(this);
     for (auto* part : {&lazerLine, &tail, &smoke}) {
         if (*part) world().Destroy(**part);
     }
@@ -219,12 +219,12 @@ bool LazerFunc::TouchRayHits(int layers, engine::RaycastHit* found) const {
 
 bool LazerFunc::IsRightOperate() {
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
-    return OperationCamera::IsIn() && screen && screen->CanToolUsed && TouchRayHits(kOrganLayers);
+    return OperationCamMov::IsIn() && screen && screen->CanToolUsed && TouchRayHits(kOrganLayers);
 }
 
 bool LazerFunc::IsBadOperate() {
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
-    return !OperationCamera::IsIn() && screen && screen->CanToolUsed && TouchRayHits(1 << kSkinLayer);
+    return !OperationCamMov::IsIn() && screen && screen->CanToolUsed && TouchRayHits(1 << kSkinLayer);
 }
 
 void LazerFunc::Punish() {

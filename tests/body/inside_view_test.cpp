@@ -37,8 +37,10 @@ protected:
         w.world.Provide(std::make_unique<engine::RenderService>());
         DiseaseMgr::Instance->curDiseaseType = disease;
         w.LoadOperation();
-        // Until the camera's own component dives in, a stand-in says that the camera is inside.
-        w.world.CreateObject("Dive")->AddComponent<FakeCamera>()->isIn = true;
+        // The camera is put inside by hand, where the dive would leave it, and kept still there.
+        OperationCamMov& dive = *OperationCamMov::Instance;
+        dive.isIn = true;
+        dive.isStartAniFinish = false;
         auto rig = w.world.FindObject("Camera Rig");
         rig->transform().SetPosition(camera);
         rig->transform().SetEulerAngles({90, 180, 0});

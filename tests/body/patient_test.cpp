@@ -10,7 +10,7 @@
 namespace tests {
 namespace {
 
-using Scence = OperationCamera::ScenceName;
+using Scence = OperationCamMov::ScenceName;
 using Case = DiseaseMgr::DiseaseType;
 
 class Patient : public ::testing::Test {

@@ -58,6 +58,13 @@ public:
         w.Frames(1);
         return *component;
     }
+    // The operation camera, inside the patient or not; it moves only its own object.
+    engine::Handle<OperationCamMov> Dive(bool inside) {
+        auto dive = w.world.CreateObject("Dive")->AddComponent<OperationCamMov>();
+        w.Frames(1);
+        dive->isIn = inside;
+        return dive;
+    }
     engine::vec2 ScreenOf(engine::vec3 world) const { return engine::vec2(camera->WorldToScreenPoint(world)); }
     // The finger rests 50 pixels right of the point that the beam should burn.
     void Hold(engine::vec3 target, float seconds, bool first = false) {
@@ -91,8 +98,7 @@ TEST_F(OverTheBody, TheLaserCostsFromLevelThreeOn) {
         w.data().curLevelIndex = level;
         w.playing().SetCurHalth(UIPlaying::StartHealth);
         auto& laser = Take<LazerFunc>(ToolType::Lazer);
-        auto dive = w.world.CreateObject("Dive")->AddComponent<FakeCamera>();
-        dive->isIn = true;
+        auto dive = Dive(true);
         w.playing().CanToolUsed = true;
         Hold({-2, 5.6f, 1}, 0.1f, true);
         Hold({3, 5.6f, 1}, 0.1f);
@@ -146,8 +152,7 @@ TEST_F(OverTheBody, TheCarrierDropsItsOrganWhereTheFingerLifts) {
     w.Frames(2);
     EXPECT_EQ(organ->transform().position(), HeartTool::ParkedPos);
     auto dropAt = [&](bool inside) {
-        auto dive = w.world.CreateObject("Dive")->AddComponent<FakeCamera>();
-        dive->isIn = inside;
+        auto dive = Dive(inside);
         w.playing().CanToolUsed = true;
         w.world.input().FingerDown(0, finger);
         w.Frames(2);

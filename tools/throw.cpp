@@ -1,5 +1,7 @@
 #include "tools/throw.h"
 
+#include "camera/operation_cam_mov.h"
+#include "core/data_manager.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/physics.h"
@@ -36,6 +38,11 @@ void Throw::Update() {
     if (body && part->transform().parent().ifAlive() == &gameObject()) {
         body->AddForce(Force * ExchangeScreenMov2World(p, oldPos));
     }
+    // Outside the body on a regular level the camera may move again; inside it stays locked.
+    OperationCamMov* camera = OperationCamMov::Current();
+    if (input.GetTouch(0).phase == engine::TouchPhase::Ended && camera && !camera->isIn &&
+        DataManager::Instance->curLevelIndex >= 0)
+        camera->UnlockFinger();
     oldPos = p;
 }
 
@@ -47,6 +54,7 @@ void Throw::Grab(engine::vec3 p) {
     if (hit.object->layer() == BonePieceLayer) return;
     hitGO = hit.object;
     oldPos = p;
+    if (OperationCamMov* camera = OperationCamMov::Current()) camera->LockFinger();
     if (auto body = hitGO->GetComponent<engine::Rigidbody>()) {
         body->isKinematic = false;
         body->drag = 0;

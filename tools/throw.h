@@ -1,6 +1,7 @@
 // Loose parts under the finger. `Throw` sits on the container of loose parts: while no instrument is in hand, a
 // finger that lands on one of them (layers 14 and 28; bone pieces in place, on 20, stop the ray) flicks it along
-// the finger's movement for as long as it drags. `CanBeMovedByFinger` lets the finger push its own object (on
+// the finger's movement for as long as it drags, and the camera holds still meanwhile (inside the body, and on the
+// training levels, it stays so after the flick). `CanBeMovedByFinger` lets the finger push its own object (on
 // layer 14) while the operating area is held.
 #pragma once
 

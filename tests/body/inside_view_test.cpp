@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DiveView,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The spleen lies loose in the throw container: with an instrument in hand the finger cannot move it; with the
-// hand empty a drag flicks it away, which takes it out and completes its case.
+// hand empty a drag flicks it away, which takes it out and completes its case, and the camera does not follow.
 TEST_F(InsideView, AFingerFlicksTheSpleenOutOnlyWithTheHandEmpty) {
     Open(Case::Spleen_Excise, Above(-3.8f, 66));
     engine::Camera& camera = *engine::Camera::main();
@@ -161,6 +161,7 @@ TEST_F(InsideView, AFingerFlicksTheSpleenOutOnlyWithTheHandEmpty) {
     drag();
     EXPECT_GT(glm::distance(spleen->transform().position(), start), 3);
     EXPECT_TRUE(w.data().isKeyStepFinish());
+    EXPECT_TRUE(OperationCamMov::Instance->camMoveClass->lockOneFingerMov);  // inside, the camera stays still
 }
 
 // In the liver change the finger flicks the whole liver out once the ribs are gone; its middle part pays for the

@@ -72,6 +72,7 @@ public:
         roots.insert(roots.begin(), folder.Path());
         engine::Resources::SetRoots(roots);
         world.Provide(std::make_unique<engine::Widgets>());
+        world.Provide(std::make_unique<engine::Physics>());  // the scene's loose parts look under the finger
         StartServices();
         Frames();
         data().SetIsFirstPlay(false);

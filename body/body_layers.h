@@ -1,0 +1,24 @@
+// The physics layers that wounds, instruments and target strips rely on; which body part carries which is scene
+// data (bare skin 12, clothes 29, organ surfaces 17, organs 21).
+#pragma once
+
+struct Layer {
+    static constexpr int Prompt = 9;  // stitch prompts, target strips, the needle's preview line
+    static constexpr int Skin = 12;
+    static constexpr int Throw = 14;  // parts the finger may push: removed organs, the amputated limb
+    static constexpr int Obstacle = 16;
+    static constexpr int OrganSurface = 17;
+    static constexpr int Bone = 20;  // bone pieces in place
+    static constexpr int Organ = 21;
+    static constexpr int LipA = 23, LipB = 24;
+    static constexpr int LooseBone = 28;
+    static constexpr int Clothes = 29;
+
+    static constexpr int Mask(int layer) { return 1 << layer; }
+    template <class... L>
+    static constexpr int Mask(int layer, L... more) {
+        return (1 << layer) | Mask(more...);
+    }
+    // The surfaces that a cut, a thread or the needle's line may lie on.
+    static constexpr int Surfaces = (1 << Skin) | (1 << OrganSurface) | (1 << Clothes);
+};

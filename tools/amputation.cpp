@@ -1,0 +1,40 @@
+#include "tools/amputation.h"
+
+#include "body/bleeding_emitter.h"
+#include "body/body_layers.h"
+#include "body/leaving_part.h"
+#include "body/set_patient_pos.h"
+#include "core/data_manager.h"
+#include "core/disease_mgr.h"
+#include "operation/select_tool.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+
+namespace {
+using D = DiseaseMgr::DiseaseType;
+D Case() { return DiseaseMgr::Instance->curDiseaseType; }
+}  // namespace
+
+bool amputation::IsArmCase() { return Case() == D::ArmLeft_Amputation || Case() == D::ArmRight_Amputation; }
+
+bool amputation::IsAmputationCase() {
+    return IsArmCase() || Case() == D::LegLeft_Amputation || Case() == D::LegRight_Amputation;
+}
+
+bool amputation::CutOff() {
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    SetPatientPos* patient =
+        registry && registry->patientBody ? registry->patientBody->GetComponent<SetPatientPos>().ifAlive() : nullptr;
+    if (!patient || !patient->sickBody) return false;
+    patient->ShowCutLook();
+    engine::Object& limb = *patient->sickBody;
+    limb.transform().SetPosition(limb.transform().position() + engine::vec3(0, LimbLift, 0));
+    bleeding::SetEmitting(patient->amputationBlood, true);
+    auto body = leaving_part::Leave(limb, Layer::Throw);
+    body->useGravity = true;
+    body->isKinematic = false;
+    body->drag = LimbDrag;
+    DataManager::Instance->SetisKeyStepFinish(true);
+    return true;
+}

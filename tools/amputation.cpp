@@ -3,6 +3,7 @@
 #include "body/bleeding_emitter.h"
 #include "body/body_layers.h"
 #include "body/leaving_part.h"
+#include "body/rest_height.h"
 #include "body/set_patient_pos.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
@@ -29,7 +30,10 @@ bool amputation::CutOff() {
     if (!patient || !patient->sickBody) return false;
     patient->ShowCutLook();
     engine::Object& limb = *patient->sickBody;
-    limb.transform().SetPosition(limb.transform().position() + engine::vec3(0, LimbLift, 0));
+    engine::vec3 rest = limb.transform().position();
+    engine::vec3 away = patient->amputationBlood ? patient->amputationBlood->transform().forward() : engine::vec3(0);
+    limb.transform().SetPosition(rest + engine::vec3(0, LimbLift, 0) + LimbClear * away);
+    if (!limb.GetComponent<RestHeight>()) limb.AddComponent<RestHeight>()->height = rest.y;
     bleeding::SetEmitting(patient->amputationBlood, true);
     auto body = leaving_part::Leave(limb, Layer::Throw);
     body->useGravity = true;

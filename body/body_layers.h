@@ -5,6 +5,7 @@
 struct Layer {
     static constexpr int Prompt = 9;  // stitch prompts, target strips, the needle's preview line
     static constexpr int Skin = 12;
+    static constexpr int ForeignBody = 13;
     static constexpr int Throw = 14;  // parts the finger may push: removed organs, the amputated limb
     static constexpr int Obstacle = 16;
     static constexpr int OrganSurface = 17;

@@ -5,7 +5,11 @@
 
 #include "../operation/operation_world.h"
 #include "body/body_layers.h"
+#include "body/bone_group.h"
 #include "body/destroy_if_far.h"
+#include "core/button_base.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/transform.h"
 
@@ -77,6 +81,37 @@ TEST(DestroyIfFar, APartThatFallsBelowMinusOneHundredGoesWithinAFrame) {
     part->transform().SetPosition({0, -101, 0});
     w.Frames();
     EXPECT_FALSE(part);
+}
+
+TEST(BoneGroup, ItsCollidersBecomeTriggersButSolidMeshesStayAndTheTrainingBonesGetBodies) {
+    Bones w;
+    auto group = w.world.CreateObject("Bones");
+    auto box = w.world.CreateObject("Rib", group)->AddComponent<engine::BoxCollider>();
+    auto hidden = w.world.CreateObject("Hidden", group);
+    auto hiddenBox = hidden->AddComponent<engine::BoxCollider>();
+    hidden->SetActive(false);
+    auto solid = w.world.CreateObject("Shell", group)->AddComponent<engine::MeshCollider>();
+    auto training = w.world.CreateObject("TutorialBone", group);
+    auto thrown = w.world.CreateObject("Sternum", training);
+    group->AddComponent<GenerateOtherBone>();
+    w.Frames();
+    EXPECT_TRUE(box->isTrigger());
+    EXPECT_TRUE(hiddenBox->isTrigger());
+    EXPECT_FALSE(solid->isTrigger());
+    auto body = thrown->GetComponent<engine::Rigidbody>();
+    ASSERT_TRUE(body);
+    EXPECT_FALSE(body->useGravity);
+}
+
+TEST(AddBlood, AClickGivesHealthUpToTheStartingHealth) {
+    Bones w;
+    auto button = w.world.CreateObject("AddBlood");
+    auto btn = button->AddComponent<ButtonBase>();
+    button->AddComponent<AddBlood>();
+    w.Frames();
+    w.playing().SetCurHalth(3000);
+    btn->OnClick(*btn);
+    EXPECT_EQ(w.playing().CurHalth(), 4000);
 }
 
 }  // namespace

@@ -9,16 +9,15 @@ struct Layer {
     static constexpr int Throw = 14;  // parts the finger may push: removed organs, the amputated limb
     static constexpr int Obstacle = 16;
     static constexpr int OrganSurface = 17;
-    static constexpr int Bone = 20;  // bone pieces in place
+    static constexpr int Bone = 20;
     static constexpr int Organ = 21;
     static constexpr int LipA = 23, LipB = 24;
-    static constexpr int LooseBone = 28;
+    static constexpr int LooseBone = 28;  // bone pieces knocked loose
     static constexpr int Clothes = 29;
 
-    static constexpr int Mask(int layer) { return 1 << layer; }
     template <class... L>
-    static constexpr int Mask(int layer, L... more) {
-        return (1 << layer) | Mask(more...);
+    static constexpr int Mask(L... layers) {
+        return ((1 << layers) | ...);
     }
     // The surfaces that a cut, a thread or the needle's line may lie on.
     static constexpr int Surfaces = (1 << Skin) | (1 << OrganSurface) | (1 << Clothes);

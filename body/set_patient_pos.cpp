@@ -2,10 +2,9 @@
 
 #include <array>
 
+#include "body/limb_looks.h"
 #include "core/disease_mgr.h"
 #include "operation/select_tool.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
@@ -18,9 +17,7 @@ using D = DiseaseMgr::DiseaseType;
 
 struct AmputationParts {
     D type;
-    const char* limb;
-    const char* stump;
-    const char* blood;
+    const char *limb, *stump, *blood;
 };
 
 constexpr std::array<AmputationParts, 4> kAmputations{{
@@ -30,30 +27,18 @@ constexpr std::array<AmputationParts, 4> kAmputations{{
     {D::LegRight_Amputation, "LegRight", "LegRightUp", "LegRightBlood"},
 }};
 
-// A direct child by name, or a descendant when `deep`.
-engine::Handle<engine::Object> Child(engine::Object& body, const std::string& name, bool deep) {
-    engine::Transform& t = body.transform();
-    for (int i = 0; i < t.childCount(); i++) {
-        auto child = t.GetChild(i);
-        if (child->name() == name) return child;
-        if (deep) {
-            if (auto found = Child(*child, name, true)) return found;
-        }
-    }
-    return {};
+engine::Handle<engine::Object> Below(engine::Object& root, std::string_view name) {
+    engine::Handle<engine::Object> found;
+    root.ForEachInTree([&](engine::Object& o) {
+        if (!found && !o.destroyed() && o.name() == name) found = o.handle();
+    });
+    return found;
 }
 
 }  // namespace
 
-void SetPatientPos::Bind(engine::Fields& fields) {
-    fields("sickBody", sickBody);
-    fields("sickBodyPart", sickBodyPart);
-    fields("amputationBlood", amputationBlood);
-}
-
 void SetPatientPos::Start() {
-    sickBody = nullptr;
-    sickBodyPart = nullptr;
+    sickBody = sickBodyPart = nullptr;
     PrepareAmputation();
 }
 
@@ -64,24 +49,9 @@ void SetPatientPos::PrepareAmputation() {
     auto parts = std::find_if(kAmputations.begin(), kAmputations.end(),
                               [type](const AmputationParts& p) { return p.type == type; });
     if (parts == kAmputations.end()) return;
-    sickBody = Child(gameObject(), parts->limb, false);
-    sickBodyPart = Child(gameObject(), parts->stump, false);
-    amputationBlood = Child(gameObject(), parts->blood, true);
+    sickBody = transform().Find(parts->limb);
+    sickBodyPart = transform().Find(parts->stump);
+    amputationBlood = Below(gameObject(), parts->blood);
     if (registry && amputationBlood) registry->amputationPos = amputationBlood->transform().position();
-    ShowLook(sickBody, DiseasedLook);
-    ShowLook(sickBodyPart, DiseasedLook);
-}
-
-void SetPatientPos::ShowCutLook() {
-    ShowLook(sickBody, CutLook);
-    ShowLook(sickBodyPart, CutLook);
-}
-
-// The look's twin lends its mesh; a part without a twin or a renderer keeps its own.
-void SetPatientPos::ShowLook(const engine::Handle<engine::Object>& part, const char* look) {
-    if (!part || !part->GetComponent<engine::MeshRenderer>()) return;
-    auto twin = Child(gameObject(), part->name() + look, false);
-    auto from = twin ? twin->GetComponent<engine::MeshFilter>() : nullptr;
-    auto to = part->GetComponent<engine::MeshFilter>();
-    if (from && to) to->sharedMesh = from->sharedMesh;
+    limb_looks::Show(gameObject(), sickBody, limb_looks::Diseased);
 }

@@ -3,18 +3,29 @@
 #include "body/bleeding_emitter.h"
 #include "body/body_layers.h"
 #include "body/leaving_part.h"
+#include "body/limb_looks.h"
 #include "body/rest_height.h"
 #include "body/set_patient_pos.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
 #include "operation/select_tool.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 
 namespace {
 using D = DiseaseMgr::DiseaseType;
 D Case() { return DiseaseMgr::Instance->curDiseaseType; }
+// The severed look: the cut material where the patient has one, and the limb's baked severed twin.
+void ShowCutLook(SetPatientPos& patient) {
+    for (auto* part : {&patient.sickBody, &patient.sickBodyPart}) {
+        auto renderer = *part ? (*part)->GetComponent<engine::MeshRenderer>() : nullptr;
+        if (renderer && patient.cutMat) renderer->SetSharedMaterial(patient.cutMat);
+        limb_looks::Show(patient.gameObject(), *part, limb_looks::Cut);
+    }
+}
+
 }  // namespace
 
 bool amputation::IsArmCase() { return Case() == D::ArmLeft_Amputation || Case() == D::ArmRight_Amputation; }
@@ -28,7 +39,7 @@ bool amputation::CutOff() {
     SetPatientPos* patient =
         registry && registry->patientBody ? registry->patientBody->GetComponent<SetPatientPos>().ifAlive() : nullptr;
     if (!patient || !patient->sickBody) return false;
-    patient->ShowCutLook();
+    ShowCutLook(*patient);
     engine::Object& limb = *patient->sickBody;
     engine::vec3 rest = limb.transform().position();
     engine::vec3 away = patient->amputationBlood ? patient->amputationBlood->transform().forward() : engine::vec3(0);

@@ -9,10 +9,14 @@
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
 #include "operation/select_tool.h"
+#include "operation/ui_playing/ui_playing.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world.h"
 
 namespace {
 using D = DiseaseMgr::DiseaseType;
@@ -52,4 +56,22 @@ bool amputation::CutOff() {
     body->drag = LimbDrag;
     DataManager::Instance->SetisKeyStepFinish(true);
     return true;
+}
+
+void amputation::Pay(float health, int bleeding) {
+    UIPlaying* screen = UIPlaying::Instance.ifAlive();
+    if (!screen) return;
+    screen->SetCurHalth(screen->CurHalth() - health);
+    screen->SetLoseHealthVal(screen->LoseHealthVal() + bleeding);
+}
+
+bool amputation::TouchFarFromCut(std::optional<engine::vec3>& lastSkinPoint, engine::vec3 cut, float radius) {
+    constexpr float kReach = 100;
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    const engine::Input& input = engine::World::current().input();
+    if (input.touchCount() == 0 || !registry || !registry->mainCamera) return false;
+    engine::RaycastHit skin;
+    engine::Ray ray = registry->mainCamera->ScreenPointToRay(engine::vec3(input.GetTouch(0).position, 0));
+    if (engine::Physics::Raycast(ray, skin, kReach, Layer::Mask(Layer::Skin))) lastSkinPoint = skin.point;
+    return lastSkinPoint && glm::length(*lastSkinPoint - cut) > radius;
 }

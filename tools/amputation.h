@@ -6,6 +6,10 @@
 // exists a new saw repeats this on it; once it is gone nothing happens.
 #pragma once
 
+#include <optional>
+
+#include "platform/scene/math.h"
+
 namespace amputation {
 
 constexpr float LimbLift = 1;
@@ -16,5 +20,11 @@ constexpr float LimbDrag = 100;
 bool CutOff();
 bool IsAmputationCase();
 bool IsArmCase();
+
+// A saw's cost: health lost, then the bleeding rate raised.
+void Pay(float health, int bleeding);
+// Whether the skin under the touch, or when the touch misses the skin the skin it last reached, lies farther than
+// `radius` from the cut. A touch that has never reached the skin is not.
+bool TouchFarFromCut(std::optional<engine::vec3>& lastSkinPoint, engine::vec3 cut, float radius);
 
 }  // namespace amputation

@@ -4,7 +4,6 @@
 #include "body/body_layers.h"
 #include "core/audio_manager.h"
 #include "operation/select_tool.h"
-#include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/fields.h"
@@ -103,26 +102,8 @@ void ElecSaw::Cut() {
     if (amputation::CutOff()) isCutOff = true;
 }
 
-bool ElecSaw::IsBadOperate() {
-    const engine::Input& input = world().input();
-    SelectTool* registry = SelectTool::Instance.ifAlive();
-    if (input.touchCount() == 0 || !registry || !registry->mainCamera) return false;
-    engine::RaycastHit skin;
-    engine::Ray touchRay = registry->mainCamera->ScreenPointToRay(engine::vec3(input.GetTouch(0).position, 0));
-    if (engine::Physics::Raycast(touchRay, skin, RayLength, Layer::Mask(Layer::Skin))) lastSkinPoint_ = skin.point;
-    return lastSkinPoint_ && glm::length(*lastSkinPoint_ - amputationPos) > BadRadius;
-}
+bool ElecSaw::IsBadOperate() { return amputation::TouchFarFromCut(lastSkinPoint_, amputationPos, BadRadius); }
 
-void ElecSaw::RightOptPunish() {
-    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) {
-        screen->SetCurHalth(screen->CurHalth() - RightHealth);
-        screen->SetLoseHealthVal(screen->LoseHealthVal() + RightBleeding);
-    }
-}
+void ElecSaw::RightOptPunish() { amputation::Pay(RightHealth, RightBleeding); }
 
-void ElecSaw::WrongOptPunish() {
-    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) {
-        screen->SetCurHalth(screen->CurHalth() - WrongHealth);
-        screen->SetLoseHealthVal(screen->LoseHealthVal() + WrongBleeding);
-    }
-}
+void ElecSaw::WrongOptPunish() { amputation::Pay(WrongHealth, WrongBleeding); }

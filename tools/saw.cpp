@@ -4,7 +4,6 @@
 #include "body/body_layers.h"
 #include "core/audio_manager.h"
 #include "operation/select_tool.h"
-#include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -140,26 +139,8 @@ void Saw::CutOff() {
     if (amputation::CutOff()) isCutOff = true;
 }
 
-bool Saw::IsBadOperate() {
-    const engine::Input& input = world().input();
-    SelectTool* registry = SelectTool::Instance.ifAlive();
-    if (input.touchCount() == 0 || !registry || !registry->mainCamera) return false;
-    engine::RaycastHit skin;
-    engine::Ray touchRay = registry->mainCamera->ScreenPointToRay(engine::vec3(input.GetTouch(0).position, 0));
-    if (engine::Physics::Raycast(touchRay, skin, RayLength, Layer::Mask(Layer::Skin))) lastSkinPoint_ = skin.point;
-    return lastSkinPoint_ && glm::length(*lastSkinPoint_ - amputationPos) > BadRadius;
-}
+bool Saw::IsBadOperate() { return amputation::TouchFarFromCut(lastSkinPoint_, amputationPos, BadRadius); }
 
-void Saw::RightOptPunish() {
-    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) {
-        screen->SetCurHalth(screen->CurHalth() - RightHealth);
-        screen->SetLoseHealthVal(screen->LoseHealthVal() + RightBleeding);
-    }
-}
+void Saw::RightOptPunish() { amputation::Pay(RightHealth, RightBleeding); }
 
-void Saw::WrongOptPunish() {
-    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) {
-        screen->SetCurHalth(screen->CurHalth() - WrongHealth);
-        screen->SetLoseHealthVal(screen->LoseHealthVal() + WrongBleeding);
-    }
-}
+void Saw::WrongOptPunish() { amputation::Pay(WrongHealth, WrongBleeding); }

@@ -1,6 +1,7 @@
 #include "body/combine_mesh.h"
 
 #include "body/body_layers.h"
+#include "camera/scene_effects.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_combine.h"
 #include "platform/render/mesh_renderer.h"
@@ -10,11 +11,6 @@
 #include "platform/scene/world.h"
 
 ENGINE_COMPONENT(CombineMesh);
-ENGINE_COMPONENT(DestroyByTime);
-
-namespace {
-constexpr const char* kMaterialAlpha = "_Alpha";
-}  // namespace
 
 void CombineMesh::Start() { newMeshContainer = world().CreateObject("NewMeshContainer"); }
 
@@ -35,21 +31,4 @@ void CombineMesh::CombineChildMesh(std::shared_ptr<engine::Material> mat, bool c
     merged->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(mat);
     merged->AddComponent<DestroyByTime>();
     merged->SetActive(true);
-}
-
-// The merged marks fade out through the material's transparency, then go.
-void DestroyByTime::Start() {
-    startTime = world().time().time;
-    engine::Transform& t = transform();
-    engine::Object& drawn = t.childCount() > 0 ? *t.GetChild(0) : gameObject();
-    auto renderer = drawn.GetComponent<engine::MeshRenderer>();
-    if (!renderer || renderer->sharedMaterials.empty() || !renderer->sharedMaterials[0]) return;
-    mat = std::make_shared<engine::Material>(*renderer->sharedMaterials[0]);
-    renderer->SetSharedMaterial(mat);
-}
-
-void DestroyByTime::Update() {
-    float elapsed = float(world().time().time - startTime);
-    if (elapsed > destroyTime) return world().Destroy(gameObject());
-    if (mat) mat->SetFloat(kMaterialAlpha, std::min(0.999f, 1 - elapsed / destroyTime));
 }

@@ -1,6 +1,6 @@
 // The container of the swab's and the laser's marks ("MedcineContainer"): from 40 marks on, or when forced (the
 // finger lifts, the laser goes), every mark under it is merged into one mesh that fades out over a second, so
-// that the scene never holds more than 39 separate marks. `DestroyByTime` is that fade.
+// that the scene never holds more than 39 separate marks.
 #pragma once
 
 #include <memory>
@@ -23,15 +23,4 @@ public:
 
     engine::Handle<engine::Object> newMeshContainer;
     engine::Handle<engine::MeshFilter> meshFilter;  // the latest merged mesh
-};
-
-class DestroyByTime : public engine::Component {
-public:
-    static constexpr float destroyTime = 1;
-
-    void Start() override;
-    void Update() override;
-
-    double startTime = 0;
-    std::shared_ptr<engine::Material> mat;  // an instance of the faded renderer's material
 };

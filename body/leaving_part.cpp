@@ -1,6 +1,6 @@
 #include "body/leaving_part.h"
 
-#include "body/destroy_if_far.h"
+#include "camera/scene_effects.h"
 #include "operation/select_tool.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
@@ -8,10 +8,6 @@
 #include "platform/scene/transform.h"
 
 namespace {
-
-// The removal of what no camera sees comes with the organs; a part is given it by name so that either side can
-// land first.
-constexpr const char* kInvisibleRemoval = "DestroyIfInvisible";
 
 template <class T>
 void AddOnce(engine::Object& part) {
@@ -26,9 +22,6 @@ engine::Handle<engine::Rigidbody> leaving_part::Leave(engine::Object& part, int 
     auto body = part.GetComponent<engine::Rigidbody>();
     if (!body) body = part.AddComponent<engine::Rigidbody>();
     AddOnce<DestroyIfFar>(part);
-    if (!engine::ComponentRegistry::Has(kInvisibleRemoval)) return body;
-    bool hasRemoval = false;
-    for (auto& c : part.rawComponents()) hasRemoval |= engine::ComponentRegistry::NameOf(*c) == kInvisibleRemoval;
-    if (!hasRemoval) part.Attach(engine::ComponentRegistry::Create(kInvisibleRemoval));
+    AddOnce<DestroyIfInvisible>(part);
     return body;
 }

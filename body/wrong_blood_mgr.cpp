@@ -4,7 +4,7 @@
 
 #include "body/bleeding_emitter.h"
 #include "core/data_manager.h"
-#include "operation/operation_camera.h"
+#include "camera/operation_cam_mov.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/data/templates.h"
@@ -87,7 +87,7 @@ void WrongBloodMgr::SetSprayPos(engine::vec3 pos) {
     screen->SetCompletePercentLabel(1 - ceof);
     int level = DataManager::Instance->curLevelIndex;
     bool adviceLevel = std::ranges::find(kSpotAdviceLevels, level) != std::end(kSpotAdviceLevels);
-    if (adviceLevel && OperationCamera::IsIn() && 1 - ceof > kSpotDone) screen->adviceIndex = kSpotAdvice;
+    if (adviceLevel && OperationCamMov::IsIn() && 1 - ceof > kSpotDone) screen->adviceIndex = kSpotAdvice;
 }
 
 void WrongBloodMgr::ResetBloodParticle() {

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
-#include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/render/material.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "body/wrong_blood_mgr.h"
+#include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
 #include "core/platform.h"
 #include "core/ui_manager.h"
 #include "operation/generate_tool_by_name.h"
-#include "operation/operation_camera.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/asset_fields.h"
@@ -120,7 +120,7 @@ bool SelectTool::Regular() { return Data().curLevelIndex >= 0; }
 void SelectTool::Start() {
     StartRoutine(PrepareToolList());
     SpawnPatient();
-    if (OperationCamera::CurrentScence() == OperationCamera::ScenceName::CTRoom) return;
+    if (OperationCamMov::CurrentScence() == OperationCamMov::ScenceName::CTRoom) return;
     curTool = nullptr;
     toolIndex = -1;
     SubscribeCamera();
@@ -132,14 +132,14 @@ void SelectTool::Start() {
 void SelectTool::SpawnPatient() {
     std::string path = std::string(kPatientTemplate) + std::to_string(DiseaseMgr::Instance->patientIndex);
     patientBody = engine::Templates::Instantiate(path, world());
-    if (OperationCamera::CurrentScence() == OperationCamera::ScenceName::CTRoom && CTBed) {
+    if (OperationCamMov::CurrentScence() == OperationCamMov::ScenceName::CTRoom && CTBed) {
         patientBody->transform().SetParent(CTBed, false);
     }
 }
 
 // The camera rules follow the camera moving in and out, on regular levels only.
 void SelectTool::SubscribeCamera() {
-    OperationCamera* camera = OperationCamera::Current();
+    OperationCamMov* camera = OperationCamMov::Current();
     if (!camera) return;
     camera->OnMovInFinishListener.Subscribe(this, [this] {
         if (Regular()) SetStateIfIn.Raise();
@@ -167,6 +167,8 @@ void SelectTool::ChooseOrganMaterial() {
 // The patient mapping and the organ rectangle are read here by the target lines.
 engine::Routine SelectTool::ReadMapping() {
     co_await engine::EndOfFrame();
+    ParsePatientOperationPos(DiseaseMgr::Instance->patientIndex);
+    GetOrganRect();
     UPdateToolEquipState();
 }
 

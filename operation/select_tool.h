@@ -91,12 +91,27 @@ public:
     int posIndex = 0, disinfPosIndex = 0;
     engine::vec3 tutorialPos{0}, amputationPos{0}, foreignBodyPos{0};
 
+    // --- Target lines and the patient mapping (select_tool_targets.cpp): a case's line is authored on the
+    // reference body and carried over onto the patient on the table by the two organ rectangles.
+    static constexpr int OrganRectSize = 5;  // top, bottom, side, other side, centre
+    void ParsePatientOperationPos(int patientIndex);
+    void GetOrganRect();
+    engine::vec3 TransformPointFromCom2Patient(engine::vec3 pos) const;
+    static bool IsInRect(engine::vec3 up, engine::vec3 down, engine::vec3 left, engine::vec3 right, engine::vec3 pos);
+    void GetTarAreaStartEndPos(engine::vec3& sPos, engine::vec3& ePos) const;
+    engine::Handle<engine::Object> DrawKnifeTarArea();
+    engine::Handle<engine::Object> DrawBandageTarArea();
+    std::array<engine::vec3, OrganRectSize> comOrganRect{}, patientOrganRect{};
+    bool hasOrganRect = false;  // the patient's rectangle was found
+    std::vector<engine::vec3> comPatientPosList, operatePosList;
+
 private:
     void BindMadeAtStart(engine::Fields& fields);
     engine::Routine PrepareToolList();
     engine::Routine BroadcastOutside();
     engine::Routine ReadMapping();
     engine::Routine LaterStockPass();
+    engine::Handle<engine::Object> DrawTarArea(const char* name, float width);
     void SpawnPatient();
     void SubscribeCamera();
     void ChooseOrganMaterial();

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <string>
 
+#include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/platform.h"
 #include "core/ui_manager.h"
 #include "operation/generate_tool_by_name.h"
-#include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/object.h"
@@ -101,7 +101,7 @@ void SelectTool::UpdateToolNum() {
     if (Data().curLevelIndex < 0) return;
     UPdateToolEquipState();
     const DataManager& data = Data();
-    bool inside = OperationCamera::IsIn();
+    bool inside = OperationCamMov::IsIn();
     for (size_t k = 0; k < shopToolNameList.size(); k++) {
         size_t at = size_t(toolMap[k]);
         if (at >= generateList.size()) continue;

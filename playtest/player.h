@@ -39,6 +39,8 @@ public:
     const Options& options() const { return options_; }
     // Starts the game as a player would.
     void StartGame();
+    // Starts level N as its slot would, for a player who has played before; false when its scene never came.
+    bool StartLevel(int level);
 
     void Wait(int frames);
     void Down(int finger, vec2 p);

@@ -18,7 +18,7 @@ struct Form {
 
 constexpr Form kForms[] = {
     {"wait", "i"}, {"down", "inn"}, {"move", "inn"}, {"up", "inn"}, {"tap", "nn"},  {"tap-on", "w"},
-    {"back", ""},  {"focus", "f"},  {"shot", "w"},   {"state", ""}, {"clock", "n"},
+    {"back", ""},  {"focus", "f"},  {"shot", "w"},   {"state", ""}, {"clock", "n"}, {"level", "n"},
 };
 
 bool IsNumber(const std::string& s, bool whole) {
@@ -46,7 +46,6 @@ std::string Check(const Step& step) {
         }
         return {};
     }
-    if (step.verb == "level") return "level: there are no levels to start yet";
     return fmt::format("unknown command \"{}\"", step.verb);
 }
 
@@ -70,6 +69,9 @@ std::vector<Step> ParseScript(std::string_view text, const std::string& file) {
         if (!(words >> step.verb) || step.verb[0] == '#') continue;
         for (std::string w; words >> w;) step.args.push_back(w);
         if (auto fault = Check(step); !fault.empty()) throw ScriptError(fmt::format("{}:{}: {}", file, number, fault));
+        if (step.verb == "level" && !steps.empty()) {
+            throw ScriptError(fmt::format("{}:{}: level starts a run, so it comes first", file, number));
+        }
         steps.push_back(std::move(step));
     }
     return steps;
@@ -101,6 +103,8 @@ void RunScript(const std::vector<Step>& steps, Player& player) {
             fmt::print("{}\n", player.State());
         else if (v == "clock")
             player.Clock(Number(s.args[0]));
+        else if (v == "level" && !player.StartLevel(int(Number(s.args[0]))))
+            fmt::print(stderr, "playtest: level {} never loaded its scene\n", s.args[0]);
     }
 }
 

@@ -3,6 +3,7 @@
 //
 //     wait FRAMES        down|move|up FINGER X Y        tap X Y        tap-on OBJECT_NAME
 //     back               focus on|off                   shot FILE      state      clock SECONDS
+//     level N            (first line only) start on level N, as a player who has played before
 //
 // A script is read whole before it runs, so that a fault in it stops the run before anything happens.
 #pragma once

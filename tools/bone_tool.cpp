@@ -4,7 +4,7 @@
 
 #include "body/body_layers.h"
 #include "body/wrong_blood_mgr.h"
-#include "operation/operation_camera.h"
+#include "camera/operation_cam_mov.h"
 #include "operation/select_tool.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -19,7 +19,7 @@ bool BoneTool::Aim(const engine::Object& workPoint, int mask) {
 }
 
 void BoneTool::ScaleInside() {
-    if (OperationCamera::IsIn()) transform().SetLocalScale(engine::vec3(InsideScale));
+    if (OperationCamMov::IsIn()) transform().SetLocalScale(engine::vec3(InsideScale));
 }
 
 int BoneTool::HitLayer() const { return hit.object ? hit.object->layer() : -1; }
@@ -37,6 +37,6 @@ void BoneTool::CheckCurrentOperate() {
 
 // Outside the patient a wrong blow costs as usual but leaves no spot.
 void BoneTool::GenerateWrongBlood(const engine::RaycastHit& tempHit, float num) {
-    if (!OperationCamera::IsIn()) return;
+    if (!OperationCamMov::IsIn()) return;
     blood_spot::Make(tempHit.point, tempHit.normal, num, true);
 }

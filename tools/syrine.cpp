@@ -2,7 +2,7 @@
 
 #include "body/body_layers.h"
 #include "core/data_manager.h"
-#include "operation/operation_camera.h"
+#include "camera/operation_cam_mov.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/physics.h"
@@ -85,10 +85,14 @@ bool Syrine::AimHits() {
     return engine::Physics::Raycast(ray, hit, RayLength, kAimLayers);
 }
 
-// The syringe stays where it was put while the plunger runs.
+// The syringe and the camera stay where they are while the plunger runs.
 void Syrine::StartInjection() {
     startInjection = true;
-    if (OperationCamera::Current()) SetToolMoveEnabled(false);
+    OperationCamMov* camera = OperationCamMov::Current();
+    if (!camera) return;
+    camera->LockFinger();
+    camera->LockTwoFinger();
+    SetToolMoveEnabled(false);
 }
 
 void Syrine::SetToolMoveEnabled(bool enabled) {
@@ -113,8 +117,13 @@ void Syrine::Complete() {
     startInjection = false;
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
     SelectTool* registry = SelectTool::Instance.ifAlive();
+    OperationCamMov* camera = OperationCamMov::Current();
+    if (camera && Data().curLevelIndex >= 0 && !camera->isIn) {
+        camera->UnlockFinger();
+        camera->UnlockTwoFinger();
+    }
     if (screen) screen->OnToolCancelBtnClick();
-    if (OperationCamera::Current()) SetToolMoveEnabled(true);
+    if (camera) SetToolMoveEnabled(true);
     if (screen && registry && registry->toolCamera && operatePos) {
         screen->PlayHookAnimation(registry->toolCamera->WorldToScreenPoint(operatePos->transform().position()));
     }

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "operation/operation_camera.h"
+#include "camera/operation_cam_mov.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/registry.h"
@@ -84,7 +84,7 @@ void ToolFunMgr::Start() {
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
     if (!screen) return;
     screen->SetSelectedToolName(GetToolNameByType());
-    OperationCamera* camera = OperationCamera::Current();
+    OperationCamMov* camera = OperationCamMov::Current();
     if (!FollowsZoom(curType) || !camera) return;
     camera->OnScaleChange.Subscribe(this, [this](float ceof) { OnCamMovChangeScale(ceof); });
     zoomSubscribed_ = true;
@@ -103,7 +103,7 @@ void ToolFunMgr::Update() {
 }
 
 void ToolFunMgr::OnDisable() {
-    OperationCamera* camera = OperationCamera::Current();
+    OperationCamMov* camera = OperationCamMov::Current();
     if (zoomSubscribed_ && camera) camera->OnScaleChange.Unsubscribe(this);
     zoomSubscribed_ = false;
 }

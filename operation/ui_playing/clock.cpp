@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/ui_manager.h"
-#include "operation/operation_camera.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
@@ -26,7 +26,7 @@ void UIPlaying::StartTimer() { canTimerWork = b_SinglerTimer = true; }
 void UIPlaying::PauseTimer() { canTimerWork = b_SinglerTimer = false; }
 
 bool UIPlaying::IsBattlefield() const {
-    return OperationCamera::CurrentScence() == OperationCamera::ScenceName::BattlefiledHospital;
+    return OperationCamMov::CurrentScence() == OperationCamMov::ScenceName::BattlefiledHospital;
 }
 
 // The "LevelTime" seconds of the level, in milliseconds.

@@ -1,8 +1,8 @@
 // The end of an operation: the observation after signing, the result screens, the pause button and the back key.
+#include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/platform.h"
 #include "core/ui_manager.h"
-#include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"
@@ -103,7 +103,7 @@ void UIPlaying::OnEscapeKeyBtnClick() {
     if (!canResponse || Level() < 0 || (ui && ui->tutorialPanel) || sbTutorial) return;
     const DataManager& data = *DataManager::Instance;
     bool ctWon =
-        OperationCamera::CurrentScence() == OperationCamera::ScenceName::CTRoom && data.winCTGame && data.finishCTGame;
+        OperationCamMov::CurrentScence() == OperationCamMov::ScenceName::CTRoom && data.winCTGame && data.finishCTGame;
     if (ctWon && CaseSheetOpen()) return CloseCaseSheet();
     OnPauseBtnClick(nullptr);
 }

@@ -23,6 +23,7 @@ void UIPlaying::Bind(engine::Fields& fields) {
     BindVitals(fields);
     BindClockAndResult(fields);
     BindFeedback(fields);
+    BindToolBar(fields);
     fields("uiCamera", uiCamera);
     fields("toolCamera", toolCamera);
     fields("toolContainer", toolContainer);
@@ -109,6 +110,7 @@ void UIPlaying::PanelStart() {
     StartVitals();
     InitAllButton();
     StartToolBar();
+    DrawStomachTarArea();
     canResponse = true;
     b_SinglerTimer = b_SingleBleeding = true;
     PrepareTutorial();
@@ -161,8 +163,12 @@ void UIPlaying::StartVitals() {
     SetSelectedToolName("nothing");
 }
 
-// The buttons are wired with the tool bar; the clock and its registry switches are set up here.
-void UIPlaying::InitAllButton() { InitClock(); }
+// Every button of the screen is wired here once; the clock and its registry switches are set up with them.
+void UIPlaying::InitAllButton() {
+    InitToolBarButtons();
+    InitCamMovBtn();
+    InitClock();
+}
 
 void UIPlaying::SubscribePanels() {
     UIManager* ui = UIManager::Instance.ifAlive();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,16 @@
 #include "tools/tool_type.h"
 
 class ButtonBase;
+class UIPlayingArrow;
 namespace engine {
 class Camera;
+class Grid;
 class Label;
+class Mesh;
+class MeshFilter;
+class ScrollView;
 class Sprite;
+class WidgetCollider;
 class TweenPosition;
 class TweenScale;
 }  // namespace engine
@@ -118,16 +125,60 @@ public:
     // A result screen has opened: the operation is over.
     bool IsSettled() const;
 
-    // --- Tool bar, drawer and HUD (their work comes with the tool bar).
-    bool CanToolUsed = false;  // the tool-use button is held
+    // --- Tool bar, drawer and HUD.
+    static constexpr const char* OriToolBtnSpriteName = "beijing";
+    static constexpr float CellShift = 8;  // the selected cell stands out to the right by this
+    static constexpr int CellLabelSize = 18;
+    static constexpr int HudIconWidth = 100;
+    static constexpr int EnergyPeriod = 600;  // seconds to regain one energy
+    bool CanToolUsed = false;                 // the tool-use button is held
     const std::string& SelectedToolName() const { return selectedToolName_; }
     void SetSelectedToolName(std::string name);
     OperateDescriptin Description() const { return description_; }
-    void SetDescription(OperateDescriptin description) { description_ = description; }
+    void SetDescription(OperateDescriptin description);
+    void OnSelectToolBtnClick(ButtonBase& btnBase);
     void OnToolCancelBtnClick();
+    void OnToolUseBtnClick();
+    void OnEnergyBtnClick();
+    void OnCashBtnClick();
     void EnableSelectToolBtn(int index);
     void DisableSelectToolBtn(int index);
+    void AdaptToolNumber();
+    void SetEnergyTime();
+    void OnEnergyChange(float startVal);
+    void OnCashChange(float startVal);
+    void SetPosWithScreenPos(engine::Camera& uiCam, engine::Camera& toolCam, engine::Object& toolObj,
+                             engine::Object& uiObj);
+    static std::string GetToolName(const std::string& toolName);
+    // The arrival intro is over: the drawer's handle, the case button and the aid buttons show.
+    void ShowAfterIntro();
+    engine::Handle<engine::Grid> toolGrid;
+    engine::Handle<engine::ScrollView> scrollView;
+    std::vector<engine::Handle<engine::Sprite>> btnSpriteList;
+    std::vector<engine::Handle<engine::Label>> btnLabelList;
+    std::vector<engine::Handle<ButtonBase>> btnFuncList;
+    int lastBtnIndex = -1;
+    engine::Handle<engine::Sprite> toolSprirte, selectedTool;
+    engine::Handle<engine::Label> descriptionLabel, energyTimeLabel;
+    std::vector<std::string> operateDescription;
+    engine::Handle<engine::Object> toolUsedBtn, toolCancelBtn, pauseBtn, shopBtn, energyBtn, moneyBtn;
+    engine::Handle<ButtonBase> toolUsedBtnScript;
+    engine::Handle<engine::WidgetCollider> toolCancelBoxCollider, arrowBoxCollider;
+    engine::Handle<UIPlayingArrow> arrowScript;
+    engine::Handle<engine::Sprite> backButton;  // the full-screen fade of the camera's moves
+
+    // --- Camera button.
     bool canMovCam = true;
+    bool isIn = false;  // the button asked for a move in last
+    bool isUsingExpert = false;
+    engine::vec3 camStartPos{0}, camTarPos{0}, camMidPos{0};
+    engine::Handle<engine::Object> camMovBtn;
+    engine::Handle<ButtonBase> camMovBtnBase;
+    engine::Handle<engine::Sprite> camMovBtnSprite, camMovBtnPlusSprite;
+    void OnCamMovBtnClick();
+    void EnableCamMovBtn();
+    void DisableCamMovBtn();
+    void ShowCamMovPlus(bool shown);
 
     // --- Step advice (its work comes with the advice).
     bool needAdvice = true;
@@ -137,6 +188,13 @@ public:
     engine::Handle<UIPanelFunc> sbTutorial;
     OnCamBtnClick OnMovInBtnClick;
     OnCamOutBtnClick OnMovOutBtnClick;
+
+    // --- Target strips (target_strips.cpp): a strip laid on the surfaces under a world line, moving the holder's
+    // object to its middle; `isWound` gives it a fresh cut's lips and a width that grows with its length.
+    static std::shared_ptr<engine::Mesh> DrawMesh(engine::MeshFilter& meshFilter, engine::vec3 startWolrdPos,
+                                                  engine::vec3 endWorldPos, float woundWidth, bool isWound, int layer);
+    void DrawStomachTarArea();
+    engine::Handle<engine::Object> stomachTarArea;
 
     // --- Vitals.
     float startHealth = StartHealth, curHealth = StartHealth, oldHealthVal = 0, displayCurHealthCtl = 0;
@@ -222,6 +280,15 @@ private:
     void CountUpCash();
     void StartToolBar();
     void HideDrawer();
+    engine::Routine BuildBarLater();
+    void OnReposition();
+    void SetToolName();
+    void SetToolsPos();
+    void SendFlurryInfo(int index) const;
+    void BindToolBar(engine::Fields& fields);
+    void InitToolBarButtons();
+    void InitCamMovBtn();
+    void ShowCellModels();
     // advice.cpp
     void PrepareTutorial();
     void OpenAdviceOverlay();

@@ -1,6 +1,7 @@
 #include "platform/prefs/data_folder.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -45,6 +46,22 @@ PreparedFolder PrepareDataFolder(std::string_view program, const std::filesystem
         return {{}, fmt::format("the data folder {} is not a folder", path.string())};
     }
     return {path, {}};
+}
+
+bool AppendLineUnder(const std::filesystem::path& folder, const std::filesystem::path& relative,
+                     std::string_view line) {
+    if (folder.empty() || relative.empty() || relative.has_root_path()) return false;
+    for (const auto& part : relative) {
+        if (part == "..") return false;
+    }
+    std::filesystem::path file = folder / relative;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    if (!out) return false;
+    out << line << '\n';
+    out.close();
+    return bool(out);
 }
 
 }  // namespace engine

@@ -28,4 +28,8 @@ PreparedFolder PrepareDataFolder(std::string_view program, const std::filesystem
 PreparedFolder PrepareDataFolder(std::string_view program, const std::filesystem::path& given,
                                  const DataFolderEnvironment& environment);
 
+// Appends `line` and a line feed to the file `relative` under `folder`, creating the file and its folders when
+// missing. `relative` must stay inside `folder` (no root, no ".."): anything else is refused, as is a failed write.
+bool AppendLineUnder(const std::filesystem::path& folder, const std::filesystem::path& relative, std::string_view line);
+
 }  // namespace engine

@@ -3,7 +3,8 @@
 // Across the strip, u runs between the two lips' values; the wound is drawn where u is within _HalfWidth (0.2) of
 // 0.5. So lips at 0.3 and 0.7 or nearer fill the strip (a retracted wound), lips at 0 and 1 show its middle part,
 // and lips far apart leave a thin line (a stitched one). v runs along the cut in world units, for its sheen.
-// The side where u is above 0.5 is lit as the lip facing the key light.
+// The side where u is above 0.5 is lit as the lip facing the key light. The vertices' alpha is the share of that
+// width that shows along the cut (a cut's lens shape, pointed at its ends); without vertex colours it is 1.
 //! queue transparent
 //! blend alpha
 //! zwrite off
@@ -20,16 +21,20 @@ uniform float _Alpha;
 #ifdef VERTEX
 in vec3 aPosition;
 in vec2 aUv;
+in vec4 aColor;
 out vec2 vUv;
+out float vShare;
 
 void main() {
     vUv = aUv;
+    vShare = aColor.a;
     gl_Position = PulledClipPosition(aPosition, _Pull);
 }
 #endif
 
 #ifdef FRAGMENT
 in vec2 vUv;
+in float vShare;
 out vec4 fragColor;
 
 const vec3 kInside = vec3(0.84, 0.20, 0.24);
@@ -42,7 +47,7 @@ const vec3 kLipLit = vec3(1.0, 0.85, 0.72);
 const vec3 kLipShaded = vec3(0.88, 0.50, 0.42);
 
 void main() {
-    float across = (vUv.x - 0.5) / _HalfWidth;  // -1 and 1 at the wound's edges
+    float across = (vUv.x - 0.5) / (_HalfWidth * max(vShare, 0.001));  // -1 and 1 at the wound's edges
     float t = abs(across);
     if (t > 1.0) discard;
     float along = vUv.y;

@@ -6,7 +6,7 @@
 #include "../operation/operation_world.h"
 #include "body/body_layers.h"
 #include "body/bone_group.h"
-#include "body/destroy_if_far.h"
+#include "camera/scene_effects.h"
 #include "core/button_base.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/mesh_collider.h"
@@ -69,18 +69,6 @@ TEST(BoneConnect, AFragmentThatIsGoneNoLongerHearsItsNeighbours) {
     a->OnBoneBreak.Raise();
     c->OnBoneBreak.Raise();
     EXPECT_EQ(b->boneNum, 2);
-}
-
-TEST(DestroyIfFar, APartThatFallsBelowMinusOneHundredGoesWithinAFrame) {
-    Bones w;
-    auto part = w.world.CreateObject("Piece");
-    part->AddComponent<DestroyIfFar>();
-    part->transform().SetPosition({0, -99, 0});
-    w.Frames();
-    EXPECT_TRUE(part);
-    part->transform().SetPosition({0, -101, 0});
-    w.Frames();
-    EXPECT_FALSE(part);
 }
 
 TEST(BoneGroup, ItsCollidersBecomeTriggersButSolidMeshesStayAndTheTrainingBonesGetBodies) {

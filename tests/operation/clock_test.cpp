@@ -60,7 +60,7 @@ TEST(Clock, TheBackKeyPausesTheOperationUnlessATutorialOverlayIsUp) {
 TEST(Clock, ABattlefieldRescueCountsDownInChangingColoursAndIsLostAtZero) {
     OperationWorld w(3);
     w.data().levelTimeList.assign(64, 90);
-    w.Camera(OperationCamera::ScenceName::BattlefiledHospital);
+    w.Camera(OperationCamMov::ScenceName::BattlefiledHospital);
     w.StartScreenOnly();
     auto label = w.world.CreateObject("Clock")->AddComponent<engine::Label>();
     w.playing().timeFromStartLabel = label;

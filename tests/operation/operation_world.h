@@ -1,6 +1,6 @@
 // A world for an operation: the start-up services over a save in memory and a scripted host, stand-in screens for
 // the dialogs that an operation opens, stand-in instruments under "Tools/" that count what their driver asks of
-// them, and a stand-in operation camera that says which kind of scene this is.
+// them, and the operation camera for the kind of scene.
 #pragma once
 
 #include <filesystem>
@@ -10,8 +10,8 @@
 
 #include "../core/core_world.h"
 #include "../platform/prefs/temp_folder.h"
+#include "camera/operation_cam_mov.h"
 #include "core/ui_manager.h"
-#include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/data/scenes.h"
@@ -46,10 +46,8 @@ protected:
 
 class StandInDialog : public UIPanelFunc {};
 
-class FakeCamera : public engine::Component, public OperationCamera {
-public:
-    void Awake() override { Register(*this, *this); }
-};
+// The scene's own camera component serves the tests as it is.
+using FakeCamera = OperationCamMov;
 
 // The templates of the scene's fourteen tool-bar models, with the kind of each.
 inline const std::vector<std::pair<std::string, int>> kSceneTools{
@@ -101,9 +99,9 @@ public:
         world.CreateObject("UIPlaying", root)->AddComponent<UIPlaying>();
         Frames();
     }
-    // A stand-in camera for the scene kind; it must exist before the operation starts.
-    FakeCamera& Camera(OperationCamera::ScenceName kind) {
-        auto camera = world.CreateObject("Camera Rig")->AddComponent<FakeCamera>();
+    // The operation camera for the scene kind; it must exist before the operation starts.
+    OperationCamMov& Camera(OperationCamMov::ScenceName kind) {
+        auto camera = world.CreateObject("Camera Rig")->AddComponent<OperationCamMov>();
         camera->curScence = kind;
         return *camera;
     }

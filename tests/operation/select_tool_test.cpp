@@ -211,7 +211,7 @@ TEST(ToolBarOrder, AReplacementOrganLeadsARegularBarAndTakesPlaceThreeInTheSecon
 
 TEST(ToolBarOrder, InTheCTRoomThePatientLiesOnTheBedAndOnlyTheBarIsPrepared) {
     OperationWorld w(10);
-    FakeCamera& camera = w.Camera(OperationCamera::ScenceName::CTRoom);
+    FakeCamera& camera = w.Camera(OperationCamMov::ScenceName::CTRoom);
     auto bed = w.world.CreateObject("CTBed");
     auto root = w.world.CreateObject("Tools");
     auto registry = root->AddComponent<SelectTool>();

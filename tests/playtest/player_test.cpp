@@ -7,6 +7,7 @@
 #include <stb_image.h>
 
 #include "app/test_scenes.h"
+#include "core/data_manager.h"
 #include "platform/scene/log.h"
 #include "platform/scene/registry.h"
 #include "playtest/locate.h"
@@ -66,6 +67,7 @@ TEST(Script, AFaultStopsItBeforeItRunsWithFileAndLine) {
         {"# a comment\n\ntap 10", "test.txt:3: tap takes 2 argument(s), not 1"},
         {"focus maybe", "test.txt:1: focus: \"maybe\" is not on or off"},
         {"down 0 1 x", "test.txt:1: down: \"x\" is not a number"},
+        {"wait 1\nlevel 10", "test.txt:2: level starts a run, so it comes first"},
     };
     for (auto& [text, message] : cases) {
         try {
@@ -75,6 +77,15 @@ TEST(Script, AFaultStopsItBeforeItRunsWithFileAndLine) {
             EXPECT_EQ(std::string(e.what()), message);
         }
     }
+}
+
+TEST(Player, ALevelLineStartsTheRunInTheLevelsScene) {
+    Player player({});
+    player.StartGame();
+    RunScript(ParseScript("level 10\n", "test.txt"), player);
+    EXPECT_EQ(player.world().activeSceneName(), "OperationScence");
+    EXPECT_EQ(DataManager::Instance->curLevelIndex, 10);
+    EXPECT_EQ(player.Finish(), 0);
 }
 
 TEST(Player, ARecordReplaysToTheSameEnd) {

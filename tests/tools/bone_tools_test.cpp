@@ -7,6 +7,7 @@
 #include "instrument_world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
 #include "tools/drill.h"
 #include "tools/hammer.h"
 
@@ -25,11 +26,18 @@ struct BoneWorld : InstrumentWorld {
     engine::Handle<engine::Object> PieceUnder(engine::vec2 finger) {
         engine::vec3 screen(finger.x, 400 + (finger.y - 348) / 0.87f, 0);
         engine::Ray ray = mainCamera().ScreenPointToRay(screen);
-        auto piece = world.CreateObject("Rib");
+        auto piece = Rib();
         piece->SetLayer(Layer::Bone);
         piece->transform().SetPosition(ray.GetPoint(6));
         piece->AddComponent<engine::BoxCollider>()->SetSize(engine::vec3(0.6f));
         return piece;
+    }
+    // Something to draw, as a rib has: a part that leaves the body with nothing to draw goes at once.
+    engine::Handle<engine::Object> Rib() {
+        auto rib = world.CreateObject("Rib");
+        rib->AddComponent<engine::MeshFilter>()->sharedMesh = std::make_shared<engine::Mesh>("Rib");
+        rib->AddComponent<engine::MeshRenderer>();
+        return rib;
     }
     std::vector<engine::Handle<MarkNum>> Spots() {
         return registry().wrongOptBloodContainer->GetComponentsInChildren<MarkNum>();
@@ -88,7 +96,7 @@ TEST(Hammer, ASwingBreaksThePieceUnderItAndTellsItsNeighbours) {
     BoneWorld w;
     auto piece = w.PieceUnder(kFinger);
     auto bone = piece->AddComponent<BoneConnect>();
-    auto neighbour = w.world.CreateObject("Rib")->AddComponent<BoneConnect>();
+    auto neighbour = w.Rib()->AddComponent<BoneConnect>();
     bone->boneList.push_back(neighbour);
     neighbour->boneList.push_back(bone);
     w.Press(kFinger);

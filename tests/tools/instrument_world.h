@@ -27,7 +27,7 @@ public:
         world.Provide(std::make_unique<engine::AnimationSystem>());
         DiseaseMgr::Instance->curDiseaseType = disease;
         LoadOperation();
-        Camera(OperationCamera::ScenceName::Normal).isIn = inside;  // the scene's own camera comes later
+        OperationCamMov::Current()->isIn = inside;
         Frames(3);
         playing().SinglePauseBleeding();  // so that health shows the costs alone
     }

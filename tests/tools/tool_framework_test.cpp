@@ -95,7 +95,7 @@ TEST(ToolCosts, WithoutAnOperationScreenNothingIsPaid) {
 
 TEST(ToolDriver, MostInstrumentsFollowTheZoomFromTwiceTheirSizeToTheirOwn) {
     OperationWorld w;
-    FakeCamera& camera = w.Camera(OperationCamera::ScenceName::Normal);
+    FakeCamera& camera = w.Camera(OperationCamMov::ScenceName::Normal);
     w.StartScreenOnly();
     Instrument laser = Make(w, ToolType::Lazer);
     Instrument knife = Make(w, ToolType::Knife);

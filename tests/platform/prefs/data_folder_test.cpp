@@ -1,5 +1,8 @@
 #include "platform/prefs/data_folder.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "tests/platform/prefs/temp_folder.h"
@@ -41,6 +44,25 @@ TEST(DataFolder, IsCreatedWhenMissingAndRefusedWhenAFileIsInTheWay) {
     EXPECT_NE(blocked.error.find((folder / "file").string()), std::string::npos) << blocked.error;
 
     EXPECT_NE(engine::PrepareDataFolder("tarnwick", {}, {"", ""}).error, "");
+}
+
+}  // namespace
+
+namespace {
+
+// Lines go only under the folder: a path that leaves it, or none, writes nothing.
+TEST(DataFolder, AppendsLinesOnlyUnderItsFolder) {
+    tests::TempFolder folder;
+    EXPECT_TRUE(engine::AppendLineUnder(folder.Path(), "Resources/test.txt", "1,2,3"));
+    EXPECT_TRUE(engine::AppendLineUnder(folder.Path(), "Resources/test.txt", "4,5,6"));
+    std::ifstream in(folder.Path() / "Resources/test.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "1,2,3\n4,5,6\n");
+    for (const char* outside : {"../escape.txt", "/tmp/escape.txt", "a/../../escape.txt", ""})
+        EXPECT_FALSE(engine::AppendLineUnder(folder.Path(), outside, "x")) << outside;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "escape.txt"));
+    EXPECT_FALSE(engine::AppendLineUnder("", "test.txt", "x"));
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+#include "operation/ui_playing_arrow.h"
+
+#include "core/button_base.h"
+#include "core/ui_panel_func.h"
+#include "operation/select_tool.h"
+#include "operation/ui_playing/ui_playing.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+
+ENGINE_COMPONENT(UIPlayingArrow);
+
+void UIPlayingArrow::Bind(engine::Fields& fields) {
+    fields("toolBackUI", toolBackUI);
+    fields("toolContainerUI", toolContainerUI);
+}
+
+void UIPlayingArrow::Start() {
+    canMovAuto = isOpen = false;
+    if (toolBackUI) {
+        engine::vec3 back = toolBackUI->transform().localPosition();
+        toolBackUI->transform().SetLocalPosition({float(leftLimit), back.y, back.z});
+        offset = transform().localPosition().x - float(leftLimit);
+    }
+    arrowLeftLimit = offset + float(leftLimit);
+    arrowRightLimit = offset + float(rightLimit);
+    btnBase = UIPanelFunc::InitSingleButton(gameObject());
+    btnBase->Init(false, true, true);
+    btnBase->OnPress = [this](ButtonBase&) { OnBtnPressed(); };
+    btnBase->OnLeave = [this](ButtonBase&) { OnBtnLeave(); };
+    btnBase->OnClick = [this](ButtonBase&) { OnBtnClick(); };
+    btnBase->OnDrag = [this](ButtonBase&, engine::vec2) { OnArrowDrag(); };
+    MoveAllThings(transform().localPosition());
+    clickPosOffset = {35, -30, 0};
+}
+
+// The back panel and the content keep their places relative to the handle; the handle turns to point the way the
+// drawer will go next.
+void UIPlayingArrow::MoveAllThings(engine::vec3 p) {
+    transform().SetLocalPosition(p);
+    if (p.x > arrowRightLimit - 2) {
+        transform().SetLocalEulerAngles({0, 0, 0});
+        isOpen = true;
+    } else if (p.x < arrowLeftLimit + 2) {
+        transform().SetLocalEulerAngles({0, 0, 180});
+        isOpen = false;
+    }
+    if (toolContainerUI) toolContainerUI->transform().SetLocalPosition({p.x - arrowLeftLimit, p.y, p.z});
+    if (toolBackUI) toolBackUI->transform().SetLocalPosition({p.x - offset, p.y, p.z});
+}
+
+void UIPlayingArrow::OnArrowDrag() {
+    engine::World& w = world();
+    float x = -DesignWidth / 2;
+    if (w.input().touchCount() == 1) {
+        x = w.input().GetTouch(0).position.x / float(w.device().screenWidth) * DesignWidth - DesignWidth / 2;
+    }
+    if (x < arrowLeftLimit || x > arrowRightLimit) return;
+    engine::vec3 p = transform().localPosition();
+    MoveAllThings({x, p.y, p.z});
+}
+
+// The tutorial's drawer hints come with the tutorial overlay; a press always stops a slide where it is.
+void UIPlayingArrow::OnBtnPressed() { canMovAuto = false; }
+
+void UIPlayingArrow::OnBtnLeave() {
+    btnStartPos = transform().localPosition();
+    StockPass();
+    float x = btnStartPos.x;
+    bool open = isOpen ? x >= arrowRightLimit - SnapMargin : x > arrowLeftLimit + SnapMargin;
+    SlideTo(open);
+}
+
+void UIPlayingArrow::OnBtnClick() {
+    StockPass();
+    UIPlaying* screen = UIPlaying::Instance.ifAlive();
+    if (screen && !screen->canResponse) return;
+    // The case sheet closes and the step advice hides with the drawer once they exist.
+    SlideTo(!isOpen);
+}
+
+void UIPlayingArrow::SlideTo(bool open) {
+    wantOpen = open;
+    engine::vec3 p = transform().localPosition();
+    btnTargetPos = {open ? arrowRightLimit : arrowLeftLimit, p.y, p.z};
+    t = 0;
+    canMovAuto = true;
+}
+
+void UIPlayingArrow::HideToolAuto() {
+    if (!isOpen) return;
+    btnStartPos = transform().localPosition();
+    SlideTo(false);
+}
+
+void UIPlayingArrow::Update() {
+    if (canMovAuto) SlideStepOnce();
+}
+
+void UIPlayingArrow::SlideStepOnce() {
+    t += SlideStep;
+    if (t > 1) {
+        t = 1;
+        canMovAuto = false;
+        isOpen = wantOpen;
+    }
+    MoveAllThings(engine::Lerp(btnStartPos, btnTargetPos, t));
+    if (!canMovAuto) isOpen = wantOpen;
+}
+
+void UIPlayingArrow::StockPass() const {
+    if (SelectTool* registry = SelectTool::Instance.ifAlive()) registry->UpdateToolNum();
+}

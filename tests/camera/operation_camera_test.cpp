@@ -1,0 +1,170 @@
+// The operation camera in the operating room: pans, tilts and pinches within the rig's limits, the glide of the
+// first levels, the dive into the patient and the way back out.
+#include <gtest/gtest.h>
+
+#include "../operation/operation_world.h"
+#include "core/button_base.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/transform.h"
+
+namespace tests {
+namespace {
+
+using engine::vec2;
+using engine::vec3;
+
+struct Room : OperationWorld {
+    explicit Room(int level = 10) : OperationWorld(level) {
+        world.Provide(std::make_unique<engine::Physics>());
+        LoadOperation();
+        Frames(4);
+    }
+    OperationCamMov& cam() { return *OperationCamMov::Instance; }
+    engine::Transform& rig() { return cam().transform(); }
+    void Drag(int finger, vec2 from, vec2 to, int steps = 10) {
+        world.input().FingerDown(finger, from);
+        Frames();
+        for (int i = 1; i <= steps; i++) {
+            world.input().FingerMove(finger, from + (to - from) * (float(i) / float(steps)));
+            Frames();
+        }
+        world.input().FingerUp(finger, to);
+        Frames(2);
+    }
+    // Two fingers moving together, each from its start by its own offset.
+    void TwoFingers(vec2 a, vec2 b, vec2 da, vec2 db, int steps = 10) {
+        world.input().FingerDown(0, a);
+        world.input().FingerDown(1, b);
+        Frames();
+        for (int i = 1; i <= steps; i++) {
+            float f = float(i) / float(steps);
+            world.input().FingerMove(0, a + da * f);
+            world.input().FingerMove(1, b + db * f);
+            Frames();
+        }
+        world.input().FingerUp(0, a + da);
+        world.input().FingerUp(1, b + db);
+        Frames(2);
+    }
+    void Dive() {
+        playing().OnMovInBtnClick.Subscribe(&cam(), [this](vec3 s, vec3 t, vec3 m) { cam().CanMoveIn(s, t, m); });
+        playing().OnMovOutBtnClick.Subscribe(&cam(), [this] { cam().CanMoveOut(); });
+        playing().camTarPos = {-85, 21.3f, -21};
+        playing().camMidPos = {-11, 10, -1.9f};
+        playing().EnableCamMovBtn();
+        playing().OnCamMovBtnClick();
+        Seconds(1.5f);
+    }
+};
+
+TEST(OperationCamera, APanOverTheOperatingAreaMovesTheRigLevelAndStopsAtItsLimits) {
+    Room w;
+    vec3 start = w.rig().position();
+    vec3 euler = w.rig().eulerAngles();
+    w.Drag(0, {300, 400}, {300, 300});
+    // Dragging the patient down brings the camera towards the head (-z) at the same height and angle.
+    EXPECT_LT(w.rig().position().z, start.z - 0.5f);
+    EXPECT_FLOAT_EQ(w.rig().position().y, start.y);
+    EXPECT_NEAR(w.rig().eulerAngles().x, euler.x, 1e-3f);
+    for (int i = 0; i < 12; i++) w.Drag(0, {300, 700}, {300, 100});
+    for (int i = 0; i < 12; i++) w.Drag(0, {100, 400}, {460, 400});
+    const auto& limit = w.cam().camPosLimit;
+    EXPECT_FLOAT_EQ(w.rig().position().z, limit[4]);
+    EXPECT_FLOAT_EQ(w.rig().position().x, limit[1]);
+}
+
+TEST(OperationCamera, AnInstrumentInHandKeepsTheCameraFromPanning) {
+    Room w;
+    SelectTool::Instance->SetToolIndex(0);
+    vec3 start = w.rig().position();
+    w.Drag(0, {300, 400}, {300, 200});
+    EXPECT_EQ(w.rig().position(), start);
+}
+
+TEST(OperationCamera, ThePinchAndTheTiltStayWithinTheirLimitsAndAStepPastThemChangesNothing) {
+    Room w;
+    // A spread that would pass the lowest height is refused whole, the angle too.
+    vec3 before = w.rig().position(), euler = w.rig().eulerAngles();
+    w.TwoFingers({200, 400}, {280, 400}, {-160, 0}, {160, 0}, 1);
+    EXPECT_EQ(w.rig().position(), before);
+    EXPECT_NEAR(glm::distance(w.rig().eulerAngles(), euler), 0, 1e-3f);
+    // A small spread comes closer along the view.
+    w.TwoFingers({200, 400}, {280, 400}, {-20, 0}, {20, 0});
+    EXPECT_LT(w.rig().position().y, before.y - 0.5f);
+    // Both fingers down the screen tilt the camera up, and never below 20 degrees.
+    float pitch = w.rig().eulerAngles().x;
+    w.TwoFingers({200, 500}, {300, 500}, {0, -300}, {0, -300});
+    EXPECT_LT(w.rig().eulerAngles().x, pitch - 1);
+    for (int i = 0; i < 10; i++) w.TwoFingers({200, 700}, {300, 700}, {0, -600}, {0, -600});
+    EXPECT_NEAR(w.rig().eulerAngles().x, 20, 1e-3f);
+}
+
+TEST(OperationCamera, ATapGlidesTheCameraBackOverTheTargetOnlyOnTheFirstThreeLevels) {
+    for (int level : {0, 3}) {
+        Room w(level);
+        w.Drag(0, {300, 400}, {300, 150});
+        vec3 afterPan = w.rig().position();
+        w.Seconds(1.2f);
+        bool glided = glm::distance(w.rig().position(), afterPan) > 0.5f;
+        EXPECT_EQ(glided, level == 0) << level;
+    }
+}
+
+TEST(OperationCamera, TheDiveArrivesInsideLockedAndTheMoveOutComesBackToTheStartPose) {
+    Room w;
+    vec3 start = w.rig().position();
+    vec3 euler = w.rig().eulerAngles();
+    int heard = 0;
+    w.cam().OnMovInFinishListener.Subscribe(&w.playing(), [&] { heard++; });
+    w.Dive();
+    EXPECT_TRUE(w.cam().isIn);
+    EXPECT_EQ(heard, 1);
+    EXPECT_NEAR(glm::distance(w.rig().position(), vec3(-85, 21.3f, -21)), 0, 1e-3f);
+    EXPECT_NEAR(w.rig().eulerAngles().x, 90, 1e-2f);
+    auto camera = w.rig().gameObject().GetComponentInChildren<engine::Camera>();
+    EXPECT_FALSE(camera->Sees(OperationCamMov::OutsideOnlyLayer));
+    EXPECT_TRUE(w.cam().camMoveClass->lockOneFingerMov && w.cam().camMoveClass->lockTwoFingerMov);
+    w.cam().UnlockTwoFinger();
+    EXPECT_TRUE(w.cam().camMoveClass->lockTwoFingerMov);
+
+    w.playing().OnCamMovBtnClick();
+    w.Seconds(1.5f);
+    EXPECT_FALSE(w.cam().isIn);
+    EXPECT_NEAR(glm::distance(w.rig().position(), start), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(w.rig().eulerAngles(), euler), 0, 1e-2f);
+    EXPECT_TRUE(camera->Sees(OperationCamMov::OutsideOnlyLayer));
+    EXPECT_FALSE(w.cam().camMoveClass->lockOneFingerMov);
+    // After a move out the button waits for the next opened wound.
+    EXPECT_FALSE(w.playing().camMovBtnBase->isActive);
+}
+
+// A retractor put away during the dive greys the button; arriving inside gives it back, or the player is trapped.
+TEST(OperationCamera, ArrivingInsideOnARegularLevelGivesTheCameraButtonBack) {
+    Room w;
+    w.playing().OnMovInBtnClick.Subscribe(&w.cam(), [&](vec3 s, vec3 t, vec3 m) { w.cam().CanMoveIn(s, t, m); });
+    w.playing().camTarPos = {-85, 21.3f, -21};
+    w.playing().EnableCamMovBtn();
+    w.playing().OnCamMovBtnClick();
+    w.Frames(5);
+    w.playing().DisableCamMovBtn();
+    w.Seconds(1.5f);
+    ASSERT_TRUE(w.cam().isIn);
+    EXPECT_TRUE(w.playing().camMovBtnBase->isActive);
+}
+
+TEST(OperationCamera, TheDragOutHintRunsAThirdOfTheWidthTowardsTheFarCorner) {
+    Room w;
+    struct Case {
+        vec3 from, aim;
+    };
+    for (Case c : {Case{{100, 600, 0}, {480, 0, 0}}, Case{{100, 200, 0}, {480, 800, 0}}, Case{{300, 600, 0}, {0, 0, 0}},
+                   Case{{240, 400, 0}, {0, 800, 0}}}) {
+        vec3 end = w.cam().GetGestureEndPos(c.from);
+        EXPECT_NEAR(glm::distance(end, c.from), 160, 1e-3f);
+        EXPECT_NEAR(glm::dot(glm::normalize(end - c.from), glm::normalize(c.aim - c.from)), 1, 1e-5f);
+    }
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,153 @@
+// The operation screen's tool bar: its cells, selecting and cancelling, greyed cells, the drawer's handle and the
+// energy clock.
+#include <gtest/gtest.h>
+
+#include "core/button_base.h"
+#include "operation/ui_playing_arrow.h"
+#include "operation_world.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+
+namespace tests {
+namespace {
+
+struct Bar : OperationWorld {
+    explicit Bar(int level = 10) : OperationWorld(level) {
+        LoadOperation();
+        Frames(4);
+    }
+    engine::Transform& grid() { return playing().toolGrid->transform(); }
+    ButtonBase& cell(int i) { return *playing().btnFuncList.at(size_t(i)); }
+    float cellX(int i) { return cell(i).transform().localPosition().x; }
+    UIPlayingArrow& arrow() { return *playing().arrowScript; }
+    float handleX() { return arrow().transform().localPosition().x; }
+};
+
+TEST(ToolBar, ACellForEachInstrumentWithItsNameAndNoneAddedOnARebuild) {
+    Bar w;
+    ASSERT_EQ(w.grid().childCount(), SelectTool::SceneToolCount + 1);
+    EXPECT_FALSE(w.grid().GetChild(0)->activeSelf());
+    std::vector<std::string> names;
+    for (auto& label : w.playing().btnLabelList) names.push_back(label->text());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"FORCEPS", "NARCOSIS", "SCALPEL", "RETRACTOR", "NEEDLE", "GAUZE", "STYPTIC",
+                                        "LASER", "HAMMER", "FORCEPS", "SAW", "AED", "POWER SAW", "POWER DRILL"}));
+    // The cells lie one under another, 140 apart.
+    EXPECT_FLOAT_EQ(w.cell(0).transform().localPosition().y - w.cell(1).transform().localPosition().y, 140);
+    w.playing().AdaptToolNumber();
+    EXPECT_EQ(w.grid().childCount(), SelectTool::SceneToolCount + 1);
+}
+
+TEST(ToolBar, ACellTakesItsInstrumentUpAndStandsOutUntilTheCancelPutsItAway) {
+    Bar w;
+    w.playing().OnSelectToolBtnClick(w.cell(2));
+    EXPECT_EQ(SelectTool::Instance->ToolIndex(), 2);
+    EXPECT_TRUE(SelectTool::Instance->curTool);
+    EXPECT_FLOAT_EQ(w.cellX(2), UIPlaying::CellShift);
+    EXPECT_TRUE(w.playing().toolCancelBtn->activeInHierarchy());
+    // Tapping it again takes up a new instrument and keeps the cell out; another cell moves the first one back.
+    w.playing().OnSelectToolBtnClick(w.cell(2));
+    EXPECT_FLOAT_EQ(w.cellX(2), UIPlaying::CellShift);
+    w.playing().OnSelectToolBtnClick(w.cell(4));
+    EXPECT_FLOAT_EQ(w.cellX(2), 0);
+    w.playing().OnToolCancelBtnClick();
+    EXPECT_FLOAT_EQ(w.cellX(4), 0);
+    EXPECT_FALSE(SelectTool::Instance->curTool);
+    EXPECT_EQ(w.playing().SelectedToolName(), "nothing");
+    EXPECT_FALSE(w.playing().toolCancelBtn->activeInHierarchy());
+    EXPECT_EQ(w.playing().lastBtnIndex, 4);
+}
+
+TEST(ToolBar, GreyingTheCellInHandPutsTheInstrumentAwayAndOutOfRangeIndexesAreIgnored) {
+    Bar w;
+    w.playing().OnSelectToolBtnClick(w.cell(3));
+    w.Frames();
+    w.playing().DisableSelectToolBtn(3);
+    EXPECT_FALSE(SelectTool::Instance->curTool);
+    EXPECT_FALSE(w.cell(3).isActive);
+    EXPECT_EQ(w.playing().btnSpriteList[3]->color(), engine::Color(0.5f, 0.5f, 0.5f, 1));
+    w.playing().EnableSelectToolBtn(3);
+    EXPECT_TRUE(w.cell(3).isActive);
+    w.playing().DisableSelectToolBtn(99);
+    w.playing().EnableSelectToolBtn(-1);
+}
+
+TEST(ToolBar, TheTrainingOperationsReportTheTappedCell) {
+    Bar w(UIPlaying::TrainingLevelA);
+    w.playing().OnSelectToolBtnClick(w.cell(2));
+    int reports = 0;
+    for (auto& call : w.host->calls) {
+        for (auto& arg : call.args) reports += arg == engine::HostValue("Opt_Scalpel");
+    }
+    EXPECT_EQ(reports, 1);
+}
+
+TEST(Drawer, AReleaseSnapsToTheNearerPlaceAndADragPastEitherIsIgnored) {
+    Bar w;
+    UIPlayingArrow& a = w.arrow();
+    auto releaseAt = [&](float x) {
+        a.MoveAllThings({x, -76, 0});
+        a.OnBtnLeave();
+        w.Frames(10);
+        return a.isOpen;
+    };
+    float closed = a.arrowLeftLimit, open = a.arrowRightLimit;
+    EXPECT_FLOAT_EQ(open - closed, 170);
+    EXPECT_FALSE(releaseAt(closed + 5));
+    EXPECT_FLOAT_EQ(w.handleX(), closed);
+    EXPECT_TRUE(releaseAt(closed + 11));
+    EXPECT_FLOAT_EQ(w.handleX(), open);
+    EXPECT_TRUE(releaseAt(open - 9));
+    EXPECT_FALSE(releaseAt(open - 11));
+    // The drawer's content follows the handle: 170 further right when open.
+    EXPECT_FLOAT_EQ(a.toolContainerUI->transform().localPosition().x, 0);
+    w.world.input().FingerDown(0, {470, 300});
+    w.Frames();
+    a.OnArrowDrag();
+    EXPECT_FLOAT_EQ(w.handleX(), closed);
+    w.world.input().FingerUp(0, {470, 300});
+}
+
+TEST(Drawer, ATapOnTheHandleOpensItInNineFramesAndTakingAnInstrumentClosesIt) {
+    Bar w;
+    UIPlayingArrow& a = w.arrow();
+    a.OnBtnLeave();
+    a.OnBtnClick();
+    w.Frames(8);
+    EXPECT_FALSE(a.isOpen);
+    w.Frames(1);
+    EXPECT_TRUE(a.isOpen);
+    w.playing().OnSelectToolBtnClick(w.cell(0));
+    w.Frames(9);
+    EXPECT_FALSE(a.isOpen);
+}
+
+TEST(EnergyClock, ItCountsDownToTheNextEnergyRestartsWhenTheClockGoesBackAndHidesWhenFull) {
+    Bar w;
+    DataManager& data = w.data();
+    engine::Label& label = *w.playing().energyTimeLabel;
+    data.SetEnergyNum(8);
+    w.playing().SetEnergyTime();
+    EXPECT_EQ(label.text(), "10:00");
+    EXPECT_FALSE(label.gameObject().activeSelf());
+
+    data.SetEnergyNum(5);
+    data.SetLastGiveEnergyTime(DataManager::TimeSec::LocalTime() - 1250);
+    w.playing().SetEnergyTime();
+    EXPECT_EQ(data.EnergyNum(), 7);
+    EXPECT_EQ(label.text(), "09:10");
+    EXPECT_TRUE(label.gameObject().activeSelf());
+    EXPECT_EQ(data.LastGiveEnergyTime(), DataManager::TimeSec::LocalTime());
+
+    // A clock set back an hour starts the period again rather than showing seventy minutes.
+    data.SetLastGiveEnergyTime(DataManager::TimeSec::LocalTime() + 3600);
+    w.playing().SetEnergyTime();
+    EXPECT_EQ(label.text(), "10:00");
+    EXPECT_EQ(data.LastGiveEnergyTime(), DataManager::TimeSec::LocalTime());
+    EXPECT_EQ(data.EnergyNum(), 7);
+}
+
+}  // namespace
+}  // namespace tests

@@ -1,0 +1,454 @@
+#include "tools/knife_func.h"
+
+#include <algorithm>
+
+#include "body/body_layers.h"
+#include "body/knife_wound_mgr.h"
+#include "body/wound_marks.h"
+#include "core/audio_manager.h"
+#include "core/data_manager.h"
+#include "core/disease_mgr.h"
+#include "core/platform.h"
+#include "core/ui_manager.h"
+#include "operation/operation_camera.h"
+#include "operation/select_tool.h"
+#include "operation/ui_playing/ui_playing.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/object.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+#include "tools/strip_builder.h"
+
+ENGINE_COMPONENT(KnifeFunc);
+
+namespace {
+
+using engine::vec2;
+using engine::vec3;
+using Disease = DiseaseMgr::DiseaseType;
+using Sound = AudioManager::AudioType;
+
+constexpr float kRayLength = 100;
+constexpr int kTipMask = Layer::Mask(Layer::Skin, Layer::OrganSurface, Layer::Organ, Layer::Clothes);
+constexpr int kProbeMask = Layer::Mask(Layer::Skin, Layer::Obstacle, Layer::Bone, Layer::Clothes);
+constexpr int kRightMask = Layer::Mask(Layer::Skin, Layer::OrganSurface);
+constexpr int kWrongMask = Layer::Mask(Layer::Organ);
+constexpr int kBloodMask = Layer::Mask(Layer::OrganSurface, Layer::Bone, Layer::Organ);
+constexpr int kLockSteps = 4;        // coarse steps after which the direction locks
+constexpr float kFineStep = 0.015f;  // world step of the fine probe
+constexpr float kHalfWidthOutside = 0.2f, kHalfWidthInside = 0.4f, kHalfWidthShare = 0.1f;
+constexpr float kKeepShare = 0.8f;    // a rebuild that loses more than a fifth of the strip is not taken
+constexpr float kTargetReach = 0.8f;  // a cut this near the target strip earns the check mark
+constexpr float kStomachReach = 1.5f;
+constexpr float kForeignBodyReach = 1;  // the large intestine's cut must be this near its mark
+constexpr float kTutorialReach = 1;
+constexpr float kPointReach = 5, kNearPointReach = 1;  // of the anaesthesia and disinfection points
+constexpr float kBloodSpotStep = 5;                    // screen pixels between the wrong cut's blood probes
+constexpr float kLowEmission = 2;
+const vec3 kParked{100};
+
+DataManager& Data() { return *DataManager::Instance; }
+
+bool NearAny(const std::vector<vec3>& points, vec3 p, float reach) {
+    return std::any_of(points.begin(), points.end(), [&](vec3 q) { return glm::distance(p, q) < reach; });
+}
+
+void Play(Sound s) {
+    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(s);
+}
+
+void Stop(Sound s) {
+    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->StopSound(s);
+}
+
+}  // namespace
+
+void KnifeFunc::Bind(engine::Fields& fields) {
+    ToolInterface::Bind(fields);
+    fields("wound", wound);
+    fields("foreignBodyGo", foreignBodyGo);
+    fields("bleedingParticle", bleedingParticle);
+    fields("cureWoundContainer", cureWoundContainer);
+    fields("knifeWoundContainer", knifeWoundContainer);
+    fields("curWound", curWound);
+    fields("isLowTool", isLowTool);
+    fields("rayStep", rayStep);
+    fields("hasAddIndex", hasAddIndex);
+}
+
+bool KnifeFunc::OnSurface(const engine::RaycastHit& hit) {
+    int layer = hit.object ? hit.object->layer() : -1;
+    return layer == Layer::Skin || layer == Layer::OrganSurface || layer == Layer::Clothes;
+}
+
+engine::Camera* KnifeFunc::Eye() const {
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    if (registry && registry->mainCamera) return registry->mainCamera.get();
+    return engine::Camera::main();
+}
+
+int KnifeFunc::WoundVertices() const {
+    return woundMeshFilter && woundMeshFilter->sharedMesh ? woundMeshFilter->sharedMesh->vertexCount() : 0;
+}
+
+void KnifeFunc::ToolBegin() {
+    UIPlaying* screen = UIPlaying::Instance.ifAlive();
+    DataManager& data = Data();
+    if (screen && !OperationCamera::IsIn()) {
+        data.oldBleeding = screen->LoseHealthVal();
+        data.oldHealth = screen->CurHalth();
+    }
+    ShowGrade();
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    if (!tarArea && registry) tarArea = registry->DrawKnifeTarArea();
+    if (tarArea) tarArea->SetActive(true);
+    wound = engine::Templates::Load("Assistant/Wound");
+    foreignBodyGo = engine::Templates::Load("ForeignBody/ring");
+    surturePromtMat = engine::Material::Load("materials/SurturePrompt");
+    if (registry) {
+        cureWoundContainer = registry->cureWoundContainer;
+        knifeWoundContainer = registry->knifeWoundContainer;
+    }
+    woundPos.clear(), woundNor.clear(), leftWoundPos.clear(), rightWoundPos.clear();
+    woundLen = maxWoundLen = 0;
+    foreignBodyNumSingleWound = 0;
+    const engine::Device& device = world().device();
+    rayStep = 4.0f * float(device.screenWidth) * float(device.screenHeight) / (480.0f * 800.0f);
+    Play(Sound::S_Knife);
+}
+
+// The shop's scalpel is the model's "LowKnife"; the basic one its "Knife".
+void KnifeFunc::ShowGrade() {
+    isLowTool = !Data().IsToolEquipped(DataManager::ShopToolType::Knife);
+    if (transform().childCount() == 0) return;
+    engine::Transform& model = transform().GetChild(0)->transform();
+    if (auto basic = model.Find("Knife")) basic->SetActive(isLowTool);
+    if (auto fine = model.Find("LowKnife")) fine->SetActive(!isLowTool);
+}
+
+void KnifeFunc::OnDisable() {
+    Data().oldBleeding = -1;
+    Stop(Sound::S_Open);
+    woundPos.clear(), woundNor.clear(), leftWoundPos.clear(), rightWoundPos.clear();
+    if (tarArea) tarArea->SetActive(false);
+}
+
+void KnifeFunc::ToolFunction() {
+    const engine::Input& input = world().input();
+    engine::Camera* eye = Eye();
+    if (input.touchCount() == 1 && eye) {
+        isTouching = true;
+        const engine::Touch& touch = input.GetTouch(0);
+        vec3 at(touch.position, 0);
+        if (touch.phase == engine::TouchPhase::Began)
+            TouchDown(at);
+        else
+            woundScreenEndPos = at;
+        engine::Ray ray = eye->ScreenPointToRay(woundScreenEndPos);
+        if (touch.phase == engine::TouchPhase::Ended) TouchUp();
+        PlaceTip(ray, touch.phase);
+    } else {
+        Stop(Sound::S_Open);
+        Park();
+        isTouching = false;
+        SetTipEffect(false);
+    }
+    if (!isTouching) return Stop(Sound::S_Open);
+    if (curWound && woundMeshFilter)
+        woundMeshFilter->sharedMesh = DrawWoundMesh(woundScreenStartPos, woundScreenEndPos);
+}
+
+void KnifeFunc::ToolSelfFunction() {
+    if (world().input().touchCount() == 0) Park();
+}
+
+void KnifeFunc::TouchDown(vec3 screen) {
+    woundScreenStartPos = woundScreenEndPos = screen;
+    curWound = engine::Templates::Instantiate(wound, world(), knifeWoundContainer);
+    woundMeshFilter = curWound->GetComponent<engine::MeshFilter>();
+    if (!woundMeshFilter) woundMeshFilter = curWound->AddComponent<engine::MeshFilter>();
+    woundMgrScript = curWound->GetComponent<KnifeWoundMgr>();
+    if (woundMgrScript) {
+        woundMgrScript->SetEnabled(true);
+        woundMgrScript->cureWoundContainer = cureWoundContainer;
+    }
+    lockWoundDir = false;
+    maxWoundLen = 0;
+    foreignBodyNumSingleWound = 0;
+    UIPlaying* screenPanel = UIPlaying::Instance.ifAlive();
+    canLoseBlood = screenPanel && screenPanel->CanToolUsed;
+}
+
+void KnifeFunc::TouchUp() {
+    bool finished = curWound && woundMgrScript && WoundVertices() > FinishedVertices;
+    if (finished) {
+        woundMgrScript->GenerateTargetArea();
+        GenerateSurturePromptArea(*woundMeshFilter->sharedMesh);
+        KnifeTutorialFinish();
+        CountExtraCut();
+    }
+    UIPlaying* screen = UIPlaying::Instance.ifAlive();
+    bool nearTarget = tarArea && curWound &&
+                      glm::distance(curWound->transform().position(), tarArea->transform().position()) < kTargetReach;
+    if (screen && finished && !OperationCamera::IsIn() && nearTarget && Eye())
+        screen->PlayHookAnimation(Eye()->WorldToScreenPoint(curWound->transform().position()));
+    Park();
+    Stop(Sound::S_Open);
+    CheckTutorialOperate();
+    if (canLoseBlood) CheckOperate();
+    canLoseBlood = false;
+    foreignBodyNumSingleWound = 0;
+    isTouching = false;
+    woundMgrScript = nullptr;
+    woundMeshFilter = nullptr;
+}
+
+// The blade's tip follows the finger's ray on the body until the cut's direction locks; then the strip places it.
+void KnifeFunc::PlaceTip(const engine::Ray& ray, engine::TouchPhase phase) {
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(ray, hit, kRayLength, kTipMask)) {
+        if (!lockWoundDir) {
+            transform().SetPosition(hit.point);
+            transform().SetUp(-hit.normal);
+        }
+        if (phase == engine::TouchPhase::Moved) Play(Sound::S_Open);
+        SetTipEffect(true);
+    } else {
+        Stop(Sound::S_Open);
+        Park();
+        SetTipEffect(false);
+    }
+    if (phase == engine::TouchPhase::Ended) Stop(Sound::S_Open);
+}
+
+void KnifeFunc::Park() { transform().SetPosition(kParked); }
+
+void KnifeFunc::SetTipEffect(bool on) {
+    if (auto* particles = bleedingParticle.ifAlive()) particles->emission.enabled = on;
+}
+
+std::shared_ptr<engine::Mesh> KnifeFunc::DrawWoundMesh(vec3 screenStart, vec3 screenEnd) {
+    auto mesh = std::make_shared<engine::Mesh>("KnifeWound");
+    engine::Camera* eye = Eye();
+    OperationCamera* camera = OperationCamera::Current();
+    if ((camera && camera->isMoving()) || !eye) return mesh;
+    Disease disease = DiseaseMgr::Instance->curDiseaseType;
+    bool foreignCase = disease == Disease::ForeignBody || disease == Disease::Dachang_ForeignBody;
+    vec3 eyePos = eye->transform().position();
+    strip_builder::Probe probe{[eyePos](vec3 p) { return engine::Ray(eyePos, p - eyePos); },
+                               kProbeMask | (foreignCase ? Layer::Mask(Layer::OrganSurface) : 0), OnSurface,
+                               kRayLength};
+    woundPos.clear(), woundNor.clear(), leftWoundPos.clear(), rightWoundPos.clear();
+
+    vec2 delta = vec2(screenEnd - screenStart);
+    vec2 d = lockWoundDir ? vec2(woundDir) : engine::Normalized(delta);
+    maxWoundLen = std::max(glm::dot(delta, d), maxWoundLen);
+    int steps = int(maxWoundLen / rayStep);
+    if (steps >= kLockSteps && !lockWoundDir) {
+        woundDir = vec3(d, 0);
+        lockWoundDir = true;
+    }
+    std::vector<engine::Ray> coarse;
+    for (int i = 0; i < steps; i++)
+        coarse.push_back(eye->ScreenPointToRay(vec2(screenStart) + d * (rayStep * float(i))));
+    std::vector<vec3> run = strip_builder::CoarseRun(coarse, probe);
+    if (run.size() < 3) {
+        if (curWound) curWound->transform().SetPosition(vec3(0));
+        return mesh;
+    }
+    strip_builder::Axis axis{run.front(), run.back()};
+    woundLen = axis.length();
+    float half = std::min(OperationCamera::IsIn() ? kHalfWidthInside : kHalfWidthOutside, kHalfWidthShare * woundLen);
+    wound_strip::Sections s;
+    strip_builder::Resample(axis, kFineStep, probe, s);
+    strip_builder::RunningMeans(s.normals);
+    strip_builder::CastLips(axis, half, false, probe, s);
+    woundPos = s.centres, woundNor = s.normals, leftWoundPos = s.lipA, rightWoundPos = s.lipB;
+    int sections = s.count();
+    if (sections <= 2) {
+        if (curWound) curWound->transform().SetPosition(vec3(0));
+        return mesh;
+    }
+    // A rebuild that loses too much of the strip (an edge ray slipped off the body) keeps the strip and its place.
+    std::shared_ptr<engine::Mesh> current = woundMeshFilter ? woundMeshFilter->sharedMesh : nullptr;
+    if (current && current->vertexCount() > 0 && 3 * sections < int(kKeepShare * float(current->vertexCount())))
+        return current;
+    vec3 middle = wound_strip::Middle(s.centres);
+    if (curWound) curWound->transform().SetPosition(middle);
+    wound_strip::Write(*mesh, s, middle, wound_strip::JustCut, false, true);
+    if (lockWoundDir) {
+        transform().SetPosition(mesh->vertices()[size_t(3 * sections - 6)] + middle);
+        transform().SetRight(-axis.direction());
+    }
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    bool nearMark = registry && curWound &&
+                    glm::distance(curWound->transform().position(), registry->foreignBodyPos) < kForeignBodyReach;
+    if (disease == Disease::ForeignBody || (disease == Disease::Dachang_ForeignBody && nearMark))
+        GenerateForeignBody(*mesh);
+    if (mesh->vertexCount() > MaxTutorialVerticesLength) KnifeTutorialFinish();
+    return mesh;
+}
+
+void KnifeFunc::GenerateSurturePromptArea(const engine::Mesh& woundMesh) {
+    if (curWound) wound_marks::GenerateSurturePromptArea(*curWound, woundMesh, surturePromtMat);
+}
+
+void KnifeFunc::GenerateForeignBody(const engine::Mesh& mesh) {
+    DiseaseMgr& disease = *DiseaseMgr::Instance;
+    if (!OperationCamera::IsIn() || disease.foreignBodyAppear >= disease.foreignBodyNum || !woundMgrScript) return;
+    if (wound_marks::GenerateForeignBody(*curWound, mesh, foreignBodyNumSingleWound, foreignBodyGo))
+        foreignBodyNumSingleWound++;
+}
+
+bool KnifeFunc::IsRightOperate() {
+    engine::Camera* eye = Eye();
+    if (!curWound || !eye || WoundVertices() <= FinishedVertices) return false;
+    vec3 from = eye->transform().position();
+    return engine::Physics::Raycast(engine::Ray(from, curWound->transform().position() - from), kRayLength, kRightMask);
+}
+
+bool KnifeFunc::IsBadOperate() {
+    engine::Camera* eye = Eye();
+    return eye && engine::Physics::Raycast(eye->ScreenPointToRay(woundScreenEndPos), kRayLength, kWrongMask);
+}
+
+void KnifeFunc::RightOptPunish() {
+    if (!curWound) return;
+    int bleeding = isLowTool ? 20 : 15;
+    float base = isLowTool ? 200 : 100;
+    GenerateWrongBlood(bleeding, woundScreenStartPos, woundScreenEndPos, false);
+    float f = 1;
+    if (SelectTool* registry = SelectTool::Instance.ifAlive(); registry && !OperationCamera::IsIn()) {
+        vec3 at = curWound->transform().position();
+        const DataManager& data = Data();
+        if (NearAny(registry->disinfectionPosList, at, kPointReach))
+            f = data.IsToolEquipped(DataManager::ShopToolType::Tweezers) ? 0.75f : 0.8f;
+        if (NearAny(registry->anesthesiaPosList, at, kPointReach))
+            f -= data.IsToolEquipped(DataManager::ShopToolType::NeedleA) ? 0.5f : 0.4f;
+    }
+    PayCut(base * f, bleeding, false);
+}
+
+// Outside the patient a wrong cut costs nothing; inside, a numbed or cleaned place costs less.
+void KnifeFunc::WrongOptPunish() {
+    if (!OperationCamera::IsIn()) return;
+    float g = 1;
+    if (SelectTool* registry = SelectTool::Instance.ifAlive(); registry && curWound) {
+        vec3 at = curWound->transform().position();
+        if (NearAny(registry->anesthesiaPosList, at, kNearPointReach)) g = 0.5f;
+        if (NearAny(registry->disinfectionPosList, at, kNearPointReach)) g -= 0.25f;
+    }
+    int bleeding = isLowTool ? 25 : 20;
+    GenerateWrongBlood(bleeding, woundScreenStartPos, woundScreenEndPos, true);
+    PayCut(g * (isLowTool ? 500.0f : 300.0f), bleeding, true);
+}
+
+void KnifeFunc::PayCut(float health, int bleeding, bool) {
+    if (woundMgrScript) woundMgrScript->loseVal = bleeding;
+    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) {
+        screen->SetCurHalth(screen->CurHalth() - health);
+        screen->SetLoseHealthVal(screen->LoseHealthVal() + bleeding);
+    }
+    DataManager& data = Data();
+    data.undoHealth = int(health);
+    data.undoBleeding = bleeding;
+    data.undoWound = curWound;
+}
+
+// Inside the patient a cut leaves a bleeding spot: on the organ that a wrong cut crossed, or mid-way along a right one.
+void KnifeFunc::GenerateWrongBlood(int /*num*/, vec3 screenStart, vec3 screenEnd, bool isBadOpt) {
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    engine::Camera* eye = Eye();
+    if (!OperationCamera::IsIn() || !registry || !registry->wrongOptBloodPrb || !eye) return;
+    auto spot = engine::Templates::Instantiate(registry->wrongOptBloodPrb, world(), registry->wrongOptBloodContainer);
+    if (Data().IsLowPerformance()) {
+        if (auto particles = spot->GetComponentInChildren<engine::ParticleSystem>(true))
+            particles->emissionRate = kLowEmission;
+    }
+    engine::RaycastHit hit;
+    if (isBadOpt) {
+        vec2 delta = vec2(screenEnd - screenStart);
+        vec2 d = engine::Normalized(delta);
+        int count = std::max(1, int(glm::length(delta) / kBloodSpotStep));
+        for (int i = 0; i < count; i++) {
+            if (!engine::Physics::Raycast(eye->ScreenPointToRay(vec2(screenStart) + d * (kBloodSpotStep * float(i))),
+                                          hit, kRayLength, kBloodMask))
+                continue;
+            int layer = hit.object->layer();
+            if (layer != Layer::Organ && layer != Layer::OrganSurface) continue;
+            spot->transform().SetPosition(hit.point);
+            spot->transform().SetForward(hit.normal);
+            return;
+        }
+        return;
+    }
+    if (WoundVertices() > FinishedVertices) {
+        const engine::Mesh& mesh = *woundMeshFilter->sharedMesh;
+        size_t at = size_t(3 * (mesh.vertexCount() / 6));
+        spot->transform().SetPosition(mesh.vertices()[at] + curWound->transform().position());
+        spot->transform().SetForward(mesh.normals()[at]);
+    } else if (engine::Physics::Raycast(eye->ScreenPointToRay(screenStart), hit, kRayLength,
+                                        Layer::Mask(Layer::OrganSurface))) {
+        spot->transform().SetPosition(hit.point);
+        spot->transform().SetForward(hit.normal);
+    }
+}
+
+// On the guided levels a cut away from the target (or one too many) opens the warning; a good one moves the advice.
+void KnifeFunc::CheckTutorialOperate() {
+    UIPlaying* screen = UIPlaying::Instance.ifAlive();
+    if (!screen || !screen->needAdvice) return;
+    bool deviates = Deviates();
+    if (WoundVertices() <= FinishedVertices || !screen->needAdvice) return;
+    if (deviates) {
+        if (UIManager* ui = UIManager::Instance.ifAlive()) ui->EnableUIPanel(UIPanelType::SBConfirm);
+        return;
+    }
+    if (!OperationCamera::IsIn()) {
+        screen->adviceIndex = 3;
+    } else if (!hasAddIndex) {
+        hasAddIndex = true;
+        screen->adviceIndex++;
+    }
+}
+
+bool KnifeFunc::Deviates() const {
+    int level = Data().curLevelIndex;
+    if (level < 0 || level > 2 || !tarArea || !curWound || WoundVertices() <= FinishedVertices) return false;
+    vec3 at = curWound->transform().position();
+    int times = Data().knifeTimes;
+    if (OperationCamera::IsIn()) {
+        UIPlaying* screen = UIPlaying::Instance.ifAlive();
+        if (!screen || !screen->stomachTarArea) return false;
+        return times > 2 || glm::distance(at, screen->stomachTarArea->transform().position()) > kStomachReach;
+    }
+    return times > 1 || glm::distance(at, tarArea->transform().position()) > kTargetReach;
+}
+
+// The first levels count extra incisions once; the one too many is reported.
+void KnifeFunc::CountExtraCut() {
+    DataManager& data = Data();
+    int level = data.curLevelIndex;
+    if (level < 0 || level > 2 || !data.knifeTimesValid) return;
+    data.knifeTimes++;
+    if (data.knifeTimes == (level == 1 ? 3 : 2)) {
+        data.knifeTimesValid = false;
+        Platform::Flurry_SpecialKnife(level);
+    }
+}
+
+// The training cut ends itself once it is long enough near the training point; the tutorial then moves on.
+void KnifeFunc::KnifeTutorialFinish() {
+    if (Data().curLevelIndex >= 0 || !curWound) return;
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    if (!registry || glm::distance(curWound->transform().position(), registry->tutorialPos) >= kTutorialReach) return;
+    if (WoundVertices() < MaxTutorialVerticesLength) return;
+    CheckOperate();
+    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->OnToolCancelBtnClick();
+}

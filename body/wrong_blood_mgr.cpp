@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "body/bleeding_emitter.h"
-#include "core/data_manager.h"
 #include "camera/operation_cam_mov.h"
+#include "core/data_manager.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/data/templates.h"

@@ -1,8 +1,8 @@
 #include "tools/syrine.h"
 
 #include "body/body_layers.h"
-#include "core/data_manager.h"
 #include "camera/operation_cam_mov.h"
+#include "core/data_manager.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/physics.h"

@@ -4,6 +4,7 @@
 
 #include "body/body_layers.h"
 #include "body/knife_wound_mgr.h"
+#include "body/wrong_blood_mgr.h"
 #include "core/data_manager.h"
 #include "core/platform.h"
 #include "core/ui_manager.h"
@@ -99,7 +100,7 @@ void KnifeFunc::PayCut(float health, int bleeding, bool) {
 }
 
 // Inside the patient a cut leaves a bleeding spot: on the organ that a wrong cut crossed, or mid-way along a right one.
-void KnifeFunc::GenerateWrongBlood(int /*num*/, vec3 screenStart, vec3 screenEnd, bool isBadOpt) {
+void KnifeFunc::GenerateWrongBlood(int num, vec3 screenStart, vec3 screenEnd, bool isBadOpt) {
     SelectTool* registry = SelectTool::Instance.ifAlive();
     engine::Camera* eye = Eye();
     if (!OperationCamera::IsIn() || !registry || !registry->wrongOptBloodPrb || !eye) return;
@@ -108,6 +109,10 @@ void KnifeFunc::GenerateWrongBlood(int /*num*/, vec3 screenStart, vec3 screenEnd
         if (auto particles = spot->GetComponentInChildren<engine::ParticleSystem>(true))
             particles->emissionRate = kLowEmission;
     }
+    auto mark = spot->GetComponent<MarkNum>();
+    if (!mark) mark = spot->AddComponent<MarkNum>();
+    mark->num = float(num);
+    mark->isHammer = false;
     engine::RaycastHit hit;
     if (isBadOpt) {
         vec2 delta = vec2(screenEnd - screenStart);

@@ -65,10 +65,7 @@ void SetPatientPos::Bind(engine::Fields& fields) {
     fields("organRect", organRect);
 }
 
-const std::array<engine::vec3, 5>& SetPatientPos::OrganRect() const {
-    for (size_t i = 0; i < rect_.size() && i < organRect.size(); i++) rect_[i] = organRect[i];
-    return rect_;
-}
+std::vector<engine::vec3> SetPatientPos::OrganRect() const { return organRect; }
 
 bool SetPatientPos::InCTRoom() const { return OperationCamMov::CurrentScence() == Scence::CTRoom; }
 

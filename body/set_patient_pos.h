@@ -28,7 +28,7 @@ public:
     void Bind(engine::Fields& fields) override;
     void Start() override;
     void Update() override;
-    const std::array<engine::vec3, 5>& OrganRect() const override;
+    std::vector<engine::vec3> OrganRect() const override;
 
     // Set in the patient template.
     std::vector<engine::vec3> normalOperationPos, elevatorPos, ambulancePos, battleFieldPos, ctRoomPos;
@@ -50,5 +50,4 @@ private:
     void PrepareAmputation();
     void SetEyes(bool open);
     bool InCTRoom() const;
-    mutable std::array<engine::vec3, 5> rect_{};
 };

@@ -8,11 +8,14 @@
 namespace art {
 namespace {
 
-// The liver's parts are split by two slanting planes, a little apart, so that each comes away on its own.
+// The liver's parts are split by two gently curving fissures, a hair apart, so that each comes away on its own and
+// together they still read as one smooth organ rather than slices.
 float LiverPart(glm::vec3 p, int part) {
-    const float left = p.x - 1.85f - 0.12f * (p.y - 68), right = p.x - 0.05f - 0.1f * (p.y - 68);
-    const float keep = part == 0 ? -left : part == 1 ? SmoothIntersection(left, -right, 0.1f) : right;
-    return SmoothIntersection(LiverField(p), keep + 0.03f, 0.18f);
+    const float y = p.y - 68;
+    const float left = p.x - 1.85f - 0.12f * y + 0.1f * y * y - 0.06f * (p.z + 1.8f) * (p.z + 1.8f);
+    const float right = p.x - 0.05f - 0.1f * y - 0.08f * y * y + 0.05f * (p.z + 1.6f) * (p.z + 1.6f);
+    const float keep = part == 0 ? -left : part == 1 ? SmoothIntersection(left, -right, 0.05f) : right;
+    return SmoothIntersection(LiverField(p), keep + 0.014f, 0.06f);
 }
 
 Mesh LiverMesh(const std::string& name, int part) {
@@ -79,7 +82,7 @@ Mesh PancreasMesh() {
     return Sculpt("Pancreas", field, FleshPaint(0xffd88a, 0xe89c50),
                   {.bounds = {{-2.6f, 64.1f, -2.5f}, {1.4f, 66.2f, -0.8f}},
                    .cell = 0.035f,
-                   .triangles = 1000,
+                   .triangles = 760,
                    .colourStep = 0.12f,
                    .normalStep = 0.45f,
                    .splitRounds = 1});
@@ -125,11 +128,11 @@ Mesh AbdomenVessels() {
     mesh.Append(Tube(
         Smoothed(
             {{-0.4f, 70, -4, 0.36f}, {-0.4f, 68, -3, 0.36f}, {-0.35f, 64, -2.8f, 0.36f}, {-0.3f, 58, -3.1f, 0.34f}}, 4),
-        Artery()));
+        Artery(), {.sides = 8}));
     mesh.Append(Tube(
         Smoothed({{0.5f, 70, -4, 0.38f}, {0.5f, 68, -3, 0.38f}, {0.45f, 64, -2.8f, 0.38f}, {0.4f, 58, -3.1f, 0.36f}},
                  4),
-        Vein()));
+        Vein(), {.sides = 8}));
     return Named("Duodenum", std::move(mesh));
 }
 

@@ -149,7 +149,7 @@ Mesh Fat() {
         fat.Append(Sculpt("", Pebbled(band, 2.2f, 0.22f, 0.05f), FleshPaint(0xffd27c, 0xe8964a),
                           {.bounds = bounds,
                            .cell = 0.055f,
-                           .triangles = 700,
+                           .triangles = 480,
                            .longestEdge = 0.8f,
                            .colourStep = 0.15f,
                            .normalStep = 0.5f,

@@ -130,10 +130,14 @@ Mesh GreatVessels() {
           Path{{-0.2f, 77.2f, -1.4f, 0.14f}, {-0.7f, 78.3f, -1.7f, 0.14f}, {-0.9f, 81, -2, 0.14f}},
           Path{{-0.92f, 77.1f, -1.6f, 0.14f}, {-1.7f, 77.9f, -1.9f, 0.14f}, {-3.6f, 78.3f, -3.3f, 0.14f}}})
         vessels.Append(Tube(Smoothed(path, 6), Artery(), {.sides = 8}));
-    // The windpipe, ringed, running up out of the view.
-    vessels.Append(
-        Tube(Smoothed({{0.1f, 76, -2.3f, 0.45f}, {0.1f, 79, -2, 0.45f}, {0.1f, 82, -2, 0.45f}}, 24), Wet(Hex(0xffe4dc)),
-             {.sides = 8, .radiusScale = [](float along, float) { return 1 + 0.08f * std::sin(along * 15); }}));
+    // The windpipe, ringed, running up out of the chest's view and then back, under the neck's floor, so that its
+    // end never shows in the head's hollow above.
+    vessels.Append(Tube(
+        Smoothed(
+            {{0.1f, 76, -2.3f, 0.45f}, {0.1f, 79, -2, 0.45f}, {0.1f, 81.6f, -2.2f, 0.45f}, {0.1f, 83, -4.2f, 0.4f}},
+            16),
+        Wet(Hex(0xffe4dc)),
+        {.sides = 8, .radiusScale = [](float along, float) { return 1 + 0.08f * std::sin(along * 15); }}));
     return vessels;
 }
 
@@ -173,7 +177,7 @@ Mesh LungLobe(const std::string& name, float side, int lobe) {
     Mesh mesh = Sculpt(name, field, paint,
                        {.bounds = bounds,
                         .cell = 0.06f,
-                        .triangles = 450,
+                        .triangles = 380,
                         .longestEdge = 0.8f,
                         .colourStep = 0.08f,
                         .normalStep = 0.35f});

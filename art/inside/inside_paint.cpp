@@ -29,7 +29,7 @@ namespace {
 
 void Branch(Mesh& into, const Field& surface, glm::vec2 at, float angle, float length, float radius, int depth,
             int seed, const Material& material) {
-    const float step = 0.09f;
+    const float step = 0.15f;  // long enough to keep the many branches cheap, short enough to hug the organ
     const int count = std::max(2, int(length / step));
     Path path;
     for (int k = 0; k <= count; ++k) {
@@ -40,7 +40,7 @@ void Branch(Mesh& into, const Field& surface, glm::vec2 at, float angle, float l
         path.push_back({q - glm::vec3(0, 0, r * 0.1f), r});
         angle += 0.36f * ValueNoise({float(k) * 0.45f, float(seed) * 3.7f, 0});
         at += glm::vec2(std::cos(angle), std::sin(angle)) * step;
-        if (depth > 0 && k > 1 && k < count - 2 && k % 4 == 2)
+        if (depth > 0 && k > 0 && k < count - 1 && k % 3 == 1)
             Branch(into, surface, at, angle + ((k / 4 + seed) % 2 ? 0.8f : -0.8f),
                    length * 0.45f * (1 - 0.4f * float(k) / float(count)), r * 0.7f, depth - 1, seed * 7 + k, material);
     }

@@ -26,7 +26,7 @@ Path RibPath(int rib, float side) {
                      {w * 0.8f * side, y + dy + 0.3f, -0.45f, 0.2f},
                      {w * side, y + dy + 0.95f, -1.5f, 0.2f},
                      {w * 1.05f * side, y + dy + 1.4f, -3, 0.19f}},
-                    6);
+                    4);
 }
 
 // Cartilage is pale blue-grey by the sternum, bone further out.
@@ -71,8 +71,8 @@ Mesh Collarbone(float side, const char* sideName) {
                                {2.6f * side, 77.7f, 0.1f, 0.18f},
                                {3.8f * side, 78.3f, -0.3f, 0.19f},
                                {5.8f * side, 78.6f, -0.6f, 0.25f}},
-                              7),
-                     Material{}, {.sides = 12});
+                              5),
+                     Material{}, {.sides = 9});
     return Named(std::string("Collarbone") + sideName, std::move(bone.Repaint(BonePaint())));
 }
 

@@ -100,20 +100,22 @@ Tool Syringe(const Finish& finish) {
             Fixed("Liquid", Cylinder(0.2f, -2, -1.12f, finish.liquid, 0.06f)), Fixed("Plunger", std::move(plunger))};
 }
 
+// The shop's finer pair is slimmer and brighter, with rings coated in the finish's colour and gold at the hinge.
 Tool Forceps(const Finish& finish, bool swab) {
     Tool tool;
-    const Material rings = finish.fine ? finish.trim : Steel(0xffcf60);
+    const Material rings = finish.fine ? finish.accent : Steel(0xffcf60);
+    const float slim = finish.fine ? 0.8f : 1.0f;
     for (float s : {-1.0f, 1.0f}) {
-        Mesh jaw = Tube(Smoothed({{-0.17f * s, 0, 0, 0.022f},
-                                  {-0.15f * s, -0.35f, 0, 0.045f},
-                                  {-0.06f * s, -0.85f, 0.02f * s, 0.065f},
+        Mesh jaw = Tube(Smoothed({{-0.17f * s, 0, 0, 0.022f * slim},
+                                  {-0.15f * s, -0.35f, 0, 0.045f * slim},
+                                  {-0.06f * s, -0.85f, 0.02f * s, 0.065f * slim},
                                   {0, -1.15f, 0.03f * s, 0.085f},
-                                  {0.09f * s, -1.6f, 0.02f * s, 0.058f},
-                                  {0.2f * s, -2.4f, 0, 0.052f},
-                                  {0.24f * s, -2.95f, 0, 0.055f}},
+                                  {0.09f * s, -1.6f, 0.02f * s, 0.058f * slim},
+                                  {0.2f * s, -2.4f, 0, 0.052f * slim},
+                                  {0.24f * s, -2.95f, 0, 0.055f * slim}},
                                  4),
-                        finish.fine ? Steel(0xe8eef5) : Steel(), {.sides = 8, .flatten = 0.8f});
-        jaw.Append(Ring({0.36f * s, -3.25f}, {0.24f, 0.3f}, 0.058f, rings));
+                        finish.fine ? Steel(0xf4f8fc) : Steel(), {.sides = 8, .flatten = 0.8f});
+        jaw.Append(Ring({0.36f * s, -3.25f}, {0.24f, 0.3f}, finish.fine ? 0.07f : 0.058f, rings));
         jaw.Append(RoundedBox({0.09f * s, -2.68f - 0.03f * s, 0}, {0.14f, 0.035f, 0.025f}, 0.02f, Steel()));
         for (int k = 0; k < 5; ++k)
             jaw.Append(Ball({-s * (0.135f - float(k * k) * 0.0022f), -0.1f - float(k) * 0.09f, 0},

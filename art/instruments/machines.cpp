@@ -107,6 +107,10 @@ Tool HandSaw() {
     for (float y : {-0.25f, -0.6f})
         handle.Append(Cylinder(0.05f, -0.11f, 0.11f, Steel(0xffcf60), 0.02f, 10)
                           .Transform(Translation({1.4f, y, 0}) * RotationX(90)));
+    // Stood up like the other instruments: the handle up the screen, the blade's far end and its teeth at the tip.
+    const glm::mat4 upright = Translation({0, -1.65f, 0}) * RotationZ(-90);
+    blade.Transform(upright);
+    handle.Transform(upright);
     return {Fixed("Blade", std::move(blade)), Fixed("Handle", std::move(handle))};
 }
 

@@ -1,5 +1,5 @@
 // Reads a file of GlbFile back into meshes in the game's space, for tests and for recipes that measure another
-// recipe's models. It goes through tinygltf, the loader the game uses, so a file that reads here loads there.
+// recipe's models. It unpacks and reads as the game's loader does (tinygltf), so a file that reads here loads there.
 #pragma once
 
 #include <string>

@@ -86,6 +86,52 @@ Mesh ClosedLid(const BodyShape& shape, const Eye& eye) {
     return Named(std::string("Eyelid") + eye.suffix + "Closed", mesh);
 }
 
+// Creases that age leaves, laid onto the face as thin, soft lines a shade darker than the skin; none before 0.6.
+// Each is (x, y) in head space on the left side, mirrored by `side`, with its widest half-width.
+Mesh AgeLines(const BodyShape& shape, float side, std::initializer_list<std::initializer_list<glm::vec2>> lines,
+              float width) {
+    const PatientLook& look = shape.look();
+    const float depth = SmoothStep(0.6f, 0.9f, look.age);
+    Mesh mesh;
+    if (depth <= 0) return mesh;
+    Material crease = SkinMaterial(look);
+    crease.colour *= glm::mix(glm::vec3(1), glm::vec3(0.76f, 0.58f, 0.54f), depth);
+    crease.gloss = 0.2f;
+    const Field head = [&shape](glm::vec3 p) { return shape.Head(p); };
+    for (const auto& line : lines) {
+        Path path;
+        int k = 0;
+        for (glm::vec2 point : line) {
+            const float middle = std::sin(kPi * float(k++) / float(line.size() - 1));
+            path.push_back({point.x * side, point.y, 0, width * (0.3f + 0.7f * middle)});
+        }
+        mesh.Append(Tube(OntoSurface(head, Smoothed(path, 3), 0), crease, {4, 0.45f}));
+    }
+    return mesh;
+}
+
+// The forehead's lines (below the bare band under the cap's edge) and the crow's feet.
+Mesh UpperAgeLines(const BodyShape& shape, float side) {
+    Mesh mesh = AgeLines(shape, side, {{{0.06f, 0.68f}, {0.25f, 0.705f}, {0.46f, 0.67f}}}, 0.011f);
+    mesh.Append(AgeLines(shape, side, {{{0.12f, 0.775f}, {0.26f, 0.795f}, {0.4f, 0.77f}}}, 0.009f));
+    mesh.Append(AgeLines(shape, side,
+                         {{{0.7f, 0.12f}, {0.75f, 0.15f}, {0.8f, 0.175f}},
+                          {{0.7f, 0.03f}, {0.75f, 0.01f}, {0.8f, -0.02f}},
+                          {{0.27f, -0.135f}, {0.42f, -0.195f}, {0.57f, -0.14f}}},
+                         0.008f));
+    return mesh;
+}
+
+// From the nose's wings to past the mouth's corners, and a short line down from each corner.
+Mesh LowerAgeLines(const BodyShape& shape) {
+    Mesh mesh;
+    for (float side : {1.0f, -1.0f}) {
+        mesh.Append(AgeLines(shape, side, {{{0.19f, -0.26f}, {0.28f, -0.41f}, {0.37f, -0.58f}}}, 0.014f));
+        mesh.Append(AgeLines(shape, side, {{{0.38f, -0.62f}, {0.39f, -0.68f}, {0.4f, -0.75f}}}, 0.008f));
+    }
+    return mesh;
+}
+
 Mesh Brow(const BodyShape& shape, const Eye& eye) {
     const PatientLook& look = shape.look();
     const float b = 1 - 0.35f * (look.female ? 1.0f : 0.0f), s = eye.side;
@@ -99,7 +145,9 @@ Mesh Brow(const BodyShape& shape, const Eye& eye) {
                                             {0.65f * s, 0.43f, 0, 0.022f}},
                                            5),
                                   0);
-    return Named(std::string("Brow") + eye.suffix, Tube(line, {colour, 0.45f, 0.06f}, {6, 0.6f}));
+    Mesh brow = Tube(line, {colour, 0.45f, 0.06f}, {6, 0.6f});
+    brow.Append(UpperAgeLines(shape, s));
+    return Named(std::string("Brow") + eye.suffix, brow);
 }
 
 Mesh Mouth(const BodyShape& shape) {
@@ -112,7 +160,9 @@ Mesh Mouth(const BodyShape& shape) {
                                              {0.33f, -0.54f, 0, 0.014f}},
                                             5),
                                    0);
-    return Named("Mouth", Tube(smile, {Hex(shape.look().skin) * glm::vec3(0.36f, 0.12f, 0.13f), 0.2f, 0}, {5}));
+    Mesh mouth = Tube(smile, {Hex(shape.look().skin) * glm::vec3(0.36f, 0.12f, 0.13f), 0.2f, 0}, {5});
+    mouth.Append(LowerAgeLines(shape));
+    return Named("Mouth", mouth);
 }
 
 }  // namespace

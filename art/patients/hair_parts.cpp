@@ -60,12 +60,13 @@ float BeardShape(const BodyShape& shape, glm::vec3 p) {
 // How far above its edge a point of the cap lies; negative below the edge.
 float AboveCapEdge(glm::vec3 p) { return p.y - CapEdgeHeight(p.x, p.z); }
 
+// A smooth dome whose brim puffs out a little in soft, even gathers just above the elastic. The gathers stay in
+// that band: further up, where the lines of their angle meet at the crown, they would crumple the top.
 float CapShape(glm::vec3 p) {
-    const float above = AboveCapEdge(p), around = std::atan2(p.x, p.z);
+    const float above = AboveCapEdge(p), around = std::atan2(p.x, p.z + 0.12f);
+    const float brim = Bump(above - 0.12f, 0.13f);
     float d = Ellipsoid(p, {0, 0.78f, -0.12f}, {1.27f, 0.92f, 1.24f});
-    // Gathers near the elastic, and a gentle unevenness all over.
-    d += 0.04f * std::sin(around * 17 + 2.5f * ValueNoise(p * 1.7f)) * SmoothStep(0.75f, 0.1f, above) +
-         0.015f * ValueNoise(p * 2.2f);
+    d -= brim * (0.03f + 0.014f * std::sin(around * 28));
     return SmoothIntersection(d, 0.1f - above, 0.2f);
 }
 
@@ -73,19 +74,19 @@ float CapShape(glm::vec3 p) {
 Mesh CapDots() {
     const Field cap = [](glm::vec3 p) { return CapShape(p); };
     Mesh dots;
-    const int count = 140;
+    const int count = 170;
     for (int k = 0; k < count; ++k) {
         const float y = 1 - 2 * (float(k) + 0.5f) / float(count), r = std::sqrt(1 - y * y);
         const glm::vec3 onSphere(r * std::cos(float(k) * 2.39996f), y, r * std::sin(float(k) * 2.39996f));
         const glm::vec3 centre = glm::vec3(0, 0.78f, -0.12f) + onSphere * glm::vec3(1.27f, 0.92f, 1.24f);
-        if (AboveCapEdge(centre) < 0.14f || centre.z < -0.5f) continue;
+        if (AboveCapEdge(centre) < 0.05f || centre.z < -0.5f) continue;
         const glm::vec3 n = Gradient(cap, centre, 0.05f), u = glm::normalize(glm::cross(n, glm::vec3(0, 0.1f, 1)));
         const glm::vec3 v = glm::cross(n, u);
         Mesh dot = Grid(
             8, 1,
             [&](float a, float b) {
                 glm::vec3 q = centre + (u * std::cos(a * 2 * kPi) + v * std::sin(a * 2 * kPi)) * (0.062f * b);
-                for (int step = 0; step < 3; ++step) q -= n * (cap(q) - 0.014f);
+                for (int step = 0; step < 3; ++step) q -= n * (cap(q) - 0.018f);
                 return q;
             },
             Cloth(0xf2f8ff));
@@ -131,8 +132,10 @@ std::vector<Mesh> HairParts(const BodyShape& shape) {
         parts.push_back(Sculpt(
             "Beard", [&shape](glm::vec3 p) { return BeardShape(shape, p); }, Flat(hair),
             soft({{-1.2f, -1.6f, 0}, {1.2f, 0, 1.4f}}, 0.025f, 700)));
-    Mesh cap =
-        Sculpt("Cap", CapShape, Flat(Cloth(look.cap)), soft({{-1.5f, -0.5f, -1.6f}, {1.5f, 1.9f, 1.4f}}, 0.03f, 900));
+    // Held close to its shape, so that the dots laid just above it stay in sight.
+    SculptOptions capOptions = soft({{-1.5f, -0.5f, -1.6f}, {1.5f, 1.9f, 1.4f}}, 0.025f, 1100);
+    capOptions.error = 0.003f;
+    Mesh cap = Sculpt("Cap", CapShape, Flat(Cloth(look.cap)), capOptions);
     cap.Append(CapDots());
     cap.Append(CapBand(look.cap));
     parts.push_back(cap);

@@ -81,7 +81,7 @@ void BakePatientLight(std::vector<Mesh>& meshes, std::vector<Mesh>& limbs) {
     std::vector<Mesh*> receivers;
     std::vector<const Mesh*> occluders;
     for (Mesh& mesh : meshes)
-        if (mesh.name != "Shadow") receivers.push_back(&mesh);
+        if (!mesh.name.ends_with("Shadow")) receivers.push_back(&mesh);
     for (const Mesh& prop : props) occluders.push_back(&prop);
     BakeLight(receivers, occluders, setup);
     if (limbs.empty()) return;
@@ -121,7 +121,7 @@ Files BakePatient(const PatientLook& look) {
     std::vector<Mesh> meshes = {std::move(skin.head), std::move(skin.left), std::move(skin.right)};
     for (auto parts : {FaceParts(shape), HairParts(shape), Clothes(shape)})
         for (Mesh& part : parts) meshes.push_back(std::move(part));
-    meshes.push_back(ShadowBlob(shape));
+    for (Mesh& blob : ShadowBlobs(shape, skin.cuts)) meshes.push_back(std::move(blob));
     BakePatientLight(meshes, skin.limbs);
     for (Mesh& limb : skin.limbs) meshes.push_back(std::move(limb));
 

@@ -24,6 +24,52 @@ Mesh Stretcher() {
     return Named("Stretcher", std::move(stretcher));
 }
 
+// What the camera sees beside and past the stretcher: grip squares and a teal line on the floor along each side,
+// and on the partition to the cab an open shelf of coloured bins, a defibrillator and the oxygen outlets.
+Mesh FloorGrip() {
+    Mesh grip;
+    const float z = kCarFloor + 0.02f;
+    for (float side : {-1.0f, 1.0f}) {
+        grip.Append(Panel({side * 3.75f, -1.5f, z}, {0, 0, 1}, {0, 1, 0}, {0.09f, 14}, Plastic(0x2a9db0)));
+        for (int row = 0; row < 30; ++row)
+            for (int column = 0; column < 4; ++column) {
+                const float x = side * (4.4f + 0.75f * float(column) + 0.37f * float(row % 2));
+                grip.Append(
+                    Panel({x, -14.5f + 0.9f * float(row), z}, {0, 0, 1}, {1, 1, 0}, {0.16f, 0.16f}, Plastic(0x86a7ba)));
+            }
+    }
+    return grip;
+}
+
+Mesh PartitionKit() {
+    const float wall = kInsideHigh.y - 0.05f;
+    const glm::vec3 out(0, -1, 0), up(0, 0, 1);
+    Mesh kit = Block({-3.4f, wall - 0.55f, -1.6f}, {2.3f, 0.55f, 0.12f}, 0.05f, kCupboard);  // the shelf
+    kit.Append(Block({-3.4f, wall - 0.55f, -3.3f}, {2.3f, 0.55f, 0.12f}, 0.05f, kCupboard));
+    const int bins[] = {0x4fd6c4, 0xffb52e, 0xff9078, 0x9be366, 0x5aa2f0, 0xffe27a};
+    for (int k = 0; k < 6; ++k)
+        kit.Append(Block({-5.0f + float(k % 3) * 1.6f, wall - 0.5f, k < 3 ? -1.05f : -2.75f}, {0.65f, 0.42f, 0.42f},
+                         0.08f, Plastic(bins[k])));
+    const glm::vec3 defibrillator(3.3f, wall - 0.45f, -2.4f);
+    kit.Append(Block(defibrillator, {1.1f, 0.45f, 0.85f}, 0.18f, Plastic(0xffb52e)));
+    kit.Append(Panel(defibrillator + glm::vec3(-0.25f, -0.46f, 0.2f), out, up, {0.55f, 0.38f}, Glowing(0x0a1c2a)));
+    kit.Append(Ribbon({{0.3f, 0.1f, 0, 0.035f},
+                       {0.05f, 0.1f, 0, 0.035f},
+                       {-0.05f, 0.3f, 0, 0.035f},
+                       {-0.15f, -0.1f, 0, 0.035f},
+                       {-0.25f, 0.1f, 0, 0.035f},
+                       {-0.5f, 0.1f, 0, 0.035f}},
+                      Glowing(0x5cff9a))
+                   .Transform(Translation(defibrillator + glm::vec3(-0.25f, -0.47f, 0.2f)) * Facing(out, up)));
+    kit.Append(
+        HeartBadge(0.22f).Transform(Translation(defibrillator + glm::vec3(0.7f, -0.47f, 0.25f)) * Facing(out, up)));
+    for (int k = 0; k < 2; ++k) {
+        Mesh outlet = Cylinder(0.22f, 0, 0.14f, Plastic(k ? 0xf4f7fa : 0x45b049), 0.04f, 12);
+        kit.Append(outlet.Transform(Translation({0.6f + float(k) * 0.7f, wall, -2.2f}) * RotationX(90)));
+    }
+    return kit;
+}
+
 Mesh Interior() {
     Mesh inside = RoomWalls(kInsideLow, kInsideHigh, kCarFloor,
                             {{kCarFloor + 0.4f, Plastic(0x8fa6b8)},
@@ -38,6 +84,8 @@ Mesh Interior() {
         return Material{Hex(0x9fbfd0) * (0.95f + 0.08f * ValueNoise(p * 0.7f)), 0.35f, 0.08f};
     });
     inside.Append(floor);
+    inside.Append(FloorGrip());
+    inside.Append(PartitionKit());
     // The window to the cab in the front wall.
     inside.Append(Block({0, kInsideHigh.y - 0.08f, 5.5f}, {4, 0.05f, 1.8f}, 0.1f, Plastic(0x27586a)));
     inside.Append(Block({0, kInsideHigh.y - 0.12f, 5.5f}, {4.3f, 0.06f, 2.1f}, 0.1f, Plastic(0x8fa6b8)));

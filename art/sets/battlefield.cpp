@@ -1,6 +1,8 @@
 // The battlefield field hospital, models/sets/battlefield.glb with its table of places: the tent, the cot and
 // the things around it, and the effects of the intro and the ambience: the bomb's flash, the smoke column, the
 // god rays and the streams of sand that fall from the roof.
+#include <algorithm>
+
 #include "art/bake/recipe.h"
 #include "art/modelling/builders.h"
 #include "art/modelling/glb_writer.h"
@@ -63,7 +65,8 @@ Mesh Smoke(glm::vec3 base) {
                    .splitRounds = 1});
 }
 
-// Shafts of dusty light in the camera rig's own frame (z ahead, y up the screen), soft at their edges.
+// Shafts of dusty light in the camera rig's own frame (z ahead, y up the screen), soft at their edges. They are
+// drawn blended over the scene, so they stay faint and warm: pale and dense, they would fog it like milk.
 Mesh GodRays() {
     Mesh rays;
     const glm::vec4 shafts[] = {
@@ -77,7 +80,9 @@ Mesh GodRays() {
             Material{});
         for (Vertex& v : shaft.vertices) {
             const float across = (v.position.x - s.x - (v.position.y / 22) * 2.5f) / s.y * 2;
-            v.material = Glow(0xfff0c0, s.w * (1 - across * across) * (1 - SmoothStep(6, 11, std::abs(v.position.y))));
+            const float edge = std::max(0.0f, 1 - across * across);
+            const float along = 1 - SmoothStep(4, 11, std::abs(v.position.y - 2));
+            v.material = Glow(0xffc462, 0.7f * s.w * edge * edge * along);
         }
         rays.Append(shaft);
     }

@@ -26,23 +26,23 @@ Mesh MonitorTraces() {
     Path beat, pulse;
     for (int k = 0; k <= 140; ++k) {
         const float t = float(k) / 140, u = std::fmod(t * 2.35f, 1.0f);
-        beat.push_back({1.45f - t * 2, 0.4f + Beat(u), 0.15f, 0.026f});
-        if (k % 2 == 0) pulse.push_back({1.45f - t * 2, -0.52f + Pulse(u), 0.15f, 0.022f});
+        beat.push_back({1.45f - t * 2, 0.4f + Beat(u), 0.16f, 0.026f});
+        if (k % 2 == 0) pulse.push_back({1.45f - t * 2, -0.52f + Pulse(u), 0.16f, 0.022f});
     }
     const Material green = Glowing(0x5cff9a), blue = Glowing(0x52d2ff), grid = Glowing(0x14394a);
     Mesh traces = Ribbon(beat, green);
     traces.Append(Ribbon(pulse, blue));
     for (int k = 0; k < 9; ++k)
         traces.Append(Ribbon(
-            {{1.45f - float(k) * 0.25f, -0.68f, 0.135f, 0.008f}, {1.45f - float(k) * 0.25f, 0.96f, 0.135f, 0.008f}},
+            {{1.45f - float(k) * 0.25f, -0.68f, 0.148f, 0.008f}, {1.45f - float(k) * 0.25f, 0.96f, 0.148f, 0.008f}},
             grid));
     for (int k = 0; k < 7; ++k)
         traces.Append(Ribbon(
-            {{1.5f, -0.62f + float(k) * 0.25f, 0.135f, 0.008f}, {-0.58f, -0.62f + float(k) * 0.25f, 0.135f, 0.008f}},
+            {{1.5f, -0.62f + float(k) * 0.25f, 0.148f, 0.008f}, {-0.58f, -0.62f + float(k) * 0.25f, 0.148f, 0.008f}},
             grid));
     Mesh pulseRate = Digits("72", green), oxygen = Digits("98", blue);
-    traces.Append(pulseRate.Transform(Translation({-0.78f, 0.25f, 0.15f}) * Scaling({-0.23f, 0.23f, 0.1f})));
-    traces.Append(oxygen.Transform(Translation({-0.86f, -0.52f, 0.15f}) * Scaling({-0.18f, 0.18f, 0.1f})));
+    traces.Append(pulseRate.Transform(Translation({-0.78f, 0.25f, 0.16f}) * Scaling({-0.23f, 0.23f, 0.1f})));
+    traces.Append(oxygen.Transform(Translation({-0.86f, -0.52f, 0.16f}) * Scaling({-0.18f, 0.18f, 0.1f})));
     return Named("MonitorTraces", std::move(traces.Transform(kMonitorPose)));
 }
 
@@ -60,7 +60,7 @@ Mesh MonitorBody() {
 Mesh MonitorScreenMesh() {
     const glm::vec2 low(-1.57f, -0.75f), high(1.57f, 1.03f);
     Mesh screen = Grid(
-        4, 2, [&](float u, float v) { return glm::vec3(glm::mix(low, high, glm::vec2(u, v)), 0.13f); },
+        4, 2, [&](float u, float v) { return glm::vec3(glm::mix(low, high, glm::vec2(u, v)), 0.138f); },
         Glowing(0x0a1c2a));
     MapScreen(screen, {high.x, low.y}, {low.x, high.y});  // the camera looks at it from +z: its right is -x
     return Named("MonitorScreen", std::move(screen.Transform(kMonitorPose)));
@@ -85,7 +85,29 @@ float BagShape(glm::vec3 p) {
 
 std::vector<Mesh> HeartMonitor() { return {MonitorBody(), MonitorScreenMesh(), MonitorTraces(), MonitorCart()}; }
 
-glm::vec3 MonitorScreenCentre() { return TransformPoint(kMonitorPose, {0, 0.14f, 0.13f}); }
+glm::vec3 MonitorScreenCentre() { return TransformPoint(kMonitorPose, {0, 0.14f, 0.138f}); }
+
+// Where the line goes into the left forearm, on top of it a little above the wrist, for a patient of middling build.
+const glm::vec3 kCannula{2.58f, 0.3f, -0.17f};
+
+// A white tape across the top of the forearm, curved over it, holding the cannula's small hub and its wings.
+Mesh CannulaAndTape() {
+    const glm::vec3 axis = glm::normalize(glm::vec3(0.07f, -1, -0.06f)),
+                    across = glm::normalize(glm::cross(axis, {0, 0, 1}));
+    const glm::vec3 up = glm::cross(across, axis), middle = kCannula - up * 0.39f;  // the arm's axis
+    Mesh tape = Grid(
+        6, 1,
+        [&](float u, float v) {
+            const float angle = (u - 0.5f) * 1.7f;
+            return middle + axis * ((v - 0.5f) * 0.34f) + (up * std::cos(angle) + across * std::sin(angle)) * 0.395f;
+        },
+        Cloth(0xf8fbff));
+    Mesh hub = Rod(kCannula + up * 0.02f, kCannula + up * 0.03f + axis * -0.18f, 0.045f, Plastic(0xf2f6f8), 8);
+    hub.Append(Rod(kCannula + up * 0.025f + axis * -0.05f - across * 0.12f,
+                   kCannula + up * 0.025f + axis * -0.05f + across * 0.12f, 0.03f, Plastic(0x6fc3ec), 6));
+    tape.Append(hub);
+    return tape;
+}
 
 std::vector<Mesh> DripStand() {
     const SculptOptions bagOptions{
@@ -93,7 +115,7 @@ std::vector<Mesh> DripStand() {
     Material liquid = Plastic(0x6fd0f5);
     liquid.glow = 0.25f;
     SculptOptions fluidOptions = bagOptions;
-    fluidOptions.triangles = 350;
+    fluidOptions.triangles = 280;
     Mesh fluid = Sculpt(
         "DripFluid", [](glm::vec3 p) { return SmoothIntersection(BagShape(p) + 0.04f, p.y - 0.42f, 0.03f); },
         Flat(liquid), fluidOptions);
@@ -129,13 +151,15 @@ std::vector<Mesh> DripStand() {
         stand.Append(Ball(foot + out * 1.5f - glm::vec3(0, 0, 0.28f), glm::vec3(0.22f), Plastic(0x2b3f52), 6));
     }
     Mesh line = Tube(Smoothed({{outlet, 0.04f},
-                               {2.45f, 8.1f, -1.5f, 0.04f},
-                               {2.2f, 6.6f, -1.5f, 0.04f},
-                               {2.3f, 5.1f, -0.85f, 0.04f},
-                               {2.85f, 3.8f, -0.88f, 0.04f},
-                               {2.92f, 2.2f, -0.85f, 0.04f}},
+                               {2.9f, 8.1f, -0.6f, 0.04f},
+                               {3.3f, 6.2f, -0.55f, 0.04f},
+                               {3.4f, 3.6f, -0.6f, 0.04f},
+                               {3.2f, 1.6f, -0.3f, 0.04f},
+                               {2.9f, 0.8f, -0.1f, 0.04f},
+                               {kCannula + glm::vec3(0.02f, 0.16f, 0.03f), 0.04f}},
                               5),
                      Plastic(0xcdeefb), {.sides = 6});
+    line.Append(CannulaAndTape());
     return {Named("DripStand", std::move(stand)), std::move(bag), std::move(fluid), Named("DripLine", std::move(line))};
 }
 

@@ -64,9 +64,9 @@ Mesh Pillow() {
 // shorts of every patient, so that nothing shows through.
 const glm::vec3 kLegsCentre{0, 0, -0.35f}, kLegsRadii{2.35f, 1, 1.4f};
 
-// The blanket's hem across the hips, a little lower at the sides: under the appendix's line at y -1.5, over the
-// waistband.
-float Hem(glm::vec3 p) { return -1.62f - 0.06f * p.x * p.x + 0.05f * p.x; }
+// The blanket's hem across the thighs, a little lower at the sides: below the waistband, which shows whole with a
+// strip of the shorts under it.
+float Hem(glm::vec3 p) { return -2.45f - 0.06f * p.x * p.x + 0.05f * p.x; }
 
 // A generic pair of legs under a blanket that falls in folds past the hem and hangs over the table's sides.
 Mesh Drape(const Material& cloth) {
@@ -84,9 +84,9 @@ Mesh Drape(const Material& cloth) {
                                   0.15f);
     };
     return Sculpt("Drape", blanket, Flat(cloth),
-                  {.bounds = {{-3.4f, -10.2f, -1.2f}, {3.4f, -1.1f, 1.7f}},
+                  {.bounds = {{-3.4f, -10.2f, -1.2f}, {3.4f, -1.9f, 1.7f}},
                    .cell = 0.06f,
-                   .triangles = 1000,
+                   .triangles = 760,
                    .longestEdge = 1.0f,
                    .normalStep = 0.3f,
                    .splitRounds = 1});
@@ -101,7 +101,7 @@ Mesh DrapeFold(const Material& cloth) {
         return SmoothIntersection(SmoothIntersection(shell, -1 - p.z, 0.05f), std::abs(y + 0.2f) - 0.22f, 0.12f);
     };
     return Sculpt("DrapeFold", fold, Flat(cloth),
-                  {.bounds = {{-2.7f, -2.6f, -1.2f}, {2.7f, -1.1f, 1.4f}},
+                  {.bounds = {{-2.7f, -3.4f, -1.2f}, {2.7f, -1.9f, 1.4f}},
                    .cell = 0.045f,
                    .triangles = 600,
                    .longestEdge = 0.8f,

@@ -1,9 +1,15 @@
 #include "platform/render/model.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <unordered_map>
 
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <tiny_gltf.h>
 
+#include "platform/render/glb_unpack.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/resources.h"
 
@@ -16,31 +22,43 @@ void CheckInside(size_t offset, size_t stride, size_t count, size_t element, siz
     }
 }
 
-// An accessor's elements as floats, normalising unsigned bytes and shorts; at most four components a vertex.
+template <class T>
+float Raw(const uint8_t* q) {
+    T value;
+    std::memcpy(&value, q, sizeof(T));
+    return float(value);
+}
+
+// One component as a float. Normalised integers map onto 0 to 1, or -1 to 1 when signed.
+float ReadComponent(const uint8_t* q, int type, bool normalised) {
+    switch (type) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: return Raw<float>(q);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Raw<uint8_t>(q) / (normalised ? 255.0f : 1.0f);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Raw<uint16_t>(q) / (normalised ? 65535.0f : 1.0f);
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            return normalised ? std::max(Raw<int8_t>(q) / 127.0f, -1.0f) : Raw<int8_t>(q);
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            return normalised ? std::max(Raw<int16_t>(q) / 32767.0f, -1.0f) : Raw<int16_t>(q);
+        default: throw CheckedError("an attribute of an unknown component type");
+    }
+}
+
+// An accessor's elements as floats; at most four components a vertex.
 std::vector<vec4> ReadVectors(const tinygltf::Model& gltf, int index) {
     const auto& accessor = gltf.accessors.at(size_t(index));
     const auto& view = gltf.bufferViews.at(size_t(accessor.bufferView));
     const auto& bytes = gltf.buffers.at(size_t(view.buffer)).data;
     int components = tinygltf::GetNumComponentsInType(uint32_t(accessor.type));
     int size = tinygltf::GetComponentSizeInBytes(uint32_t(accessor.componentType));
+    if (components < 1 || size < 1) throw CheckedError("an accessor of an unknown type");
     size_t stride = view.byteStride ? view.byteStride : size_t(components * size);
     const uint8_t* base = bytes.data() + view.byteOffset + accessor.byteOffset;
     CheckInside(view.byteOffset + accessor.byteOffset, stride, accessor.count, size_t(components * size), bytes.size());
     std::vector<vec4> out(accessor.count, vec4(0, 0, 0, 1));
     for (size_t i = 0; i < accessor.count; i++) {
         const uint8_t* p = base + stride * i;
-        for (int c = 0; c < std::min(components, 4); c++) {
-            const uint8_t* q = p + c * size;
-            float v = 0;
-            if (accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT) std::memcpy(&v, q, 4);
-            if (accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE) v = float(*q) / 255.0f;
-            if (accessor.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT) {
-                uint16_t s;
-                std::memcpy(&s, q, 2);
-                v = float(s) / 65535.0f;
-            }
-            out[i][c] = v;
-        }
+        for (int c = 0; c < std::min(components, 4); c++)
+            out[i][c] = ReadComponent(p + c * size, accessor.componentType, accessor.normalized);
     }
     return out;
 }
@@ -78,7 +96,8 @@ struct Gathered {
     std::vector<vec4> colors, surface, baked;
     std::vector<uint32_t> triangles;
 
-    void Add(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive) {
+    // `place` is the carrying node's transform in the file's space; quantised positions rely on it.
+    void Add(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive, const mat4& place) {
         auto attribute = [&](const char* name) {
             auto it = primitive.attributes.find(name);
             return it == primitive.attributes.end() ? -1 : it->second;
@@ -102,8 +121,12 @@ struct Gathered {
                 triangles.push_back(first + indices[k]);
             }
         }
-        for (size_t i = first; i < positions.size(); i++)
+        const glm::mat3 turn = glm::inverseTranspose(glm::mat3(place));
+        for (size_t i = first; i < positions.size(); i++) {
+            positions[i] = vec3(place * vec4(positions[i], 1));
+            if (normals[i] != vec3(0)) normals[i] = glm::normalize(turn * normals[i]);
             positions[i].x = -positions[i].x, normals[i].x = -normals[i].x;
+        }
     }
 
     template <class T>
@@ -130,11 +153,30 @@ struct Gathered {
     }
 };
 
-std::shared_ptr<Mesh> MakeMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& source, const std::string& name) {
+// A node's own transform (its parents' are not applied: models are flat lists).
+mat4 NodeTransform(const tinygltf::Node& node) {
+    if (node.matrix.size() == 16) {
+        mat4 m;
+        for (int k = 0; k < 16; k++) m[k / 4][k % 4] = float(node.matrix[size_t(k)]);
+        return m;
+    }
+    mat4 m(1);
+    if (node.translation.size() == 3)
+        m = glm::translate(m, vec3(float(node.translation[0]), float(node.translation[1]), float(node.translation[2])));
+    if (node.rotation.size() == 4)
+        m *= glm::mat4_cast(
+            quat(float(node.rotation[3]), float(node.rotation[0]), float(node.rotation[1]), float(node.rotation[2])));
+    if (node.scale.size() == 3)
+        m = glm::scale(m, vec3(float(node.scale[0]), float(node.scale[1]), float(node.scale[2])));
+    return m;
+}
+
+std::shared_ptr<Mesh> MakeMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& source, const std::string& name,
+                               const mat4& place) {
     Gathered g;
     for (const auto& primitive : source.primitives) {
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw CheckedError("mesh " + name + " is not of triangles");
-        g.Add(gltf, primitive);
+        g.Add(gltf, primitive, place);
     }
     auto mesh = std::make_shared<Mesh>(name);
     mesh->SetVertices(std::move(g.positions));
@@ -158,14 +200,36 @@ std::shared_ptr<Model> Model::FromFile(const std::string& fullPath, const std::s
     tinygltf::TinyGLTF loader;
     tinygltf::Model gltf;
     std::string error, warning;
-    bool ok = fullPath.ends_with(".gltf") ? loader.LoadASCIIFromFile(&gltf, &error, &warning, fullPath)
-                                          : loader.LoadBinaryFromFile(&gltf, &error, &warning, fullPath);
+    bool ok = false;
+    if (fullPath.ends_with(".gltf")) {
+        ok = loader.LoadASCIIFromFile(&gltf, &error, &warning, fullPath);
+    } else {
+        std::ifstream in(fullPath, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        try {
+            bytes = UnpackGlb(std::move(bytes));
+        } catch (const std::exception& e) {
+            throw CheckedError("cannot read the model " + path + ": " + e.what());
+        }
+        const std::string folder = std::filesystem::path(fullPath).parent_path().string();
+        ok = loader.LoadBinaryFromMemory(&gltf, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                         unsigned(bytes.size()), folder);
+    }
     if (!ok) throw CheckedError("cannot read the model " + path + ": " + error);
     auto model = std::make_shared<Model>();
     model->path_ = path;
-    for (const auto& source : gltf.meshes) {
+    // Each mesh takes the transform of the first node that carries it.
+    std::vector<mat4> places(gltf.meshes.size(), mat4(1));
+    std::vector<bool> placed(gltf.meshes.size(), false);
+    for (const auto& node : gltf.nodes) {
+        if (node.mesh < 0 || size_t(node.mesh) >= gltf.meshes.size() || placed[size_t(node.mesh)]) continue;
+        places[size_t(node.mesh)] = NodeTransform(node);
+        placed[size_t(node.mesh)] = true;
+    }
+    for (size_t k = 0; k < gltf.meshes.size(); k++) {
+        const auto& source = gltf.meshes[k];
         try {
-            model->meshes_[source.name] = MakeMesh(gltf, source, path + "#" + source.name);
+            model->meshes_[source.name] = MakeMesh(gltf, source, path + "#" + source.name, places[k]);
         } catch (const std::exception& e) {
             throw CheckedError("model " + path + ", mesh " + source.name + ": " + e.what());
         }

@@ -3,6 +3,7 @@
 // Data names a mesh as "models/patients/patient3#Head" (the ".glb" may be left out). The files are right-handed
 // glTF; loading negates x and reverses the winding, which brings the meshes back into the engine's left-handed
 // space. Absent attributes take the defaults of docs/art.md; COLOR_0 falls back to the glTF material's base colour.
+// A node's transform applies to the mesh it carries, which is how quantised positions come back to size.
 #pragma once
 
 #include <map>

@@ -1,6 +1,7 @@
 // The modelling kernel's promises that recipes build on: closed, outward-facing meshes on the surface of their
 // fields; cuts and splits without cracks; baked light where light should be; files that read back as written.
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,17 @@ float ShareFacingOut(const Mesh& mesh) {
 const Field kBlob = [](glm::vec3 p) {
     return SmoothUnion(Sphere(p, {0, 0, 0}, 0.6f), Capsule(p, {0.3f, 0, 0}, {1.2f, 0.4f, 0}, 0.25f, 0.15f), 0.2f);
 };
+
+// A mesh's triangles, each begun at its least index, in order.
+std::vector<std::array<uint32_t, 3>> Triangles(const Mesh& mesh) {
+    std::vector<std::array<uint32_t, 3>> out;
+    for (size_t k = 0; k + 2 < mesh.indices.size(); k += 3) {
+        std::array<uint32_t, 3> t{mesh.indices[k], mesh.indices[k + 1], mesh.indices[k + 2]};
+        std::rotate(t.begin(), std::min_element(t.begin(), t.end()), t.end());
+        out.push_back(t);
+    }
+    return out;
+}
 
 Mesh SculptedBlob() {
     const Paint stripes = [](glm::vec3 p, glm::vec3) { return Material{p.y > 0.1f ? Hex(0xff0000) : Hex(0x0000ff)}; };
@@ -232,11 +244,13 @@ TEST(Glb, ReadsBackWhatItWroteInTheSameBytesEveryTime) {
     EXPECT_EQ(read[0].name, "Blob");
     EXPECT_EQ(read[1].name, "EyeLeft");
     ASSERT_EQ(read[0].vertices.size(), blob.vertices.size());
-    EXPECT_EQ(read[0].indices, blob.indices);  // the winding comes back as the game's
+    // The winding comes back as the game's; packing may start a triangle at another of its corners.
+    EXPECT_EQ(Triangles(read[0]), Triangles(blob));
     for (size_t k = 0; k < blob.vertices.size(); ++k) {
         const Vertex &a = blob.vertices[k], &b = read[0].vertices[k];
-        ASSERT_EQ(a.position, b.position);
-        ASSERT_EQ(a.normal, b.normal);
+        // Positions come back within half a step of their grid, normals as bytes.
+        ASSERT_LT(glm::length(a.position - b.position), 6e-5f);
+        ASSERT_GT(glm::dot(a.normal, b.normal), 0.9998f);
         ASSERT_NEAR(a.material.colour.g, b.material.colour.g, 0.51f / 255);  // bright: bytes
         ASSERT_NEAR(a.material.opacity, b.material.opacity, 0.51f / 255);
         ASSERT_NEAR(a.material.metal, b.material.metal, 0.5f / 255);
@@ -251,6 +265,32 @@ TEST(Glb, ReadsBackWhatItWroteInTheSameBytesEveryTime) {
     EXPECT_THROW(ReadGlb(bytes.substr(0, bytes.size() / 2)), std::runtime_error);
 }
 
+TEST(Glb, MeshesOfVeryDifferentSizesThatShareAnEdgeComeBackWithoutACrack) {
+    // A floor forty units across and a small flap along one of its edges, as the body and the head meet at the neck.
+    const Mesh floor = Named(
+        "Floor",
+        Grid(
+            8, 8, [](float u, float v) { return glm::vec3(40 * u - 20.0123f, 40 * v - 20, 0); }, Plastic(0x808080)));
+    const Mesh flap = Named(
+        "Flap",
+        Grid(
+            1, 1, [](float u, float v) { return glm::vec3(-20.0123f + 5 * u, -20, 0.3f * v); }, Plastic(0x808080)));
+    const Mesh bead = Named("Bead", Ball({3, 3, 0.001f}, glm::vec3(0.002f), Plastic(0x808080)));
+    const std::vector<Mesh> read = ReadGlb(GlbFile({floor, flap, bead}));
+    ASSERT_EQ(read.size(), 3u);
+    const auto has = [](const Mesh& mesh, glm::vec3 p) {
+        return std::any_of(mesh.vertices.begin(), mesh.vertices.end(),
+                           [&](const Vertex& v) { return v.position == p; });
+    };
+    for (const Vertex& v : read[1].vertices)
+        if (v.position.z == 0) {
+            EXPECT_TRUE(has(read[0], v.position)) << v.position.x;
+        }
+    // A mesh that shares nothing keeps a step fine enough for its own size.
+    for (size_t k = 0; k < bead.vertices.size(); ++k)
+        ASSERT_LT(glm::length(read[2].vertices[k].position - bead.vertices[k].position), 2e-7f);
+}
+
 TEST(Glb, WritesWhatTwoMeshesShareOnceAndReadsEachBackWithItsOwnColours) {
     const Mesh organ = SculptedBlob();
     Mesh look = organ;
@@ -260,7 +300,7 @@ TEST(Glb, WritesWhatTwoMeshesShareOnceAndReadsEachBackWithItsOwnColours) {
     EXPECT_LT(both, alone * 13 / 10);  // only the colours are new
     const std::vector<Mesh> read = ReadGlb(GlbFile({organ, look}));
     ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(read[1].vertices[5].position, organ.vertices[5].position);
+    EXPECT_EQ(read[1].vertices[5].position, read[0].vertices[5].position);
     EXPECT_NEAR(read[0].vertices[5].material.colour.r, organ.vertices[5].material.colour.r, 1e-4f);
     EXPECT_NEAR(read[1].vertices[5].material.colour.r, Hex(0x5a2448).r, 0.51f / 255);  // bright enough for bytes
 }

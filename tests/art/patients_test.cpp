@@ -133,7 +133,7 @@ TEST(Patients, HaveTheirPartsLandmarksAndBareSkinUnderEveryTargetLine) {
         if (look.female) expected.push_back("Top");
         if (look.separateLimbs)
             for (const char* limb : {"ArmLeft", "ArmRight", "LegLeft", "LegRight"})
-                for (const char* kind : {"", "Diseased", "Cut"}) expected.push_back(std::string(limb) + kind);
+                for (const char* kind : {"", "Diseased", "Cut", "Shadow"}) expected.push_back(std::string(limb) + kind);
         for (const std::string& name : expected) EXPECT_TRUE(names.contains(name)) << name;
         EXPECT_LT(shown, 25000u);
 

@@ -1,7 +1,10 @@
 // Baked models, material files and asset paths in data.
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
+#include <meshoptimizer.h>
+#include <nlohmann/json.hpp>
 #include <tiny_gltf.h>
 
 #include "platform/render/asset_fields.h"
@@ -68,12 +71,75 @@ void WriteModel(const std::filesystem::path& file) {
     ASSERT_TRUE(writer.WriteGltfSceneToFile(&m, file.string(), true, true, false, true));
 }
 
+// The same triangle in the bake's own form: positions in whole steps of a quarter, placed by the node's scale and
+// translation, normals as bytes, and every view packed with meshoptimizer's codecs into a buffer left empty.
+// `spoil` cuts the packed indices short.
+void WritePackedModel(const std::filesystem::path& file, bool spoil = false) {
+    const int16_t positions[] = {0, 0, 0, 0, 4, 0, 0, 0, 0, 4, 0, 0};
+    const int8_t normals[] = {0, 0, 127, 0, 0, 0, 127, 0, 0, 0, 127, 0};
+    const unsigned indices[] = {0, 1, 2};
+    std::string bin;
+    nlohmann::json views = nlohmann::json::array();
+    size_t unpacked = 0;
+    const auto pack = [&](std::vector<unsigned char> packed, size_t count, size_t stride, const char* mode) {
+        if (spoil && std::string(mode) == "TRIANGLES") packed.resize(packed.size() / 2);
+        views.push_back({{"buffer", 1},
+                         {"byteOffset", unpacked},
+                         {"byteLength", count * stride},
+                         {"extensions",
+                          {{"EXT_meshopt_compression",
+                            {{"buffer", 0},
+                             {"byteOffset", bin.size()},
+                             {"byteLength", packed.size()},
+                             {"byteStride", stride},
+                             {"mode", mode},
+                             {"count", count}}}}}});
+        bin.append(packed.begin(), packed.end());
+        while (bin.size() % 4) bin.push_back('\0');
+        unpacked += (count * stride + 3) / 4 * 4;
+    };
+    const auto vertices = [](const void* data, size_t stride) {
+        std::vector<unsigned char> out(meshopt_encodeVertexBufferBound(3, stride));
+        out.resize(meshopt_encodeVertexBuffer(out.data(), out.size(), data, 3, stride));
+        return out;
+    };
+    pack(vertices(positions, 8), 3, 8, "ATTRIBUTES");
+    pack(vertices(normals, 4), 3, 4, "ATTRIBUTES");
+    std::vector<unsigned char> triangle(meshopt_encodeIndexBufferBound(3, 3));
+    triangle.resize(meshopt_encodeIndexBuffer(triangle.data(), triangle.size(), indices, 3));
+    pack(triangle, 3, 2, "TRIANGLES");
+    const nlohmann::json gltf = {
+        {"asset", {{"version", "2.0"}}},
+        {"extensionsUsed", {"KHR_mesh_quantization", "EXT_meshopt_compression"}},
+        {"extensionsRequired", {"KHR_mesh_quantization", "EXT_meshopt_compression"}},
+        {"nodes", {{{"name", "Head"}, {"mesh", 0}, {"translation", {1, 2, 3}}, {"scale", {0.25, 0.25, 0.25}}}}},
+        {"meshes",
+         {{{"name", "Head"}, {"primitives", {{{"attributes", {{"POSITION", 0}, {"NORMAL", 1}}}, {"indices", 2}}}}}}},
+        {"accessors",
+         {{{"bufferView", 0}, {"componentType", 5122}, {"count", 3}, {"type", "VEC3"}},
+          {{"bufferView", 1}, {"componentType", 5120}, {"normalized", true}, {"count", 3}, {"type", "VEC3"}},
+          {{"bufferView", 2}, {"componentType", 5123}, {"count", 3}, {"type", "SCALAR"}}}},
+        {"bufferViews", views},
+        {"buffers",
+         {{{"byteLength", bin.size()}},
+          {{"byteLength", unpacked}, {"extensions", {{"EXT_meshopt_compression", {{"fallback", true}}}}}}}}};
+    std::string json = gltf.dump();
+    while (json.size() % 4) json += ' ';
+    std::ofstream out(file, std::ios::binary);
+    const auto word = [&](uint32_t w) { out.write(reinterpret_cast<const char*>(&w), 4); };
+    word(0x46546C67), word(2), word(uint32_t(12 + 8 + json.size() + 8 + bin.size()));
+    word(uint32_t(json.size())), word(0x4E4F534A), out << json;
+    word(uint32_t(bin.size())), word(0x004E4942), out << bin;
+}
+
 class AssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() / ("render-assets-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "models/test");
         WriteModel(root / "models/test/thing.glb");
+        WritePackedModel(root / "models/test/packed.glb");
+        WritePackedModel(root / "models/test/spoilt.glb", true);
         auto program = Resources::roots();
         Resources::SetRoots({program[0], root});
     }
@@ -100,6 +166,24 @@ TEST_F(AssetsTest, AModelComesBackLeftHandedWithItsAttributesAndDefaults) {
     EXPECT_EQ(mesh->uv()[0], vec2(0));
     EXPECT_EQ(mesh->bounds().min(), vec3(-1, 0, 0));
     EXPECT_EQ(Model::FindMesh("models/test/thing.glb#Head"), mesh);  // loaded once
+}
+
+TEST_F(AssetsTest, APackedModelInWholeStepsComesBackAsThePlainOne) {
+    auto packed = Model::FindMesh("models/test/packed#Head");
+    ASSERT_EQ(packed->vertexCount(), 3);
+    // (0,0,0), (4,0,0) and (0,4,0) steps of a quarter from (1,2,3), then x negated.
+    EXPECT_EQ(packed->vertices()[0], vec3(-1, 2, 3));
+    EXPECT_EQ(packed->vertices()[1], vec3(-2, 2, 3));
+    EXPECT_EQ(packed->vertices()[2], vec3(-1, 3, 3));
+    EXPECT_EQ(packed->normals()[1], vec3(0, 0, 1));  // scaled, then made unit again
+    EXPECT_EQ(packed->triangles().size(), 3u);
+    EXPECT_EQ(packed->colors()[0], vec4(1));
+    try {
+        Model::FindMesh("models/test/spoilt#Head");
+        ADD_FAILURE() << "a broken packed view loaded";
+    } catch (const CheckedError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("models/test/spoilt.glb"));
+    }
 }
 
 TEST_F(AssetsTest, AMissingModelOrMeshIsNamed) {

@@ -84,6 +84,22 @@ Mesh SprayPuff() {
     return puff;
 }
 
+// A dab of the swab's iodine on the skin, facing +z: a dense middle and a thinner rim, so that overlapping dabs
+// build a stain with soft edges.
+Mesh MedicineMark() {
+    Material iodine{Hex(0xb25a1c), 0.2f, 0.05f};
+    iodine.opacity = 0.75f;
+    Material rim = iodine;
+    rim.opacity = 0.3f;
+    const auto disc = [](float inner, float outer) {
+        return [=](float u, float v) {
+            const float a = 2 * kPi * u, r = inner + (outer - inner) * v;
+            return glm::vec3(r * std::cos(a), r * std::sin(a), 0);
+        };
+    };
+    return Grid(16, 1, disc(0, 0.1f), iodine).Append(Grid(16, 1, disc(0.1f, 0.16f), rim));
+}
+
 // A trace across the screen from right to left: `height(t)` for t from 0 to 1.
 Mesh Trace(float top, const std::function<float(float)>& height, int rgb) {
     Path path;
@@ -136,6 +152,7 @@ const RegisterRecipes registered(std::vector<Recipe>{
     Effect("GauzeStrip", GauzeStrip),
     Effect("BloodDrop", BloodDrop),
     Effect("SprayPuff", SprayPuff),
+    Effect("MedicineMark", MedicineMark),
     {"props/heart_monitor",
      {"modelling", "effect_models"},
      [](const std::filesystem::path&) { return HeartMonitor(); }},

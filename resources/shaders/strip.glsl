@@ -10,6 +10,7 @@
 //! vector _MainTex_ST 1 1 0 0
 //! float _Alpha 1
 //! float _TransVal 1
+//! color _MainColor 1 1 1 1
 #include "common.glsl"
 
 uniform float _Pull;
@@ -18,6 +19,7 @@ uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform float _Alpha;
 uniform float _TransVal;  // a pulse's share of the opacity
+uniform vec4 _MainColor;  // a fading mark's tint
 
 #ifdef VERTEX
 in vec3 aPosition;
@@ -28,7 +30,7 @@ out vec4 vColor;
 
 void main() {
     vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
-    vColor = aColor * _Color;
+    vColor = aColor * _Color * _MainColor;
     gl_Position = PulledClipPosition(aPosition, _Pull);
 }
 #endif

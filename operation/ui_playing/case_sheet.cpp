@@ -31,9 +31,9 @@
 namespace {
 
 // Where the sheet's template puts its parts, under the operation screen.
-constexpr const char* kCaseBtnPath = "CaseSheet/CaseBtn";
+constexpr const char* kCaseBtnPath = "CaseSheet/CaseButton";
 constexpr const char* kProfilePath = "CaseSheet/Sheet/Profile";
-constexpr const char* kCrossPath = "CaseSheet/Sheet/Profile/CrossBtn";
+constexpr const char* kCrossPath = "CaseSheet/Sheet/Profile/CloseButton";
 constexpr const char* kCtPath = "CaseSheet/Sheet/Profile/CT";
 constexpr const char* kSignPath = "CaseSheet/Sheet/Profile/SignName";
 constexpr const char* kPhotoPath = "CaseSheet/Sheet/Profile/Photo";

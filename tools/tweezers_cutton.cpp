@@ -172,13 +172,12 @@ engine::Routine TweezersCutton::StartShowRightOptTimer() {
     if (screen && screen->needAdvice) screen->adviceIndex = RightOptAdvice;
 }
 
-// The tick shows where the tool camera shows the cotton; the target strip has done its work.
+// The tick shows where the tool camera shows the cotton (and hides the target strip).
 void TweezersCutton::PlayTick() {
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
     SelectTool* registry = SelectTool::Instance.ifAlive();
     if (screen && registry && registry->toolCamera && cutton)
         screen->PlayHookAnimation(registry->toolCamera->WorldToScreenPoint(cutton->transform().position()));
-    if (tarArea) tarArea->SetActive(false);
 }
 
 void TweezersCutton::CheckIfTutorialFinish() {

@@ -37,6 +37,7 @@ public:
         w.world.Provide(std::make_unique<engine::Physics>());
         w.world.Provide(std::make_unique<engine::RenderService>());
         w.LoadOperation();
+        w.playing().OnProfileCrossBtnClick(nullptr);  // the case sheet opens over the patient at the start
         w.Frames(3);
         registry().patientBody->AddComponent<ChestRect>();
         registry().GetOrganRect();

@@ -130,6 +130,7 @@ public:
 
     // --- Tool bar, drawer and HUD.
     static constexpr const char* OriToolBtnSpriteName = "beijing";
+    static constexpr const char* SelectedToolBtnSpriteName = "daoJuLan_01";
     static constexpr float CellShift = 8;  // the selected cell stands out to the right by this
     static constexpr int CellLabelSize = 18;
     static constexpr int HudIconWidth = 100;

@@ -8,19 +8,20 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "tools/mark_merger.h"
 
 namespace engine {
 class Material;
 class MeshFilter;
 }  // namespace engine
 
-class CombineMesh : public engine::Component {
+class CombineMesh : public engine::Component, public MarkMerger {
 public:
     static constexpr int MarksPerMerge = 40;
 
     void Start() override;
     // Merges the marks into one mesh drawn with `mat`: always when forced, else once there are 40 of them.
-    void CombineChildMesh(const std::shared_ptr<engine::Material>& mat, bool combimeForce);
+    void CombineChildMesh(const std::shared_ptr<engine::Material>& mat, bool combimeForce) override;
 
     engine::Handle<engine::Object> newMeshContainer;
     engine::Handle<engine::MeshFilter> meshFilter;  // the latest merged mesh

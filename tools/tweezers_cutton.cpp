@@ -18,6 +18,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "tools/mark_merger.h"
 
 ENGINE_COMPONENT(TweezersCutton);
 
@@ -26,7 +27,6 @@ namespace {
 using engine::vec3;
 
 constexpr const char* kMarkTemplate = "LazerBlack";
-constexpr const char* kContainerName = "MedcineContainer";
 
 bool Training() { return DataManager::Instance->curLevelIndex < 0; }
 
@@ -54,12 +54,10 @@ void TweezersCutton::ToolBegin() {
     ResetStroke();
     tutorialFinish = false;
     // The training's looping finger hint over the training point comes with the tutorial overlay.
-    if (!medicineContainer) {
-        medicineContainer = world().CreateObject(kContainerName);
-        combineScript = medicineContainer->AddComponent<CombineMesh>();
-    } else {
-        combineScript = medicineContainer->GetComponent<CombineMesh>();
-    }
+    // The laser may have made the scene's container before; the swab brings the merger if it has none.
+    if (!medicineContainer) medicineContainer = MarkMerger::Container(world());
+    combineScript = medicineContainer->GetComponent<CombineMesh>();
+    if (!combineScript) combineScript = medicineContainer->AddComponent<CombineMesh>();
 }
 
 // The shop's swab is the blue one.

@@ -5,6 +5,7 @@
 //   GauzeStrip    a woven strip a unit long along +x and 0.32 wide, laid over a closed wound
 //   BloodDrop     a round, glossy drop, 0.3 high, its tip up (+y)
 //   SprayPuff     a soft, see-through puff of mist, about 0.8 across
+//   BurnMark      the laser's scorch, a dark spot 0.3 across that fades out to its rim
 // And the heart monitor, models/props/heart_monitor.glb: "Monitor" (its case and buttons), "Screen" (the dark
 // glass), and its three traces "TraceHeart", "TraceOxygen" and "TracePressure", which the game may scroll.
 #include <cmath>
@@ -84,20 +85,20 @@ Mesh SprayPuff() {
     return puff;
 }
 
-// A dab of the swab's iodine on the skin, facing +z: a dense middle and a thinner rim, so that overlapping dabs
-// build a stain with soft edges.
-Mesh MedicineMark() {
-    Material iodine{Hex(0xb25a1c), 0.2f, 0.05f};
-    iodine.opacity = 0.75f;
-    Material rim = iodine;
-    rim.opacity = 0.3f;
-    const auto disc = [](float inner, float outer) {
-        return [=](float u, float v) {
-            const float a = 2 * kPi * u, r = inner + (outer - inner) * v;
-            return glm::vec3(r * std::cos(a), r * std::sin(a), 0);
-        };
-    };
-    return Grid(16, 1, disc(0, 0.1f), iodine).Append(Grid(16, 1, disc(0.1f, 0.16f), rim));
+Mesh BurnMark() {
+    Mesh mark = Grid(
+        16, 3,
+        [](float u, float v) {
+            const float a = 2 * kPi * u;
+            return glm::vec3(0.15f * v * std::cos(a), 0.15f * v * std::sin(a), 0.01f);
+        },
+        Material{Hex(0x2a0f08), 0.2f, 0.1f});
+    for (Vertex& v : mark.vertices) {
+        const float r = glm::length(glm::vec2(v.position)) / 0.15f;
+        v.material.opacity = 0.85f * (1 - r * r);
+        v.material.colour = glm::mix(Hex(0x160604), Hex(0x5a2414), r);
+    }
+    return mark;
 }
 
 // A trace across the screen from right to left: `height(t)` for t from 0 to 1.
@@ -152,7 +153,7 @@ const RegisterRecipes registered(std::vector<Recipe>{
     Effect("GauzeStrip", GauzeStrip),
     Effect("BloodDrop", BloodDrop),
     Effect("SprayPuff", SprayPuff),
-    Effect("MedicineMark", MedicineMark),
+    Effect("BurnMark", BurnMark),
     {"props/heart_monitor",
      {"modelling", "effect_models"},
      [](const std::filesystem::path&) { return HeartMonitor(); }},

@@ -9,8 +9,6 @@
 //! texture _MainTex
 //! vector _MainTex_ST 1 1 0 0
 //! float _Alpha 1
-//! float _TransVal 1
-//! color _MainColor 1 1 1 1
 #include "common.glsl"
 
 uniform float _Pull;
@@ -18,8 +16,6 @@ uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform float _Alpha;
-uniform float _TransVal;  // a pulse's share of the opacity
-uniform vec4 _MainColor;  // a fading mark's tint
 
 #ifdef VERTEX
 in vec3 aPosition;
@@ -30,7 +26,7 @@ out vec4 vColor;
 
 void main() {
     vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
-    vColor = aColor * _Color * _MainColor;
+    vColor = aColor * _Color;
     gl_Position = PulledClipPosition(aPosition, _Pull);
 }
 #endif
@@ -42,6 +38,6 @@ out vec4 fragColor;
 
 void main() {
     vec4 c = texture(_MainTex, vUv) * vColor;
-    fragColor = vec4(c.rgb, c.a * _Alpha * _TransVal);
+    fragColor = vec4(c.rgb, c.a * _Alpha);
 }
 #endif

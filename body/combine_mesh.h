@@ -1,7 +1,6 @@
-// The container of the small marks that the swab paints, merged into one mesh now and then so that a long stroke
-// does not draw hundreds of objects. A merge takes every mark's mesh with its place in the world, destroys the
-// marks, and leaves one mesh on the prompt layer under "NewMeshContainer", which fades out over a second
-// (`DestroyByTime`).
+// The container of the swab's and the laser's marks ("MedcineContainer"): from 40 marks on, or when forced (the
+// finger lifts, the laser goes), every mark under it is merged into one mesh that fades out over a second, so
+// that the scene never holds more than 39 separate marks.
 #pragma once
 
 #include <memory>
@@ -15,12 +14,13 @@ class Material;
 class MeshFilter;
 }  // namespace engine
 
+// It is the container's `MarkMerger`, through which the laser merges its marks.
 class CombineMesh : public engine::Component, public MarkMerger {
 public:
-    static constexpr int MarksPerMerge = 40;
+    static constexpr int MergeFrom = 40;
 
     void Start() override;
-    // Merges the marks into one mesh drawn with `mat`: always when forced, else once there are 40 of them.
+
     void CombineChildMesh(const std::shared_ptr<engine::Material>& mat, bool combimeForce) override;
 
     engine::Handle<engine::Object> newMeshContainer;

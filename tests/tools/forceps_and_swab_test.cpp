@@ -148,7 +148,7 @@ TEST(Swab, MarksLieATenthApartAndMergeFromTheFortiethOrWhenTheFingerLifts) {
     ASSERT_TRUE(merged);
     EXPECT_EQ(merged->transform().childCount(), 1);
     s.Stroke({-3, 0, -2}, {3, 0, -2}, 45, false);
-    EXPECT_LT(s.Marks(), CombineMesh::MarksPerMerge);
+    EXPECT_LT(s.Marks(), CombineMesh::MergeFrom);
     EXPECT_EQ(merged->transform().childCount(), 2);
     // A merged stain fades out within a second.
     w.Seconds(1.1f);

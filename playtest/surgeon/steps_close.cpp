@@ -41,14 +41,14 @@ std::vector<std::pair<int, engine::Object*>> TargetAreas(engine::Object& wound) 
     return areas;
 }
 
-// A name in joined-up loops across a box of that size about its middle.
+// A name in joined-up waves across a box of that size, a little below its middle where the line is.
 std::vector<vec2> Signature(vec2 middle, vec2 size) {
     std::vector<vec2> path;
     constexpr int kPoints = 24;
     for (int i = 0; i <= kPoints; i++) {
         float t = float(i) / kPoints;
-        float x = (t - 0.5f) + 0.08f * std::cos(t * 6 * 3.14159f);
-        float y = 0.35f * std::sin(t * 6 * 3.14159f) * (1 - 0.4f * t);
+        float x = (t - 0.5f) + 0.03f * std::cos(t * 6 * 3.14159f);
+        float y = -0.08f + 0.22f * std::sin(t * 6 * 3.14159f) * (1 - 0.4f * t);
         path.push_back(middle + vec2(x, y) * size);
     }
     return path;

@@ -32,6 +32,12 @@ std::vector<engine::Object*> Eyes::ChildrenOf(engine::Object* parent) {
     return children;
 }
 
+vec3 Eyes::Middle(engine::Object& object) {
+    auto renderer = object.GetComponent<engine::MeshRenderer>();
+    if (renderer && !renderer->empty()) return renderer->bounds().center;
+    return object.transform().position();
+}
+
 engine::Camera* Eyes::Main() const {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     engine::Camera* camera = tools ? tools->mainCamera.ifAlive() : nullptr;

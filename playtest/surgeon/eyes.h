@@ -31,6 +31,8 @@ public:
     // The showing children of an object.
     static std::vector<engine::Object*> ChildrenOf(engine::Object* parent);
 
+    // The middle of what an object shows: its drawn box's centre, or its place when it draws nothing.
+    static engine::vec3 Middle(engine::Object& object);
     // Where the main camera shows a world point; nothing behind the camera or off the screen.
     std::optional<engine::vec2> Sees(engine::vec3 world) const;
     // Where the main camera would show a point in front of it, on the screen or off it.

@@ -118,7 +118,7 @@ bool Surgeon::Staunch() {
         targets.push_back(tools->amputationPos);
     } else {
         for (engine::Object* spot : Eyes::ChildrenOf(tools->wrongOptBloodContainer.ifAlive())) {
-            targets.push_back(spot->transform().position());
+            targets.push_back(Eyes::Middle(*spot));
         }
     }
     if (targets.empty()) return true;

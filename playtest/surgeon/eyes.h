@@ -43,6 +43,8 @@ public:
     // The centre of a showing widget that a tap there would reach; nothing when it is hidden or covered.
     std::optional<engine::vec2> Button(std::string_view name) const;
     std::optional<engine::vec2> Button(engine::Object* object) const;
+    // A widget drawn in its full colour, as a usable button is; a greyed one is not.
+    static bool LooksUsable(engine::Object& object);
     // The text of a showing label by name, or nothing.
     std::optional<std::string> Text(std::string_view name) const;
 

@@ -94,6 +94,11 @@ public:
         world.LoadScene("OperationScence");
         Frames();
     }
+    // A regular level opens with the case sheet; the surgeon reads it and closes it before working.
+    void CloseCaseSheet() {
+        playing().OnProfileCrossBtnClick(nullptr);
+        Frames();
+    }
     // Only the operation screen, under a widget root of its own: enough for the vitals, the clock and the result.
     void StartScreenOnly() {
         auto root = world.CreateObject("UI Root");

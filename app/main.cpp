@@ -1,5 +1,6 @@
 // tarnwick: the game in a desktop window.
 #include <memory>
+#include <optional>
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
@@ -26,6 +27,7 @@ struct Options {
     std::string host = "desktop";
     std::string debugLog;
     std::string testScene;
+    std::optional<int> level;
 };
 
 void Describe(CLI::App& app, Options& o) {
@@ -34,6 +36,7 @@ void Describe(CLI::App& app, Options& o) {
     app.add_option("--host", o.host, "What answers the game's requests to the machine")
         ->check(CLI::IsMember({"desktop", "none"}));
     app.add_option("--debug-log", o.debugLog, "Write the game's diagnostic texts to this file");
+    app.add_option("--level", o.level, "For development: go on from the main table into this level");
     app.add_option("--test-scene", o.testScene, "Open a diagnostic scene instead of the game: touches")
         ->check(CLI::IsMember({"touches", "showcase"}));
 }
@@ -70,7 +73,7 @@ int Play(const Options& o) {
     engine::DesktopHost host(world, *window);
     try {
         if (o.testScene.empty()) {
-            StartGame(world, {o.dataDir.empty() ? UserDataFolder() : std::filesystem::path(o.dataDir)});
+            StartGame(world, {o.dataDir.empty() ? UserDataFolder() : std::filesystem::path(o.dataDir), o.level});
         } else {
             StartTestScene(world, o.testScene);
         }

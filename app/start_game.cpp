@@ -3,6 +3,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/data_manager.h"
+#include "core/ui_manager.h"
+#include "menus/case_table.h"
+#include "menus/level_start.h"
 #include "platform/animation/animation_system.h"
 #include "platform/data/scenes.h"
 #include "platform/physics/physics.h"
@@ -29,7 +33,31 @@ void OpenSave(engine::World& world, const std::filesystem::path& folder) {
     world.Provide(std::make_unique<engine::PrefsStore>(std::move(*opening.store)));
 }
 
+// Waits, through the scene changes of the start, for the main table, and then starts the level.
+class LevelOnMainTable : public engine::Component {
+public:
+    int level = 0;
+    void Update() override {
+        if (world().activeSceneName() != "MainUI" || !DataManager::Instance || !UIManager::Instance) return;
+        StartLevelAsSlot(world(), level);
+        world().Destroy(gameObject());
+    }
+};
+
 }  // namespace
+
+void StartLevelAsSlot(engine::World& world, int level) {
+    DataManager& data = *DataManager::Instance;
+    data.SetIsFirstPlay(false);
+    UIManager::Instance->SetIsFirstPlay(false);
+    LevelStart::ResetOperation(level);
+    data.curLevelIndex = level;
+    CaseTable::SelectDiseaseAndPatient(level, world.random());
+    CaseTable::GeneratePatientInfo(level, world.random());
+    LevelStart::Request request = LevelStart::RequestFor(level, LevelStart::Column::SlotTap);
+    if (request.scene.empty()) request.scene = "OperationScence";
+    LevelStart::Commit(request);
+}
 
 void ProvideEngineServices(engine::World& world) {
     // In the order of the frame's steps: physics, clips before tweens, particles, then drawing.
@@ -45,4 +73,8 @@ void StartGame(engine::World& world, const GameOptions& options) {
     auto& scenes = world.Provide(std::make_unique<engine::YamlScenes>());
     world.SetSceneSource(&scenes);
     world.LoadScene(0);
+    if (!options.level) return;
+    auto starter = world.CreateObject("Level on the main table");
+    world.DontDestroyOnLoad(*starter);
+    starter->AddComponent<LevelOnMainTable>()->level = *options.level;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -12,11 +13,15 @@ class World;
 
 struct GameOptions {
     std::filesystem::path dataDir;  // the folder of the save
+    std::optional<int> level;       // for development: go on from the main table straight into this level
 };
 
 // Opens the save in the data folder, provides the widgets, drawing and scenes, and loads the first scene. A save
 // that cannot be opened is logged as an error and ends the run.
 // Throws, saying why, when the save cannot be opened (another copy of the game holds it) or the game's data is faulty.
 void StartGame(engine::World& world, const GameOptions& options);
+// Deals level N and loads its scene as a tap on its unlocked slot would, skipping the energy and stock checks, for
+// a player who has played before. Call it once the main table is up.
+void StartLevelAsSlot(engine::World& world, int level);
 // Physics, clips, widgets and drawing, each once.
 void ProvideEngineServices(engine::World& world);

@@ -8,6 +8,7 @@
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"
+#include "platform/animation/method_registry.h"
 #include "platform/render/camera.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/log.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/world.h"
 
 ENGINE_COMPONENT(OperationCamMov);
+ENGINE_METHOD(OperationCamMov, StartAniFinish);
 
 namespace {
 
@@ -24,7 +26,7 @@ constexpr engine::vec3 FirstLevelPose{-11, 18.66f, 3.7421f}, RoomPose{-11, 19.3f
 // Training operation -3 begins inside the reference body, over the heart, and comes out over the chest.
 constexpr engine::vec3 InsidePose{-85, 21.3f, -27.42f}, InsideEuler{90, 180, 0};
 constexpr engine::vec3 TrainingOutPos{-11.066f, 20, 1.65f}, TrainingOutEuler{70, 180, 0};
-// The glide's target until the case's target line is known: the training point on the chest's skin.
+// The glide's target for a case without a target line: the training point on the chest's skin.
 constexpr engine::vec3 TrainingPoint{0, 3.1f, 0.9f};
 
 int Level() { return DataManager::Instance->curLevelIndex; }
@@ -76,9 +78,12 @@ void OperationCamMov::MakeController() {
     camMoveClass->MovInFinish.Subscribe(this, [this](bool showNurse) { OnMovInFinish(showNurse); });
     camMoveClass->MovOutFinish.Subscribe(this, [this](bool expert) { OnMovOutFinish(expert); });
     camMoveClass->OnCamMove.Subscribe(this, [this](float coef) { OnCamScaleChange(coef); });
-    // The glide centres on the case's target line; until the registry knows it, on the chest's training point.
+    // The glide centres on the case's target line; a case without one, on the chest's training point.
     camMoveClass->targetLine = [] {
         SelectTool* registry = SelectTool::Instance.ifAlive();
+        engine::vec3 start{0}, end{0};
+        if (registry) registry->GetTarAreaStartEndPos(start, end);
+        if (start != engine::vec3(0) || end != engine::vec3(0)) return std::pair{start, end};
         engine::vec3 p = registry && registry->patientBody
                              ? registry->patientBody->transform().TransformPoint(TrainingPoint)
                              : engine::vec3(-11, 9, -1.9f);

@@ -2,10 +2,11 @@
 //
 // Each patient model carries a component that derives from this class: the rectangle of its organ area, in the
 // model's local space (0 top, 1 bottom, 2 and 3 the sides, 4 the centre). `Of` finds it on the patient's object; a
-// patient without one has no rectangle, and the case's target line then cannot be carried over onto it.
+// patient without one, or with fewer than five points, has no rectangle, and the case's target line then cannot be
+// carried over onto it.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "platform/scene/math.h"
 #include "platform/scene/object.h"
@@ -13,7 +14,7 @@
 class PatientRect {
 public:
     virtual ~PatientRect() = default;
-    virtual const std::array<engine::vec3, 5>& OrganRect() const = 0;
+    virtual std::vector<engine::vec3> OrganRect() const = 0;
 
     static const PatientRect* Of(const engine::Object& patient) {
         for (auto& component : patient.rawComponents()) {

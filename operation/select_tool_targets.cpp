@@ -1,5 +1,6 @@
 // The registry's target lines: each case's line on the reference body, carried over onto the patient on the table,
 // the strips that show the player where to cut or paint, and the patients' operate points.
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 #include <string>
@@ -113,9 +114,10 @@ void SelectTool::ParsePatientOperationPos(int patientIndex) {
 void SelectTool::GetOrganRect() {
     comOrganRect = kComOrganRect;
     const PatientRect* rect = patientBody ? PatientRect::Of(*patientBody) : nullptr;
-    hasOrganRect = rect != nullptr;
-    if (!rect) return;
-    patientOrganRect = rect->OrganRect();
+    std::vector<vec3> points = rect ? rect->OrganRect() : std::vector<vec3>();
+    hasOrganRect = points.size() >= size_t(OrganRectSize);
+    if (!hasOrganRect) return;
+    std::copy_n(points.begin(), OrganRectSize, patientOrganRect.begin());
     for (int i = 1; i < OrganRectSize; i++) patientOrganRect[size_t(i)].z = patientOrganRect[0].z;
 }
 

@@ -1,5 +1,6 @@
-// Where an object shows on screen, as a player sees it: `tap-on` taps there. The widget layer answers for its
-// widgets through a locator added at start; an object that no locator knows is not on screen.
+// Where an object shows on screen, as a player sees it: `tap-on` and the surgeon tap there. A widget shows at the
+// centre of its collider (or of its rectangle); other locators may be added for things that are no widgets. An
+// object that no locator knows is not on screen.
 #pragma once
 
 #include <functional>
@@ -19,5 +20,7 @@ using Locator = std::function<std::optional<engine::vec2>(engine::World&, engine
 
 void AddLocator(Locator locator);
 std::optional<engine::vec2> ScreenCentre(engine::World& world, engine::Object& object);
+// The centre of a widget's collider, or of its rectangle when it has none; nothing for an object of neither.
+std::optional<engine::vec2> WidgetCentre(engine::Object& object);
 
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -82,6 +83,12 @@ Player::~Player() {
 }
 
 void Player::StartGame() { ::StartGame(world_, {dataDir_}); }
+
+void Player::EndSetUp(std::string line) {
+    pendingFrames_ = 0;
+    record_.clear();
+    record_.push_back(std::move(line));
+}
 
 void Player::Note(std::string line) {
     if (pendingFrames_ > 0) record_.push_back(fmt::format("wait {}", pendingFrames_));
@@ -182,6 +189,22 @@ void Player::Shot(const std::filesystem::path& file) {
     } catch (const std::exception& e) {
         Log::Error("{}", e.what());
     }
+}
+
+std::optional<double> Player::TimeDrawing() {
+    auto* render = world_.Find<RenderService>();
+    if (!noPictures_.empty() || !render) return std::nullopt;
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    GlContext::Offscreen(options_.size.x, options_.size.y);
+    auto start = std::chrono::steady_clock::now();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    render->drawing = true;
+    world_.Redraw();
+    render->drawing = false;
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 std::string Player::State() {

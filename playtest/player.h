@@ -39,8 +39,11 @@ public:
     const Options& options() const { return options_; }
     // Starts the game as a player would.
     void StartGame();
-    // Starts level N as its slot would, for a player who has played before; false when its scene never came.
-    bool StartLevel(int level);
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    // Ends the set-up before a run: the frames so far are not the player's, and `line` opens the record.
+    void EndSetUp(std::string line);
+    // The run's time in seconds, as its frames and clock jumps have moved it.
+    double seconds() const { return seconds_; }
 
     void Wait(int frames);
     void Down(int finger, vec2 p);
@@ -53,6 +56,8 @@ public:
     void Focus(bool on);
     void Clock(double seconds);
     void Shot(const std::filesystem::path& file);
+    // Draws the frame as it stands, to the end of the drawing; the milliseconds it took, or nothing without pictures.
+    std::optional<double> TimeDrawing();
     // One line of JSON: frame, scene, what the game adds, errors.
     std::string State();
 

@@ -34,9 +34,20 @@ int Run(const std::string& file, const Options& options) {
         fmt::print(stderr, "playtest: {}\n", e.what());
         return 2;
     }
+    auto level = LevelOf(steps);
+    if (level) {
+        if (auto fault = CheckChoice(*level); !fault.empty()) {
+            fmt::print(stderr, "playtest: {}: {}\n", file, fault);
+            return 2;
+        }
+    }
     Player player(options);
     try {
-        player.StartGame();
+        if (!level) {
+            player.StartGame();
+        } else if (!StartAtLevel(player, *level)) {
+            return player.Finish();
+        }
     } catch (const std::exception& e) {
         fmt::print(stderr, "playtest: {}\n", e.what());
         return 1;

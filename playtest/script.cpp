@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "playtest/case_names.h"
 #include "playtest/player.h"
 
 namespace playtest {
@@ -18,7 +19,7 @@ struct Form {
 
 constexpr Form kForms[] = {
     {"wait", "i"}, {"down", "inn"}, {"move", "inn"}, {"up", "inn"}, {"tap", "nn"},  {"tap-on", "w"},
-    {"back", ""},  {"focus", "f"},  {"shot", "w"},   {"state", ""}, {"clock", "n"}, {"level", "n"},
+    {"back", ""},  {"focus", "f"},  {"shot", "w"},   {"state", ""}, {"clock", "n"},
 };
 
 bool IsNumber(const std::string& s, bool whole) {
@@ -28,7 +29,24 @@ bool IsNumber(const std::string& s, bool whole) {
     return !whole || (v == std::floor(v) && v >= 0);
 }
 
-std::string Check(const Step& step) {
+// `level N [CASE] [expert]`, which only the first command may be.
+std::string CheckLevel(const Step& step, bool first) {
+    if (!first) return "level: only the script's first command may choose the level";
+    std::vector<std::string> args = step.args;
+    if (args.size() > 1 && args.back() == "expert") args.pop_back();
+    if (args.empty() || args.size() > 2) return "level takes a level, maybe a case and maybe \"expert\"";
+    double v = 0;
+    const std::string& n = args[0];
+    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
+    if (ec != std::errc() || end != n.data() + n.size() || v != std::floor(v)) {
+        return fmt::format("level: \"{}\" is not a whole number", n);
+    }
+    if (args.size() == 2 && !CaseNamed(args[1])) return fmt::format("level: there is no case \"{}\"", args[1]);
+    return {};
+}
+
+std::string Check(const Step& step, bool first) {
+    if (step.verb == "level") return CheckLevel(step, first);
     for (const Form& form : kForms) {
         if (step.verb != form.verb) continue;
         std::string_view kinds = form.args;
@@ -59,6 +77,17 @@ vec2 At(const Step& s, size_t first) { return {float(Number(s.args[first])), flo
 
 }  // namespace
 
+std::optional<LevelChoice> LevelOf(const std::vector<Step>& steps) {
+    if (steps.empty() || steps[0].verb != "level") return std::nullopt;
+    LevelChoice choice;
+    std::vector<std::string> args = steps[0].args;
+    choice.expert = args.back() == "expert" && args.size() > 1;
+    if (choice.expert) args.pop_back();
+    choice.level = int(Number(args[0]));
+    if (args.size() == 2) choice.disease = CaseNamed(args[1]);
+    return choice;
+}
+
 std::vector<Step> ParseScript(std::string_view text, const std::string& file) {
     std::vector<Step> steps;
     std::istringstream lines{std::string(text)};
@@ -68,10 +97,8 @@ std::vector<Step> ParseScript(std::string_view text, const std::string& file) {
         Step step{number, {}, {}};
         if (!(words >> step.verb) || step.verb[0] == '#') continue;
         for (std::string w; words >> w;) step.args.push_back(w);
-        if (auto fault = Check(step); !fault.empty()) throw ScriptError(fmt::format("{}:{}: {}", file, number, fault));
-        if (step.verb == "level" && !steps.empty()) {
-            throw ScriptError(fmt::format("{}:{}: level starts a run, so it comes first", file, number));
-        }
+        if (auto fault = Check(step, steps.empty()); !fault.empty())
+            throw ScriptError(fmt::format("{}:{}: {}", file, number, fault));
         steps.push_back(std::move(step));
     }
     return steps;
@@ -81,7 +108,9 @@ void RunScript(const std::vector<Step>& steps, Player& player) {
     for (const Step& s : steps) {
         if (player.world().quitRequested()) break;
         const std::string& v = s.verb;
-        if (v == "wait")
+        if (v == "level")
+            continue;  // the run started there
+        else if (v == "wait")
             player.Wait(int(Number(s.args[0])));
         else if (v == "down")
             player.Down(int(Number(s.args[0])), At(s, 1));
@@ -103,8 +132,6 @@ void RunScript(const std::vector<Step>& steps, Player& player) {
             fmt::print("{}\n", player.State());
         else if (v == "clock")
             player.Clock(Number(s.args[0]));
-        else if (v == "level" && !player.StartLevel(int(Number(s.args[0]))))
-            fmt::print(stderr, "playtest: level {} never loaded its scene\n", s.args[0]);
     }
 }
 

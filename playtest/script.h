@@ -5,13 +5,18 @@
 //     back               focus on|off                   shot FILE      state      clock SECONDS
 //     level N            (first line only) start on level N, as a player who has played before
 //
+// The first command may be `level N [CASE] [expert]`: the run then starts at that level (see level_setup.h).
+//
 // A script is read whole before it runs, so that a fault in it stops the run before anything happens.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "playtest/level_setup.h"
 
 namespace playtest {
 
@@ -30,6 +35,8 @@ struct Step {
 };
 
 std::vector<Step> ParseScript(std::string_view text, const std::string& file);
+// The level that the script's first command chooses, if it chooses one.
+std::optional<LevelChoice> LevelOf(const std::vector<Step>& steps);
 // Runs the steps; `state` lines print to standard output.
 void RunScript(const std::vector<Step>& steps, Player& player);
 

@@ -74,7 +74,7 @@ float CapShape(glm::vec3 p) {
 Mesh CapDots() {
     const Field cap = [](glm::vec3 p) { return CapShape(p); };
     Mesh dots;
-    const int count = 170;
+    const int count = 260;
     for (int k = 0; k < count; ++k) {
         const float y = 1 - 2 * (float(k) + 0.5f) / float(count), r = std::sqrt(1 - y * y);
         const glm::vec3 onSphere(r * std::cos(float(k) * 2.39996f), y, r * std::sin(float(k) * 2.39996f));
@@ -83,9 +83,9 @@ Mesh CapDots() {
         const glm::vec3 n = Gradient(cap, centre, 0.05f), u = glm::normalize(glm::cross(n, glm::vec3(0, 0.1f, 1)));
         const glm::vec3 v = glm::cross(n, u);
         Mesh dot = Grid(
-            8, 1,
+            6, 1,
             [&](float a, float b) {
-                glm::vec3 q = centre + (u * std::cos(a * 2 * kPi) + v * std::sin(a * 2 * kPi)) * (0.062f * b);
+                glm::vec3 q = centre + (u * std::cos(a * 2 * kPi) + v * std::sin(a * 2 * kPi)) * (0.054f * b);
                 for (int step = 0; step < 3; ++step) q -= n * (cap(q) - 0.018f);
                 return q;
             },
@@ -133,7 +133,7 @@ std::vector<Mesh> HairParts(const BodyShape& shape) {
             "Beard", [&shape](glm::vec3 p) { return BeardShape(shape, p); }, Flat(hair),
             soft({{-1.2f, -1.6f, 0}, {1.2f, 0, 1.4f}}, 0.025f, 700)));
     // Held close to its shape, so that the dots laid just above it stay in sight.
-    SculptOptions capOptions = soft({{-1.5f, -0.5f, -1.6f}, {1.5f, 1.9f, 1.4f}}, 0.025f, 1100);
+    SculptOptions capOptions = soft({{-1.5f, -0.5f, -1.6f}, {1.5f, 1.9f, 1.4f}}, 0.025f, 1000);
     capOptions.error = 0.003f;
     Mesh cap = Sculpt("Cap", CapShape, Flat(Cloth(look.cap)), capOptions);
     cap.Append(CapDots());

@@ -87,19 +87,20 @@ std::vector<Mesh> HeartMonitor() { return {MonitorBody(), MonitorScreenMesh(), M
 
 glm::vec3 MonitorScreenCentre() { return TransformPoint(kMonitorPose, {0, 0.14f, 0.138f}); }
 
-// Where the line goes into the left forearm, on top of it a little above the wrist, for a patient of middling build.
-const glm::vec3 kCannula{2.58f, 0.3f, -0.17f};
+// Where the line goes into the left forearm, on top of it a little above the wrist. The set serves every patient,
+// so the tape wraps well round the arm: it sits on a slim arm and sinks a little into a broad one.
+const glm::vec3 kCannula{2.48f, 0.3f, -0.19f};
 
 // A white tape across the top of the forearm, curved over it, holding the cannula's small hub and its wings.
 Mesh CannulaAndTape() {
     const glm::vec3 axis = glm::normalize(glm::vec3(0.07f, -1, -0.06f)),
                     across = glm::normalize(glm::cross(axis, {0, 0, 1}));
-    const glm::vec3 up = glm::cross(across, axis), middle = kCannula - up * 0.39f;  // the arm's axis
+    const glm::vec3 up = glm::cross(across, axis), middle = kCannula - up * 0.37f;  // the arm's axis
     Mesh tape = Grid(
-        6, 1,
+        8, 1,
         [&](float u, float v) {
-            const float angle = (u - 0.5f) * 1.7f;
-            return middle + axis * ((v - 0.5f) * 0.34f) + (up * std::cos(angle) + across * std::sin(angle)) * 0.395f;
+            const float angle = (u - 0.5f) * 2.6f;
+            return middle + axis * ((v - 0.5f) * 0.34f) + (up * std::cos(angle) + across * std::sin(angle)) * 0.375f;
         },
         Cloth(0xf8fbff));
     Mesh hub = Rod(kCannula + up * 0.02f, kCannula + up * 0.03f + axis * -0.18f, 0.045f, Plastic(0xf2f6f8), 8);

@@ -1,14 +1,447 @@
-// The operation screen's side of the case sheet and the signature, which come with the sheet. The sheet opens at
-// the start of a regular level in the operating room (but level 4), with the signature off; the second tap on the
-// signature starts the observation through `StartCheckOperationResult`.
-#include "operation/ui_playing/ui_playing.h"
+// The case sheet and the signature. The case button opens the sheet and stops the clock; its close button (and
+// every screen or button that closes it) starts the clock again. Once the key step is done, a first tap on the
+// signature zooms the sheet in so that the box fills the view, a finger writes into a texture, and a second tap
+// zooms out and starts the observation through `StartCheckOperationResult`.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string_view>
 
-void UIPlaying::FindSignature() {}
-void UIPlaying::OpenCaseSheetAtStart() {}
-void UIPlaying::CloseCaseSheet() {}
-bool UIPlaying::CaseSheetOpen() const { return false; }
-void UIPlaying::ShowCaseButton() {}
-void UIPlaying::SignatureStep() {}
+#include "core/button_base.h"
+#include "core/data_manager.h"
+#include "core/disease_mgr.h"
+#include "core/platform.h"
+#include "core/ui_manager.h"
+#include "operation/operation_camera.h"
+#include "operation/select_tool.h"
+#include "operation/ui_playing/ui_playing.h"
+#include "platform/animation/animation.h"
+#include "platform/render/texture.h"
+#include "platform/scene/fields.h"
+#include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/scene/world.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/ui_root.h"
+#include "platform/ui/ui_texture.h"
+#include "platform/ui/widget_collider.h"
+
+namespace {
+
+// Where the sheet's template puts its parts, under the operation screen.
+constexpr const char* kCaseBtnPath = "CaseSheet/CaseBtn";
+constexpr const char* kProfilePath = "CaseSheet/Sheet/Profile";
+constexpr const char* kCrossPath = "CaseSheet/Sheet/Profile/CrossBtn";
+constexpr const char* kCtPath = "CaseSheet/Sheet/Profile/CT";
+constexpr const char* kSignPath = "CaseSheet/Sheet/Profile/SignName";
+constexpr const char* kPhotoPath = "CaseSheet/Sheet/Profile/Photo";
+
+constexpr float kOpenSeconds = 0.2f;
+constexpr float kPulseLow = 0.9f, kPulseHigh = 1.1f, kPulseSeconds = 0.3f;
+constexpr uint32_t kInk = 0x000000ff;
+constexpr int kTargetMargin = 24;  // round the finding, each side together
+constexpr int kPhotos = 12;        // one for each patient model
+constexpr int kTrainingProfileDepth = 99, kTrainingBlockerDepth = 98;
+constexpr int kSurtureFinishStep = 24, kCTResultStep = 30;  // the tutorial's steps that lead to the sheet
+
+// The picture of the finding on the CT film for each case, in case order; the amputations show none.
+constexpr std::array<std::string_view, 28> kFinding{"xin_red",
+                                                    "shen_l_red",
+                                                    "shen_r_red",
+                                                    "danao_red",
+                                                    "gan_red",
+                                                    "wei_red",
+                                                    "lanwei_red",
+                                                    "shenshangxian_l_red",
+                                                    "shenshangxian_r_red",
+                                                    "shen_l_red",
+                                                    "shen_r_red",
+                                                    "dan_red",
+                                                    "yixian_red",
+                                                    "fei_l_red",
+                                                    "fei_r_red",
+                                                    "pi_red",
+                                                    "gan_l_red",
+                                                    "gan_r_red",
+                                                    "fei_l_mid_red",
+                                                    "fei_l_down_red",
+                                                    "fei_r_mid_red",
+                                                    "fei_r_down_red",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "foreign_body",
+                                                    "foreign_body"};
+
+int Level() { return DataManager::Instance->curLevelIndex; }
+
+// The tutorial overlay's step, or 0 without an overlay.
+int TutorialStep() {
+    UIManager* ui = UIManager::Instance.ifAlive();
+    auto* overlay = ui ? dynamic_cast<const TutorialOverlay*>(ui->tutorialPanel.ifAlive()) : nullptr;
+    return overlay ? overlay->CurrentStep() : 0;
+}
+bool Training() { return Level() == UIPlaying::TrainingLevelA || Level() == UIPlaying::TrainingLevelB; }
+
+// The organ that the finding lies on: its own name without "_red", a lobe's whole organ, or the stomach or colon
+// for a foreign body.
+std::string OrganOf(std::string_view finding, DiseaseMgr::DiseaseType type) {
+    if (type == DiseaseMgr::DiseaseType::ForeignBody) return "wei";
+    if (type == DiseaseMgr::DiseaseType::Dachang_ForeignBody) return "dachang";
+    std::string organ(finding.substr(0, finding.size() - 4));
+    for (auto lobe : {"_mid", "_down"}) {
+        if (auto at = organ.find(lobe); at != std::string::npos) organ.erase(at);
+    }
+    if (organ == "gan_l" || organ == "gan_r") organ = "gan";
+    return organ;
+}
+
+}  // namespace
+
+void UIPlaying::BindCaseSheet(engine::Fields& fields) {
+    fields("caseBtn", caseBtn);
+    fields("profile", profile);
+    fields("profileTweenPos", profileTweenPos);
+    fields("profileTweenScale", profileTweenScale);
+    fields("profileCrossBtn", profileCrossBtn);
+    fields("ctBody", ctBody);
+    fields("signName", signName);
+    fields("isSignActive", isSignActive);
+    fields("canSign", canSign);
+    fields("SignAreaWidth", SignAreaWidth);
+    fields("SignAreaHeight", SignAreaHeight);
+    fields("scale", scale);
+    fields("col", col);
+    fields("hasShownTwoFinger", hasShownTwoFinger);
+}
+
+void UIPlaying::FindSignature() {
+    auto find = [this](engine::Handle<engine::Object>& slot, const char* path) {
+        if (!slot) slot = transform().Find(path);
+    };
+    find(caseBtn, kCaseBtnPath);
+    find(profile, kProfilePath);
+    find(profileCrossBtn, kCrossPath);
+    find(signName, kSignPath);
+    if (!ctBody) {
+        if (auto ct = transform().Find(kCtPath)) ctBody = ct->GetComponent<engine::Sprite>();
+    }
+    if (signName) signBoxCollider = signName->GetComponent<engine::WidgetCollider>();
+    isSignActive = Level() < 0;
+    canSign = false;
+}
+
+// The case button from -3 up, the close button on regular levels, the signature everywhere but the CT training.
+void UIPlaying::InitCaseSheetButtons() {
+    auto wire = [this](const engine::Handle<engine::Object>& obj, bool newPage,
+                       void (UIPlaying::*handler)(ButtonBase*)) {
+        if (!obj) return;
+        auto button = InitSingleButton(*obj);
+        button->Init(newPage, true, true);
+        button->OnClick = [this, handler](ButtonBase& btn) { (this->*handler)(&btn); };
+    };
+    if (Level() >= TrainingLevelB) wire(caseBtn, true, &UIPlaying::OnCaseBtnClick);
+    if (Level() >= 0) wire(profileCrossBtn, false, &UIPlaying::OnProfileCrossBtnClick);
+    if (Level() >= TrainingLevelB && Level() != -2) wire(signName, false, &UIPlaying::OnSignNameClick);
+    if (profile) {
+        profileTweenPos = profile->GetComponent<engine::TweenPosition>();
+        profileTweenScale = profile->GetComponent<engine::TweenScale>();
+        profile->SetActive(false);
+    }
+    PlayCaseBtnTweenScale();
+}
+
+bool UIPlaying::CaseSheetOpen() const { return profile && profile->activeSelf(); }
+void UIPlaying::CloseCaseSheet() { OnProfileCrossBtnClick(nullptr); }
+void UIPlaying::ShowCaseButton() {
+    if (caseBtn) caseBtn->SetActive(true);
+}
+
+// The surgeon reads the case first: the sheet opens with the signature off.
+void UIPlaying::OpenCaseSheetAtStart() {
+    bool normal = OperationCamera::CurrentScence() == OperationCamera::ScenceName::Normal;
+    if (!profile || Level() < 0 || Level() == 4 || !normal) return;
+    OnCaseBtnClick(nullptr);
+    if (signBoxCollider) signBoxCollider->SetEnabled(false);
+}
+
+// --- The case button and its pulse.
+
+void UIPlaying::PlayCaseBtnTweenScale() {
+    if (Level() < 1 || !caseBtn) return;
+    auto tween = caseBtn->GetComponent<engine::TweenScale>();
+    if (!tween) return;
+    tween->from = engine::vec3(kPulseLow);
+    tween->to = engine::vec3(kPulseHigh);
+    tween->style = engine::TweenStyle::PingPong;
+    tween->duration = kPulseSeconds;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+void UIPlaying::StopCaseBtnTweenScale() {
+    if (Level() != 1 && Level() != 2) return;
+    if (!caseBtn) return;
+    if (auto tween = caseBtn->GetComponent<engine::TweenScale>()) {
+        tween->style = engine::TweenStyle::Once;
+        tween->ResetToBeginning();
+        tween->SetEnabled(false);
+    }
+    caseBtn->transform().SetLocalScale(engine::vec3(1));
+}
+
+void UIPlaying::OnCaseBtnClick(ButtonBase* btnBase) {
+    if (!canResponse) return;
+    if (caseResArea) caseResArea->SetActive(false);
+    if (signBoxCollider) signBoxCollider->SetEnabled(true);
+    StopCaseBtnTweenScale();
+    UIManager* ui = UIManager::Instance.ifAlive();
+    int step = TutorialStep();
+    if (Level() == TrainingLevelB && step == kSurtureFinishStep) {
+        if (profile) {
+            if (auto panel = profile->GetComponent<engine::Panel>()) panel->SetDepth(kTrainingProfileDepth);
+        }
+        ui->SetDisableDepth(kTrainingBlockerDepth);
+        Platform::Flurry_TutorialStep("SignName");
+        DataManager::Instance->SetisKeyStepFinish(true);
+        if (btnBase) btnBase->gameObject().SetActive(false);
+        if (signName && signName->transform().childCount() > 0) signName->transform().GetChild(0)->SetActive(false);
+    }
+    // The CT training's nurse tells the result with the tutorial overlay; the step is reported here. The bed game
+    // recorded its result just before it opened the sheet.
+    if (Level() == -2 && step == kCTResultStep)
+        Platform::Flurry_TutorialStep(DataManager::Instance->winCTGame ? "CT_Finish" : "CT_Fail");
+    if (SelectTool* registry = SelectTool::Instance.ifAlive()) registry->DisableToolCamera();
+    canTimerWork = b_SinglerTimer = false;
+    if (caseBtn) {
+        if (auto clip = caseBtn->GetComponent<engine::Animation>()) clip->Stop();
+    }
+    if (!profile || CaseSheetOpen()) return;
+    HideDrawer();
+    ShowCaseSheet();
+}
+
+void UIPlaying::ShowCaseSheet() {
+    DataManager& data = *DataManager::Instance;
+    profile->SetActiveRecursively(true);
+    data.winCTGame = data.finishCTGame = true;
+    ShowDiagnosis();
+    DiseaseMgr* disease = DiseaseMgr::Instance.ifAlive();
+    auto photo = transform().Find(kPhotoPath);
+    if (photo && disease) {
+        if (auto sprite = photo->GetComponent<engine::Sprite>())
+            sprite->SetSpriteName("photo_" + std::to_string(std::clamp(disease->patientIndex, 1, kPhotos)));
+    }
+    if (caseBtn) {
+        if (auto tween = caseBtn->GetComponent<engine::TweenScale>()) {
+            tween->from = tween->to = engine::vec3(1);
+            tween->ResetToBeginning();
+        }
+    }
+    if (signBoxCollider) signBoxCollider->SetEnabled(isSignActive);
+    if (signName && signName->transform().childCount() > 0) signName->transform().GetChild(0)->SetActive(!isSignActive);
+    if (Training() && signName && signName->transform().childCount() > 0)
+        signName->transform().GetChild(0)->SetActive(false);
+    profile->transform().SetLocalPosition(engine::vec3(0));
+    if (profileTweenScale) {
+        profileTweenScale->from = engine::vec3(OpeningScale);
+        profileTweenScale->to = engine::vec3(1);
+        profileTweenScale->duration = kOpenSeconds;
+        profileTweenScale->ResetToBeginning();
+        profileTweenScale->PlayForward();
+    }
+}
+
+// The film's first child lays the finding of the case over the organ where it lies, framed by the target.
+void UIPlaying::ShowDiagnosis() {
+    if (!ctBody) return;
+    ctBody->SetSpriteName("ct_beijing");
+    if (ctBody->transform().childCount() == 0) return;
+    auto overlay = ctBody->transform().GetChild(0);
+    overlay->SetActive(true);
+    auto finding = overlay->transform().Find("Finding");
+    auto target = overlay->transform().Find("Target");
+    DiseaseMgr* disease = DiseaseMgr::Instance.ifAlive();
+    size_t type = disease ? size_t(disease->curDiseaseType) : kFinding.size();
+    bool shown = type < kFinding.size() && !kFinding[type].empty();
+    for (auto& part : {finding, target}) {
+        if (part) part->SetActive(shown);
+    }
+    if (!shown || !finding) return;
+    auto organ = overlay->transform().Find(OrganOf(kFinding[type], disease->curDiseaseType));
+    engine::vec3 at = organ ? organ->transform().localPosition() : engine::vec3(0);
+    finding->transform().SetLocalPosition(at);
+    if (auto sprite = finding->GetComponent<engine::Sprite>()) {
+        sprite->SetSpriteName(kFinding[type]);
+        sprite->MakePixelPerfect();
+    }
+    if (!target) return;
+    target->transform().SetLocalPosition(at);
+    auto frame = target->GetComponent<engine::Sprite>();
+    auto sprite = finding->GetComponent<engine::Sprite>();
+    if (frame && sprite) {
+        int side = std::max(sprite->width(), sprite->height()) + kTargetMargin;
+        frame->SetDimensions(side, side);
+    }
+}
+
+// Closing between the two signature taps ends the signing and undoes the zoom, so that the sheet opens again
+// where it belongs.
+void UIPlaying::OnProfileCrossBtnClick(ButtonBase*) {
+    if (!CaseSheetOpen()) return;
+    if (SelectTool* registry = SelectTool::Instance.ifAlive()) registry->EnableToolCamera();
+    if (canResponse) canTimerWork = b_SinglerTimer = true;
+    if (canSign) {
+        canSign = false;
+        lastPos = engine::vec2(-1);
+        ShowSignPrompt(true);
+        for (engine::Tweener* tween : {static_cast<engine::Tweener*>(profileTweenPos.ifAlive()),
+                                       static_cast<engine::Tweener*>(profileTweenScale.ifAlive())}) {
+            if (tween) tween->SetEnabled(false);
+        }
+        profile->transform().SetLocalPosition(engine::vec3(0));
+        profile->transform().SetLocalScale(engine::vec3(1));
+    }
+    profile->SetActiveRecursively(false);
+}
+
+// --- The signature.
+
+void UIPlaying::OnSignNameClick(ButtonBase*) {
+    if (!canResponse || OperationCamera::CurrentScence() == OperationCamera::ScenceName::CTRoom) return;
+    if (!canSign) {
+        canSign = true;
+        lastPos = engine::vec2(-1);
+        ShowSignPrompt(false);
+        ZoomSheet(engine::vec3(0), SignZoomPos, 1, SignZoom);
+        return;
+    }
+    if (Training()) {
+        if (UIManager* ui = UIManager::Instance.ifAlive()) ui->SetDisableDepth(-1);
+    }
+    canSign = false;
+    ZoomSheet(SignZoomPos, engine::vec3(0), SignZoom, 1);
+    canResponse = false;
+    canTimerWork = b_SinglerTimer = true;
+    if (!profileTweenScale) return StartCheckOperationResult();
+    profileTweenScale->onFinished.Subscribe(this, [this] {
+        profileTweenScale->onFinished.Unsubscribe(this);
+        StartCheckOperationResult();
+    });
+}
+
+// The pen and its line leave the box to the ink while the finger writes.
+void UIPlaying::ShowSignPrompt(bool shown) {
+    if (!signName) return;
+    for (auto name : {"Pen", "Ready"}) {
+        if (auto part = signName->transform().Find(name)) part->SetActive(shown);
+    }
+}
+
+void UIPlaying::ZoomSheet(engine::vec3 fromPos, engine::vec3 toPos, float fromScale, float toScale) {
+    if (profileTweenPos) {
+        profileTweenPos->from = fromPos;
+        profileTweenPos->to = toPos;
+        profileTweenPos->duration = SignZoomSeconds;
+        profileTweenPos->ResetToBeginning();
+        profileTweenPos->PlayForward();
+    }
+    if (profileTweenScale) {
+        profileTweenScale->from = engine::vec3(fromScale);
+        profileTweenScale->to = engine::vec3(toScale);
+        profileTweenScale->duration = SignZoomSeconds;
+        profileTweenScale->ResetToBeginning();
+        profileTweenScale->PlayForward();
+    }
+}
+
+// The texture has a pixel for every device pixel that the box covers.
+void UIPlaying::MakeSignTexture() {
+    const auto& device = world().device();
+    HeightRatio = float(device.screenHeight) / 800;
+    WidthRatio = float(device.screenWidth) / 480;
+    SignAreaHeight = int(HeightRatio * float(SignTextureHeight) * scale);
+    SignAreaWidth = int(scale * (WidthRatio * float(SignTextureWidth)));
+    signRealTexture = std::make_shared<engine::Texture>(
+        SignAreaWidth, SignAreaHeight, std::vector<uint8_t>(size_t(SignAreaWidth * SignAreaHeight) * 4, 0));
+    signRealTexture->Apply();
+    signSomething = false;
+    if (!signNameTexture && signName) signNameTexture = signName->GetComponent<engine::UITexture>();
+    if (signNameTexture) signNameTexture->SetTexture(signRealTexture);
+}
+
+// One finger writes; a stroke starts where it touches down, so the tap that zoomed in writes nothing.
+void UIPlaying::SignatureStep() {
+    if (!canSign || !signName) return;
+    if (!signRealTexture) MakeSignTexture();
+    const engine::Input& input = world().input();
+    if (input.touchCount() != 1) return;
+    const engine::Touch& touch = input.GetTouch(0);
+    if (touch.phase == engine::TouchPhase::Began) {
+        lastPos = engine::vec2(-1);
+        signStroke_ = true;
+    }
+    if (!signStroke_) return;
+    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) signStroke_ = false;
+    engine::UIRoot* root = engine::UIRoot::Of(*signName);
+    if (!root) return;
+    engine::vec2 point = root->ScreenToVirtual(touch.position);
+    engine::vec4 local = glm::inverse(root->FromObject(*signName)) * engine::vec4(point, 0, 1);
+    DrawSignPoint(engine::vec2(local.x * WidthRatio * scale, local.y * HeightRatio * scale), kInk);
+}
+
+// Pixels are counted from the bottom left; the texture's rows run from its top. Pixels off the texture are dropped.
+void UIPlaying::StampSign(int u, int v, uint32_t rgba) {
+    auto set = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < SignAreaWidth && y < SignAreaHeight)
+            signRealTexture->SetPixel(x, SignAreaHeight - 1 - y, rgba);
+    };
+    set(u, v);
+    set(u, v - 1);
+    set(u + 1, v);
+}
+
+// A stroke joins its points: first diagonally, then straight on to the new point.
+void UIPlaying::DrawSignPoint(engine::vec2 offset, uint32_t rgba) {
+    if (!signRealTexture) return;
+    int halfW = SignAreaWidth / 2, halfH = SignAreaHeight / 2;
+    if (std::abs(offset.y) >= float(halfH) || std::abs(offset.x) >= float(halfW)) return;
+    int px = int(offset.x + float(halfW)), py = int(offset.y + float(halfH));
+    if (lastPos.x < 0) {
+        if (px < SignAreaWidth && py < SignAreaHeight) signRealTexture->SetPixel(px, SignAreaHeight - 1 - py, rgba);
+    } else {
+        int ax = int(lastPos.x), ay = int(lastPos.y);
+        int dx = px - ax, dy = py - ay;
+        int k = std::min(std::abs(dx), std::abs(dy)), m = std::max(std::abs(dx), std::abs(dy));
+        int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
+        for (int i = 0; i <= k; i++) StampSign(ax + i * sx, ay + i * sy, rgba);
+        int ex = ax + k * sx, ey = ay + k * sy;
+        for (int j = 0; j <= m - k; j++) {
+            if (ex == px) {
+                StampSign(px, ey + j * sy, rgba);
+            } else {
+                StampSign(ex + j * sx, py, rgba);
+            }
+        }
+    }
+    lastPos = engine::vec2(float(px), float(py));
+    signSomething = true;
+    signRealTexture->Apply();
+}
+
+// --- The key step.
+
+void UIPlaying::SetSignNameState(bool active) {
+    if (!active) return;
+    isSignActive = true;
+    PlayCaseBtnTweenScale();
+}
 
 // The signature opens, the step advice hides and the aid buttons refresh when the key step is done.
-void UIPlaying::OnKeyStepFinish() {}
+void UIPlaying::OnKeyStepFinish() {
+    SetSignNameState(true);
+    RefreshAidButtons();
+}

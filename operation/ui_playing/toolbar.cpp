@@ -246,6 +246,10 @@ void UIPlaying::OnSelectToolBtnClick(ButtonBase& btnBase) {
         shift(lastBtnIndex, 0);
     }
     shift(btnBase.index, CellShift);
+    // The cell of the instrument in hand shows in gold, as in the picture the cells are drawn for.
+    if (size_t(btnBase.index) < btnSpriteList.size() && btnSpriteList[size_t(btnBase.index)]) {
+        btnSpriteList[size_t(btnBase.index)]->SetSpriteName(SelectedToolBtnSpriteName);
+    }
     lastBtnIndex = btnBase.index;
     if (SelectTool* registry = SelectTool::Instance.ifAlive()) {
         registry->SetToolIndex(btnBase.index);

@@ -23,6 +23,7 @@ void UIPlaying::Bind(engine::Fields& fields) {
     BindVitals(fields);
     BindClockAndResult(fields);
     BindFeedback(fields);
+    BindCaseSheet(fields);
     BindToolBar(fields);
     fields("uiCamera", uiCamera);
     fields("toolCamera", toolCamera);
@@ -168,6 +169,7 @@ void UIPlaying::InitAllButton() {
     InitToolBarButtons();
     InitCamMovBtn();
     InitClock();
+    InitCaseSheetButtons();
 }
 
 void UIPlaying::SubscribePanels() {

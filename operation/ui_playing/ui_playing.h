@@ -32,9 +32,12 @@ class Mesh;
 class MeshFilter;
 class ScrollView;
 class Sprite;
+class Texture;
 class WidgetCollider;
 class TweenPosition;
 class TweenScale;
+class UITexture;
+class WidgetCollider;
 }  // namespace engine
 
 class UIPlaying : public UIPanelFunc, public PlayingScreen {
@@ -127,6 +130,7 @@ public:
 
     // --- Tool bar, drawer and HUD.
     static constexpr const char* OriToolBtnSpriteName = "beijing";
+    static constexpr const char* SelectedToolBtnSpriteName = "daoJuLan_01";
     static constexpr float CellShift = 8;  // the selected cell stands out to the right by this
     static constexpr int CellLabelSize = 18;
     static constexpr int HudIconWidth = 100;
@@ -236,6 +240,31 @@ public:
     bool isCashChange = false, isEnergyChange = false;
     float cashCeof = 0, energyCeof = 0, startCash = 0, startEnergy = 0;
 
+    // --- Case sheet and signature.
+    static constexpr int SignTextureWidth = 130, SignTextureHeight = 120;  // units of the 480 x 800 screen
+    static constexpr float SignZoom = 4, SignZoomSeconds = 0.6f;
+    static constexpr engine::vec3 SignZoomPos{-649, 1160, 0};  // brings the signature to the middle at 4 times
+    void OnCaseBtnClick(ButtonBase* btnBase);
+    void OnProfileCrossBtnClick(ButtonBase* btnBase);
+    void OnSignNameClick(ButtonBase* btnBase);
+    void SetSignNameState(bool active);
+    void PlayCaseBtnTweenScale();
+    void StopCaseBtnTweenScale();
+    // Writes one point of a stroke: an offset in texture pixels from the texture's centre.
+    void DrawSignPoint(engine::vec2 offset, uint32_t rgba);
+    engine::Handle<engine::Object> caseBtn, profile, profileCrossBtn, signName;
+    engine::Handle<engine::TweenPosition> profileTweenPos;
+    engine::Handle<engine::TweenScale> profileTweenScale;
+    engine::Handle<engine::Sprite> ctBody;
+    engine::Handle<engine::WidgetCollider> signBoxCollider;
+    engine::Handle<engine::UITexture> signNameTexture;
+    std::shared_ptr<engine::Texture> signRealTexture;
+    bool isSignActive = false, canSign = false, signSomething = false, hasShownTwoFinger = false;
+    int SignAreaWidth = SignTextureWidth, SignAreaHeight = SignTextureHeight;
+    float WidthRatio = 1, HeightRatio = 1, scale = 1;
+    engine::vec2 lastPos{-1, -1};
+    engine::Color col{0, 0.78f, 1, 1};
+
     // --- Scene objects that later work shows and hides.
     engine::Handle<engine::Object> redArea, caseResArea, expertPanel;
 
@@ -299,6 +328,14 @@ private:
     void OfferSuperStypic();
     void HideAidsUntilIntro();
     // case_sheet.cpp
+    void BindCaseSheet(engine::Fields& fields);
+    void InitCaseSheetButtons();
+    void ShowCaseSheet();
+    void ShowDiagnosis();
+    void ShowSignPrompt(bool shown);
+    void ZoomSheet(engine::vec3 fromPos, engine::vec3 toPos, float fromScale, float toScale);
+    void MakeSignTexture();
+    void StampSign(int u, int v, uint32_t rgba);
     void FindSignature();
     void OpenCaseSheetAtStart();
     void CloseCaseSheet();
@@ -314,4 +351,5 @@ private:
     OperateDescriptin description_ = OperateDescriptin::Null;
     int dotCount_ = 0;
     bool timersSubscribed_ = false;
+    bool signStroke_ = false;  // the finger on the signature touched down while signing
 };

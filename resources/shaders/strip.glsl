@@ -9,7 +9,6 @@
 //! texture _MainTex
 //! vector _MainTex_ST 1 1 0 0
 //! float _Alpha 1
-//! float _TransVal 1
 #include "common.glsl"
 
 uniform float _Pull;
@@ -17,7 +16,6 @@ uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform float _Alpha;
-uniform float _TransVal;  // a pulse's share of the opacity
 
 #ifdef VERTEX
 in vec3 aPosition;
@@ -40,6 +38,6 @@ out vec4 fragColor;
 
 void main() {
     vec4 c = texture(_MainTex, vUv) * vColor;
-    fragColor = vec4(c.rgb, c.a * _Alpha * _TransVal);
+    fragColor = vec4(c.rgb, c.a * _Alpha);
 }
 #endif

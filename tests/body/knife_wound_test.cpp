@@ -11,8 +11,10 @@ using engine::vec3;
 
 int Layer(KnifeWoundMgr& w, int i) { return w.hitAreaList[size_t(i)]->layer(); }
 
+// A stitch between two areas, as the needle's swipe makes one; after healing the areas are gone.
 void Stitch(KnifeWoundMgr& w, int a, int b) {
-    w.OnSurture({0, 0, 0}, {0, 0, 0}, w.hitAreaList[size_t(a)], w.hitAreaList[size_t(b)]);
+    auto area = [&](int i) { return size_t(i) < w.hitAreaList.size() ? w.hitAreaList[size_t(i)] : nullptr; };
+    w.OnSurture({0, 0, 0}, {0, 0, 0}, area(a), area(b));
 }
 
 // A short cut has one pair at its middle; its one stitch heals it whatever share is closed, and only once.
@@ -169,6 +171,17 @@ TEST(Wound, EachSectionOpensAQuarterSecondAfterItWasAdded) {
     w.Frames(2);
     EXPECT_FALSE(opening);  // all open and no finger down: its work is done
     EXPECT_TRUE(object);
+}
+
+// In a training operation the scalpel's wound keeps no stitching state: it gets its areas, but a stitch does nothing.
+TEST(Wound, ATrainingWoundWithoutItsStartTakesNoStitch) {
+    WoundWorld w(UIPlaying::TrainingLevelA);
+    KnifeWoundMgr& wound = w.Wound(40, 0.4f);
+    wound.GenerateTargetArea();
+    ASSERT_EQ(wound.hitAreaList.size(), 2u);
+    Stitch(wound, 0, 1);
+    EXPECT_FALSE(wound.isSutured);
+    EXPECT_TRUE(wound.surtureLineList.empty());
 }
 
 // A wound that goes with its scene lowers the case's count of lodged foreign bodies and takes its threads along.

@@ -18,6 +18,7 @@ struct Room : OperationWorld {
     explicit Room(int level = 10) : OperationWorld(level) {
         world.Provide(std::make_unique<engine::Physics>());
         LoadOperation();
+        playing().OnProfileCrossBtnClick(nullptr);  // the case sheet opens over the patient at the start
         Frames(4);
     }
     OperationCamMov& cam() { return *OperationCamMov::Instance; }

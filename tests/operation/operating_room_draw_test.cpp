@@ -20,6 +20,7 @@ TEST(OperatingRoom, TheStartingCameraShowsThePatientsChestInTheMiddleOfTheScreen
     glDisable(GL_SCISSOR_TEST);
     w.world.Provide(std::make_unique<engine::RenderService>());
     w.LoadOperation();
+    w.playing().OnProfileCrossBtnClick(nullptr);  // the case sheet opens over the patient at the start
     w.Frames(3);
     engine::Picture p = engine::ReadScreen(0, 0, 480, 800);
     engine::SavePng(p, (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "operating_room.png").string());

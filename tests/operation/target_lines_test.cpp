@@ -15,8 +15,8 @@ using Disease = DiseaseMgr::DiseaseType;
 // A patient whose organ area is twice as wide and half as high as the reference body's, at some place.
 class Rect : public engine::Component, public PatientRect {
 public:
-    const std::array<vec3, 5>& OrganRect() const override { return rect; }
-    std::array<vec3, 5> rect{{{0, 4.2f, 1}, {0, -1.6f, 3}, {1.8f, 2, 7}, {-1.8f, 2, 7}, {0, 1.7f, 9}}};
+    std::vector<vec3> OrganRect() const override { return rect; }
+    std::vector<vec3> rect{{0, 4.2f, 1}, {0, -1.6f, 3}, {1.8f, 2, 7}, {-1.8f, 2, 7}, {0, 1.7f, 9}};
 };
 
 struct Mapped {

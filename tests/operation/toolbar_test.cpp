@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/button_base.h"
+#include "operation/prepare_disease.h"
 #include "operation/ui_playing_arrow.h"
 #include "operation_world.h"
 #include "platform/scene/transform.h"
@@ -34,7 +35,8 @@ TEST(ToolBar, ACellForEachInstrumentWithItsNameAndNoneAddedOnARebuild) {
     EXPECT_EQ(names,
               (std::vector<std::string>{"FORCEPS", "NARCOSIS", "SCALPEL", "RETRACTOR", "NEEDLE", "GAUZE", "STYPTIC",
                                         "LASER", "HAMMER", "FORCEPS", "SAW", "AED", "POWER SAW", "POWER DRILL"}));
-    // The cells lie one under another, 140 apart.
+    // The cells rest at their full size (their press feedback waits for a press), one under another, 140 apart.
+    for (auto& cell : w.playing().btnFuncList) EXPECT_EQ(cell->transform().localScale(), engine::vec3(1));
     EXPECT_FLOAT_EQ(w.cell(0).transform().localPosition().y - w.cell(1).transform().localPosition().y, 140);
     w.playing().AdaptToolNumber();
     EXPECT_EQ(w.grid().childCount(), SelectTool::SceneToolCount + 1);
@@ -46,12 +48,14 @@ TEST(ToolBar, ACellTakesItsInstrumentUpAndStandsOutUntilTheCancelPutsItAway) {
     EXPECT_EQ(SelectTool::Instance->ToolIndex(), 2);
     EXPECT_TRUE(SelectTool::Instance->curTool);
     EXPECT_FLOAT_EQ(w.cellX(2), UIPlaying::CellShift);
+    EXPECT_EQ(w.playing().btnSpriteList[2]->spriteName(), UIPlaying::SelectedToolBtnSpriteName);
     EXPECT_TRUE(w.playing().toolCancelBtn->activeInHierarchy());
     // Tapping it again takes up a new instrument and keeps the cell out; another cell moves the first one back.
     w.playing().OnSelectToolBtnClick(w.cell(2));
     EXPECT_FLOAT_EQ(w.cellX(2), UIPlaying::CellShift);
     w.playing().OnSelectToolBtnClick(w.cell(4));
     EXPECT_FLOAT_EQ(w.cellX(2), 0);
+    EXPECT_EQ(w.playing().btnSpriteList[2]->spriteName(), UIPlaying::OriToolBtnSpriteName);
     w.playing().OnToolCancelBtnClick();
     EXPECT_FLOAT_EQ(w.cellX(4), 0);
     EXPECT_FALSE(SelectTool::Instance->curTool);
@@ -147,6 +151,23 @@ TEST(EnergyClock, ItCountsDownToTheNextEnergyRestartsWhenTheClockGoesBackAndHide
     EXPECT_EQ(label.text(), "10:00");
     EXPECT_EQ(data.LastGiveEnergyTime(), DataManager::TimeSec::LocalTime());
     EXPECT_EQ(data.EnergyNum(), 7);
+}
+
+}  // namespace
+}  // namespace tests
+
+namespace tests {
+namespace {
+
+TEST(ToolBar, TheReplacementOrganJoinsTheBarWithACellOfItsOwn) {
+    Bar w;
+    w.Write("templates/Tools/Organ/Heart.yaml", "components:\n  - GenerateToolByName: {toolName: ZZHeart}\n");
+    DiseaseMgr::Instance->curDiseaseType = DiseaseMgr::DiseaseType::Heart_Change;
+    SelectTool::Instance->gameObject().AddComponent<PrepareDisease>();
+    w.Frames(3);
+    ASSERT_EQ(SelectTool::Instance->toolList.size(), size_t(SelectTool::SceneToolCount + 1));
+    EXPECT_EQ(SelectTool::Instance->toolList.back()->transform().parent(), SelectTool::Instance->gameObject().handle());
+    EXPECT_EQ(w.grid().childCount(), SelectTool::SceneToolCount + 2);
 }
 
 }  // namespace

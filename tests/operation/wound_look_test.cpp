@@ -23,8 +23,8 @@ using engine::vec3;
 // The organ rectangle of patient 1, as the patient's placement gives it (its own work comes with the patient).
 class ChestRect : public engine::Component, public PatientRect {
 public:
-    const std::array<vec3, 5>& OrganRect() const override { return rect; }
-    std::array<vec3, 5> rect{{{0, 4.2f, 1}, {0, -1.6f, 1}, {1.7f, 1.7f, 1}, {-1.7f, 1.7f, 1}, {0, 1.7f, 1}}};
+    std::vector<vec3> OrganRect() const override { return rect; }
+    std::vector<vec3> rect{{0, 4.2f, 1}, {0, -1.6f, 1}, {1.7f, 1.7f, 1}, {-1.7f, 1.7f, 1}, {0, 1.7f, 1}};
 };
 
 class HeartCase {
@@ -41,6 +41,9 @@ public:
         registry().patientBody->AddComponent<ChestRect>();
         registry().GetOrganRect();
         w.playing().SinglePauseBleeding();
+        // The case sheet opens at the start of the level; the surgeon reads it and closes it first.
+        w.playing().OnProfileCrossBtnClick(nullptr);
+        w.Frames();
     }
     SelectTool& registry() { return *SelectTool::Instance; }
     engine::Camera& eye() { return *registry().mainCamera; }
@@ -137,6 +140,30 @@ TEST(HeartCaseLook, TheCutOpensAlongTheTargetLineIsStitchedShutAndDressed) {
     EXPECT_FALSE(woundObject);
     EXPECT_EQ(h.w.playing().LoseHealthVal(), 30 - 20 / 5);
     h.Shot("heart_dressed.png");
+    EXPECT_EQ(engine::Log::errorCount(), 0);
+}
+
+// The scene may end in mid-cut: the scalpel, its wound and its strip go with it, and the next scene's scalpel makes
+// its target strip anew.
+TEST(HeartCaseLook, ASceneThatEndsInMidCutTakesTheCutAlongAndTheNextScalpelStartsAfresh) {
+    engine::Log::ResetErrorCount();
+    HeartCase h;
+    h.Take("Knife");
+    auto oldTarget = KnifeFunc::tarArea;
+    vec3 start, end;
+    h.registry().GetTarAreaStartEndPos(start, end);
+    h.Down(start);
+    h.Drag(start, end, 6);
+    h.w.world.LoadScene("OperationScence");
+    h.w.Frames(2);
+    h.Up(end);
+    h.w.Frames(3);
+    EXPECT_FALSE(oldTarget);
+    EXPECT_EQ(h.registry().knifeWoundContainer->transform().childCount(), 0);
+    h.registry().patientBody->AddComponent<ChestRect>();
+    h.registry().GetOrganRect();
+    h.Take("Knife");
+    EXPECT_TRUE(KnifeFunc::tarArea);
     EXPECT_EQ(engine::Log::errorCount(), 0);
 }
 

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <stb_image.h>
 
 #include "app/test_scenes.h"
-#include "core/data_manager.h"
 #include "platform/scene/log.h"
 #include "platform/scene/registry.h"
 #include "playtest/locate.h"
@@ -60,6 +60,12 @@ Outcome Play(const std::string& script, Options options = {}, const char* button
     return out;
 }
 
+// The state line's frame, scene and errors, which a run without the game still has.
+std::string Brief(const std::string& state) {
+    auto all = nlohmann::ordered_json::parse(state);
+    return nlohmann::ordered_json{{"frame", all["frame"]}, {"scene", all["scene"]}, {"errors", all["errors"]}}.dump();
+}
+
 TEST(Script, AFaultStopsItBeforeItRunsWithFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 2\njump 3", "test.txt:2: unknown command \"jump\""},
@@ -67,7 +73,10 @@ TEST(Script, AFaultStopsItBeforeItRunsWithFileAndLine) {
         {"# a comment\n\ntap 10", "test.txt:3: tap takes 2 argument(s), not 1"},
         {"focus maybe", "test.txt:1: focus: \"maybe\" is not on or off"},
         {"down 0 1 x", "test.txt:1: down: \"x\" is not a number"},
-        {"wait 1\nlevel 10", "test.txt:2: level starts a run, so it comes first"},
+        {"wait 1\nlevel 3", "test.txt:2: level: only the script's first command may choose the level"},
+        {"level 2 Gout", "test.txt:1: level: there is no case \"Gout\""},
+        {"level x", "test.txt:1: level: \"x\" is not a whole number"},
+        {"level 1 Heart_Change expert 2", "test.txt:1: level takes a level, maybe a case and maybe \"expert\""},
     };
     for (auto& [text, message] : cases) {
         try {
@@ -77,15 +86,6 @@ TEST(Script, AFaultStopsItBeforeItRunsWithFileAndLine) {
             EXPECT_EQ(std::string(e.what()), message);
         }
     }
-}
-
-TEST(Player, ALevelLineStartsTheRunInTheLevelsScene) {
-    Player player({});
-    player.StartGame();
-    RunScript(ParseScript("level 10\n", "test.txt"), player);
-    EXPECT_EQ(player.world().activeSceneName(), "OperationScence");
-    EXPECT_EQ(DataManager::Instance->curLevelIndex, 10);
-    EXPECT_EQ(player.Finish(), 0);
 }
 
 TEST(Player, ARecordReplaysToTheSameEnd) {
@@ -104,7 +104,7 @@ TEST(Player, ARecordReplaysToTheSameEnd) {
     Outcome again = Play(recorded, options);
     EXPECT_EQ(first.journal, again.journal);
     EXPECT_EQ(first.state, again.state);
-    EXPECT_EQ(first.state, R"({"frame":107,"scene":"","errors":0})");
+    EXPECT_EQ(Brief(first.state), R"({"frame":107,"scene":"","errors":0})");
     // The touches as the game saw them, each phase in a frame of its own; the tap took three frames.
     EXPECT_EQ(first.journal.front(), "3: touch 3 0 10 20");
     EXPECT_NE(std::find(first.journal.begin(), first.journal.end(), "6: touch 0 3 100 200"), first.journal.end());
@@ -122,7 +122,7 @@ TEST(Player, TapOnFindsTheWidgetsCentreAndAMissingOneIsAnError) {
     EXPECT_EQ(out.journal.front(), "1: touch 0 0 240 100");
     Outcome missing = Play("tap-on Nothing\nwait 1\n");
     EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(missing.state, R"({"frame":1,"scene":"","errors":1})");
+    EXPECT_EQ(Brief(missing.state), R"({"frame":1,"scene":"","errors":1})");
 }
 
 TEST(Player, AShotIsAPictureOfTheStateAsItIs) {

@@ -1,0 +1,108 @@
+#include "playtest/surgeon/eyes.h"
+
+#include "operation/select_tool.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "platform/ui/label.h"
+#include "platform/ui/widgets.h"
+#include "playtest/locate.h"
+
+namespace playtest {
+
+using engine::vec2;
+using engine::vec3;
+
+vec2 Eyes::screen() const { return {float(world_.device().screenWidth), float(world_.device().screenHeight)}; }
+
+engine::Object* Eyes::Showing(std::string_view name) const {
+    engine::Object* o = world_.FindObject(name).ifAlive();
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+std::vector<engine::Object*> Eyes::ChildrenOf(engine::Object* parent) {
+    std::vector<engine::Object*> children;
+    if (!parent) return children;
+    for (int i = 0; i < parent->transform().childCount(); i++) {
+        engine::Object* child = parent->transform().GetChild(i).ifAlive();
+        if (child && child->activeInHierarchy()) children.push_back(child);
+    }
+    return children;
+}
+
+engine::Camera* Eyes::Main() const {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    engine::Camera* camera = tools ? tools->mainCamera.ifAlive() : nullptr;
+    return camera ? camera : engine::Camera::main();
+}
+
+engine::Camera* Eyes::Instruments() const {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    return tools ? tools->toolCamera.ifAlive() : nullptr;
+}
+
+namespace {
+std::optional<vec2> OnScreen(const engine::Camera* camera, vec3 world, vec2 size) {
+    if (!camera) return std::nullopt;
+    vec3 p = camera->WorldToScreenPoint(world);
+    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > size.x || p.y > size.y) return std::nullopt;
+    return vec2(p);
+}
+}  // namespace
+
+std::optional<vec2> Eyes::Sees(vec3 world) const { return OnScreen(Main(), world, screen()); }
+std::optional<vec2> Eyes::Toward(vec3 world) const {
+    engine::Camera* camera = Main();
+    if (!camera) return std::nullopt;
+    vec3 p = camera->WorldToScreenPoint(world);
+    if (p.z <= 0) return std::nullopt;
+    return vec2(p);
+}
+
+std::optional<vec2> Eyes::SeesInHand(vec3 world) const { return OnScreen(Instruments(), world, screen()); }
+
+std::optional<vec2> Eyes::Button(std::string_view name) const { return Button(Showing(name)); }
+
+std::optional<vec2> Eyes::Button(engine::Object* object) const {
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    auto centre = WidgetCentre(*object);
+    auto* widgets = world_.Find<engine::Widgets>();
+    if (!centre || !widgets) return std::nullopt;
+    if (centre->x < 0 || centre->y < 0 || centre->x > screen().x || centre->y > screen().y) return std::nullopt;
+    // What a touch there would press must be the button itself or something on it.
+    for (engine::Object* hit = widgets->HitTest(world_, *centre).ifAlive(); hit;
+         hit = hit->transform().parent().ifAlive()) {
+        if (hit == object) return centre;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Eyes::Text(std::string_view name) const {
+    engine::Object* o = Showing(name);
+    auto label = o ? o->GetComponent<engine::Label>() : nullptr;
+    if (!label) return std::nullopt;
+    return label->text();
+}
+
+// Strips keep three vertices a section, the centre first, relative to the strip's unrotated object.
+std::vector<vec3> Eyes::CentreLine(engine::Object& strip) {
+    std::vector<vec3> line;
+    auto filter = strip.GetComponent<engine::MeshFilter>();
+    if (!filter || !filter->sharedMesh) return line;
+    const auto& v = filter->sharedMesh->vertices();
+    vec3 origin = strip.transform().position();
+    for (size_t i = 0; i + 2 < v.size(); i += 3) line.push_back(origin + v[i]);
+    return line;
+}
+
+std::optional<std::pair<vec2, vec2>> Eyes::SeesStrip(engine::Object& strip) const {
+    auto line = CentreLine(strip);
+    if (line.size() < 2) return std::nullopt;
+    auto a = Sees(line.front()), b = Sees(line.back());
+    if (!a || !b) return std::nullopt;
+    return std::pair{*a, *b};
+}
+
+}  // namespace playtest

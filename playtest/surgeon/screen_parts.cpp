@@ -1,0 +1,44 @@
+#include "playtest/surgeon/screen_parts.h"
+
+#include "operation/ui_playing/ui_playing.h"
+#include "operation/ui_playing_arrow.h"
+#include "platform/scene/object.h"
+#include "platform/ui/grid.h"
+
+namespace playtest::parts {
+namespace {
+
+UIPlaying* Screen() { return UIPlaying::Instance.ifAlive(); }
+
+// The first object of that name at any depth below `root`.
+engine::Object* Named(engine::Object* root, std::string_view name) {
+    if (!root) return nullptr;
+    for (int i = 0; i < root->transform().childCount(); i++) {
+        engine::Object* child = root->transform().GetChild(i).ifAlive();
+        if (!child) continue;
+        if (child->name() == name) return child;
+        if (engine::Object* found = Named(child, name)) return found;
+    }
+    return nullptr;
+}
+
+engine::Object* Below(std::string_view name) { return Screen() ? Named(&Screen()->gameObject(), name) : nullptr; }
+engine::Object* OnTheSheet(std::string_view name) { return Named(Below("CaseSheet"), name); }
+
+}  // namespace
+
+engine::Object* DrawerHandle() {
+    UIPlaying* screen = Screen();
+    UIPlayingArrow* arrow = screen ? screen->arrowScript.ifAlive() : nullptr;
+    return arrow ? &arrow->gameObject() : nullptr;
+}
+
+engine::Object* CancelButton() { return Screen() ? Screen()->toolCancelBtn.ifAlive() : nullptr; }
+engine::Object* CameraButton() { return Screen() ? Screen()->camMovBtn.ifAlive() : nullptr; }
+engine::Object* CaseButton() { return OnTheSheet("CaseBtn"); }
+engine::Object* Signature() { return OnTheSheet("SignName"); }
+engine::Object* SheetClose() { return OnTheSheet("CrossBtn"); }
+engine::Object* ExpertButton() { return Below("ExpertBtn"); }
+engine::Grid* ToolGrid() { return Screen() ? Screen()->toolGrid.ifAlive() : nullptr; }
+
+}  // namespace playtest::parts

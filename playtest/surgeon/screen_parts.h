@@ -1,0 +1,35 @@
+// The operation screen's parts and the scene's things as the surgeon knows them: the operation screen's own
+// handles where it keeps them, otherwise the names of the objects. Kept here so that a renamed part is changed in one
+// place.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class Grid;
+class Object;
+}  // namespace engine
+
+namespace playtest::parts {
+
+// Widgets of the operation screen; null while the screen or the part is missing.
+engine::Object* DrawerHandle();
+engine::Object* CancelButton();
+engine::Object* CameraButton();
+engine::Object* CaseButton();
+engine::Object* Signature();
+engine::Object* SheetClose();
+engine::Object* ExpertButton();
+engine::Grid* ToolGrid();
+
+// Things in the scene.
+inline constexpr std::string_view CutLine = "KnifeTarArea";
+inline constexpr std::string_view SwabLine = "BandageTarArea";
+inline constexpr std::string_view InnerCutLine = "StomachTarArea";
+inline constexpr std::string_view CutPoint = "CutPoint";
+inline constexpr std::string_view ForeignBody = "ring(Clone)";
+
+// Physics layers that the surgeon tells things apart by.
+inline constexpr int BoneLayer = 20, LooseBoneLayer = 28, CutPointLayer = 22;
+
+}  // namespace playtest::parts

@@ -1,0 +1,141 @@
+// Closing: the needle, the gauze, the saw, the spray, and signing the case sheet.
+#include <algorithm>
+#include <charconv>
+
+#include "core/data_manager.h"
+#include "core/disease_mgr.h"
+#include "operation/select_tool.h"
+#include "operation/ui_playing/ui_playing.h"
+#include "platform/scene/object.h"
+#include "playtest/surgeon/screen_parts.h"
+#include "playtest/surgeon/surgeon.h"
+
+namespace playtest {
+namespace {
+
+using engine::vec2;
+using engine::vec3;
+using D = DiseaseMgr::DiseaseType;
+
+constexpr float kSawSeconds = 4.6f;    // the hand saw takes a limb off after four seconds on it
+constexpr float kSpraySeconds = 5.5f;  // a stump stops bleeding after five
+
+bool KeyStep() { return DataManager::Instance && DataManager::Instance->isKeyStepFinish(); }
+
+bool IsAmputation(D type) { return type >= D::ArmLeft_Amputation && type <= D::LegRight_Amputation; }
+
+// A wound's stitch target areas by their numbers: even ones on one lip, the odd one after each on the other.
+std::vector<std::pair<int, engine::Object*>> TargetAreas(engine::Object& wound) {
+    std::vector<std::pair<int, engine::Object*>> areas;
+    for (int i = 0; i < wound.transform().childCount(); i++) {
+        engine::Object* child = wound.transform().GetChild(i).ifAlive();
+        if (!child) continue;
+        const std::string& name = child->name();
+        int number = 0;
+        auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
+        if (ec == std::errc() && end == name.data() + name.size()) areas.push_back({number, child});
+    }
+    std::sort(areas.begin(), areas.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    return areas;
+}
+
+}  // namespace
+
+// The needle swiped from lip to lip, from one target area to its partner, pair by pair until the wound has healed.
+bool Surgeon::Stitch(bool inside) {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    engine::Handle<engine::Object> wound(LastWound());
+    if (!wound) return inside ? Fail("there is no inner wound to stitch") : true;
+    engine::Object* healed = tools->cureWoundContainer.ifAlive();
+    auto isHealed = [&] { return !wound || wound->transform().parent().ifAlive() == healed; };
+    if (!Take(ToolType::Needle)) return false;
+    auto areas = TargetAreas(*wound);
+    if (areas.size() < 2) return Fail("the wound has no stitch target areas");
+    for (size_t k = 0; k + 1 < areas.size() && !isHealed(); k += 2) {
+        auto from = eyes_.Sees(areas[k].second->transform().position());
+        auto to = eyes_.Sees(areas[k + 1].second->transform().position());
+        if (!from || !to) return Fail("the wound's stitch areas are not in view");
+        hand_.Stroke({*from, *to});
+    }
+    if (!hand_.WatchFor(isHealed, 1)) return Fail("stitching every pair of target areas does not heal the wound");
+    return PutAway();
+}
+
+// The gauze along each healed wound, a little past both ends.
+bool Surgeon::Dress() {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    engine::Object* healed = tools ? tools->cureWoundContainer.ifAlive() : nullptr;
+    if (Eyes::ChildrenOf(healed).empty()) return true;
+    if (!Take(ToolType::Bandage)) return false;
+    for (int tries = 0; tries < 4 && !Eyes::ChildrenOf(healed).empty(); tries++) {
+        auto line = Eyes::CentreLine(*Eyes::ChildrenOf(healed).front());
+        if (line.size() < 2) return Fail("a healed wound shows no line to dress");
+        vec3 past = (line.back() - line.front()) * 0.15f;
+        auto from = eyes_.Sees(line.front() - past), to = eyes_.Sees(line.back() + past);
+        if (!from || !to) return Fail("the healed wound is not in view");
+        hand_.Stroke({*from, *to}, 0.1f);
+    }
+    if (!Eyes::ChildrenOf(healed).empty()) return Fail("the gauze along the healed wound does not dress it");
+    return PutAway();
+}
+
+// The hand saw held on the limb where it is to come off.
+bool Surgeon::Saw() {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    if (!tools || !BringIntoView(tools->amputationPos)) return false;
+    if (!Take(ToolType::Saw)) return false;
+    auto at = eyes_.Sees(tools->amputationPos);
+    if (!at) return Fail("the place to saw is not in view");
+    hand_.Press(*at);
+    hand_.WatchFor(KeyStep, kSawSeconds + 1);
+    hand_.Lift();
+    if (!KeyStep()) return Fail("sawing at the limb does not take it off");
+    return PutAway();
+}
+
+// The spray on what bleeds: the stump, or the blood spots in view.
+bool Surgeon::Staunch() {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    UIPlaying* playing = UIPlaying::Instance.ifAlive();
+    if (!tools || !playing || playing->LoseHealthVal() <= 0) return true;
+    std::vector<vec3> targets;
+    if (IsAmputation(DiseaseMgr::Instance->curDiseaseType)) {
+        targets.push_back(tools->amputationPos);
+    } else {
+        for (engine::Object* spot : Eyes::ChildrenOf(tools->wrongOptBloodContainer.ifAlive())) {
+            targets.push_back(spot->transform().position());
+        }
+    }
+    if (targets.empty()) return true;
+    int before = playing->LoseHealthVal();
+    if (!Take(ToolType::Spray)) return false;
+    for (vec3 target : targets) {
+        if (auto at = eyes_.Sees(target)) GuideAlong({*at}, kSpraySeconds);
+    }
+    if (playing->LoseHealthVal() >= before) return Fail("spraying what bleeds does not lower the bleeding");
+    return PutAway();
+}
+
+// The case sheet opened, its signature box tapped, a name written in it and the box tapped again.
+bool Surgeon::Sign() {
+    if (!PutAway()) return false;
+    auto caseButton = eyes_.Button(parts::CaseButton());
+    if (!caseButton) return Fail("the case button is not on screen");
+    hand_.Tap(*caseButton);
+    auto box = [&] { return eyes_.Button(parts::Signature()); };
+    if (!hand_.WatchFor([&] { return bool(box()); }, 1)) {
+        return Fail(KeyStep() ? "the signature box on the case sheet does not take a tap"
+                              : "the signature box stays shut: the operation's key step is not done");
+    }
+    hand_.Tap(*box());
+    hand_.Watch(0.8f);
+    auto middle = box();
+    if (!middle) return Fail("the signature box is not in view once the sheet is zoomed");
+    float r = eyes_.screen().x * 0.12f;
+    hand_.Stroke({*middle + vec2(-r, 0), *middle + vec2(-r / 2, r / 2), *middle, *middle + vec2(r / 2, -r / 2),
+                  *middle + vec2(r, 0)});
+    hand_.Tap(*box());
+    return true;
+}
+
+}  // namespace playtest

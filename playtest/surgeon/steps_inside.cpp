@@ -1,0 +1,180 @@
+// Inside the patient: the ribs, the laser, the loose organ, the replacement organ and the foreign bodies.
+#include <algorithm>
+
+#include "core/data_manager.h"
+#include "core/disease_mgr.h"
+#include "operation/select_tool.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "playtest/surgeon/screen_parts.h"
+#include "playtest/surgeon/surgeon.h"
+
+namespace playtest {
+namespace {
+
+using engine::vec2;
+using D = DiseaseMgr::DiseaseType;
+
+constexpr float kBurnSeconds = 3.6f;    // an organ comes off after three seconds under the beam
+constexpr float kLaserLeadPixels = 50;  // on a 480-wide screen the beam lands this far left of the finger
+
+bool KeyStep() { return DataManager::Instance && DataManager::Instance->isKeyStepFinish(); }
+
+// Every showing object below `root` that is on `layer`, or named `name` when a name is given.
+void Collect(engine::Object* root, int layer, std::string_view name, std::vector<engine::Object*>& out) {
+    for (engine::Object* child : Eyes::ChildrenOf(root)) {
+        if ((name.empty() || child->name() == name) && (layer < 0 || child->layer() == layer)) out.push_back(child);
+        Collect(child, layer, name, out);
+    }
+}
+
+std::vector<engine::Object*> SceneObjects(engine::World& world, int layer, std::string_view name) {
+    std::vector<engine::Object*> found;
+    for (engine::Object* root : world.roots()) {
+        if (!root->activeInHierarchy()) continue;
+        if ((name.empty() || root->name() == name) && (layer < 0 || root->layer() == layer)) found.push_back(root);
+        Collect(root, layer, name, found);
+    }
+    return found;
+}
+
+// The organ that the case takes out by hand, below the container of loose parts.
+std::string_view LooseOrgan(D type) {
+    switch (type) {
+        case D::Brain_Change: return "Brain";
+        case D::Liver_Change: return "Liver";
+        case D::AdrinalGlandLeft_Excise: return "shenshangxian_l";
+        case D::AdrinalGlandRight_Excise: return "shenshangxian_r";
+        case D::Pancreas_Excise: return "yixian";
+        case D::Spleen_Excise: return "pi";
+        default: return "";
+    }
+}
+
+constexpr engine::vec3 kTrayPlace{141.6f, 39.1f, 57.2f};  // where the forceps' tray stays in view
+
+engine::vec3 OldOrganPlace(const SelectTool& tools, D type) {
+    switch (type) {
+        case D::KidneyLeft_Change: return tools.kidneyLOriPos;
+        case D::KidneyRight_Change: return tools.kidneyROriPos;
+        case D::Brain_Change: return tools.brainOriPos;
+        case D::Liver_Change: return tools.liverOriPos;
+        case D::Stomach_Change: return tools.stomachOriPos;
+        default: return tools.heartOriPos;
+    }
+}
+
+}  // namespace
+
+// The hammer on each rib in view until the ribs fly off.
+bool Surgeon::Hammer() {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    auto ribs = [&] {
+        std::vector<engine::Object*> found;
+        Collect(tools ? tools->tutorialBone.ifAlive() : nullptr, parts::BoneLayer, "", found);
+        std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(o->transform().position()); });
+        return found;
+    };
+    if (ribs().empty()) return true;
+    if (!Take(ToolType::Hammer)) return false;
+    for (int blows = 0; blows < 12 && !ribs().empty(); blows++) {
+        auto at = eyes_.Sees(ribs().front()->transform().position());
+        if (!at || !GuideAlong({*at}, 0.9f)) return Fail("the hammer cannot be brought over a rib");
+    }
+    if (!ribs().empty()) return Fail("hammering the ribs does not break them away");
+    return PutAway();
+}
+
+// The laser held on a cut point in view until the organ comes off.
+bool Surgeon::Burn() {
+    auto points = [&] {
+        auto found = SceneObjects(eyes_.world(), parts::CutPointLayer, parts::CutPoint);
+        std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(o->transform().position()); });
+        return found;
+    };
+    if (points().empty()) return Fail("no organ cut point is in view");
+    if (!Take(ToolType::Lazer)) return false;
+    float lead = kLaserLeadPixels * eyes_.screen().x / 480;
+    for (int tries = 0; tries < 3 && !points().empty(); tries++) {
+        engine::Handle<engine::Object> point(points().front());
+        auto at = eyes_.Sees(point->transform().position());
+        hand_.Press(*at + vec2(lead, 0));
+        hand_.WatchFor([&] { return !point || !point->activeInHierarchy(); }, kBurnSeconds + 1);
+        hand_.Lift();
+    }
+    if (!points().empty()) return Fail("the laser on the cut point does not cut the organ off");
+    return PutAway();
+}
+
+// With the hand empty a finger flicks the loose organ away from its place.
+bool Surgeon::DragOut() {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    std::string_view name = LooseOrgan(DiseaseMgr::Instance->curDiseaseType);
+    engine::Object* container = tools ? tools->throwContainer.ifAlive() : nullptr;
+    if (name.empty()) return true;  // the organ rose out by itself when it was cut off
+    engine::Object* organ = container ? container->transform().Find(name).ifAlive() : nullptr;
+    if (organ && DiseaseMgr::Instance->curDiseaseType == D::Liver_Change && organ->transform().childCount() > 0) {
+        organ = organ->transform().GetChild(0).ifAlive();
+    }
+    if (!organ) return Fail("the organ to take out is not in the body");
+    if (!PutAway()) return false;
+    engine::vec3 start = organ->transform().position();
+    for (int flicks = 0; flicks < 4 && glm::length(organ->transform().position() - start) <= 3; flicks++) {
+        auto at = eyes_.Sees(organ->transform().position());
+        if (!at) break;
+        vec2 away = *at + vec2(at->x < eyes_.screen().x / 2 ? -1 : 1, 0.3f) * eyes_.screen().x * 0.45f;
+        hand_.Stroke({*at, away});
+        hand_.Watch(0.5f);
+    }
+    if (glm::length(organ->transform().position() - start) <= 3) return Fail("flicking the organ does not move it out");
+    return true;
+}
+
+// The replacement organ taken from the bar and let fall where the old one was, until it snaps in.
+bool Surgeon::Drop() {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    if (!tools || !instruments_.OnTheBar(ToolType::Heart)) return Fail("the tool bar holds no replacement organ");
+    auto place = eyes_.Sees(OldOrganPlace(*tools, DiseaseMgr::Instance->curDiseaseType));
+    if (!place) return Fail("the old organ's place is not in view");
+    for (int drops = 0; drops < 3 && !KeyStep(); drops++) {
+        if (!Take(ToolType::Heart)) return false;
+        hand_.Press(*place);
+        hand_.Keep(0.3f);
+        hand_.Lift();
+        hand_.WatchFor(KeyStep, 4);
+    }
+    if (!KeyStep()) return Fail("the replacement organ let fall over its place does not snap in");
+    return true;
+}
+
+// The scalpel along the line marked inside.
+bool Surgeon::CutInside() {
+    if (!Take(ToolType::Knife)) return false;
+    engine::Object* line = eyes_.Showing(parts::InnerCutLine);
+    auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
+    if (!ends) return Fail("no line to cut is marked inside");
+    hand_.Stroke({ends->first, ends->second}, 0.1f);
+    auto rings = SceneObjects(eyes_.world(), -1, parts::ForeignBody);
+    if (rings.empty()) return Fail("the inner cut shows no foreign body");
+    return PutAway();
+}
+
+// Each foreign body picked from the wound by the forceps and dropped on their tray.
+bool Surgeon::Pluck() {
+    auto rings = [&] {
+        auto found = SceneObjects(eyes_.world(), -1, parts::ForeignBody);
+        std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(o->transform().position()); });
+        return found;
+    };
+    if (!Take(ToolType::Tweezers)) return false;
+    for (int tries = 0; tries < 8 && !rings().empty(); tries++) {
+        auto at = eyes_.Sees(rings().front()->transform().position());
+        auto tray = eyes_.SeesInHand(kTrayPlace);
+        if (!tray) return Fail("the forceps' tray is not in view");
+        if (!GuideAlong({*at, *tray}, 0.3f)) return false;
+    }
+    if (!rings().empty()) return Fail("the forceps do not take the foreign bodies out");
+    return PutAway();
+}
+
+}  // namespace playtest

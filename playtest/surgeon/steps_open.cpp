@@ -1,0 +1,120 @@
+// Opening the patient: swab, narcotic, the cut along the target line, the retractor, and the camera in and out.
+#include <fmt/format.h>
+
+#include "operation/operation_camera.h"
+#include "operation/select_tool.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/object.h"
+#include "playtest/surgeon/screen_parts.h"
+#include "playtest/surgeon/surgeon.h"
+
+namespace playtest {
+namespace {
+
+using engine::vec2;
+
+// A wound strip's middle section's centre, where the retractor sits.
+std::optional<engine::vec3> WoundMiddle(engine::Object& wound) {
+    auto line = Eyes::CentreLine(wound);
+    if (line.size() < 3) return std::nullopt;
+    return line[line.size() / 2];
+}
+
+}  // namespace
+
+// Strokes along the swab's target strip, slowly enough for the marks to take and long enough for the tick.
+bool Surgeon::Swab() {
+    if (!Take(ToolType::TweezersCutton)) return false;
+    engine::Object* line = eyes_.Showing(parts::SwabLine);
+    auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
+    auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
+    if (!ends) return Fail("no swab target strip is in view");
+    swabbed_ = centre[centre.size() / 2];
+    if (!GuideAlong({ends->first, ends->second, ends->first, ends->second}, 1)) return false;
+    return PutAway();
+}
+
+// Narcotic where the skin was swabbed (or on the cut's line): the syringe held still there until it is put away
+// by itself.
+bool Surgeon::Inject() {
+    if (!Take(ToolType::Syringe)) return false;
+    engine::Object* line = eyes_.Showing(parts::CutLine);
+    auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
+    std::optional<engine::vec3> place = swabbed_;
+    if (!place && !centre.empty()) place = centre[centre.size() / 2];
+    auto at = place ? eyes_.Sees(*place) : std::nullopt;
+    if (!at) return Fail("there is no swabbed place or cut line in view to inject");
+    // The needle must rest where it went in: a touch that lands wide is lifted and put down again, corrected.
+    hand_.Press(FingerFor(*at));
+    hand_.Keep(0.1f);
+    auto tip = TipSeen();
+    if (!tip) {
+        hand_.Lift();
+        return Fail("the syringe does not show under the finger");
+    }
+    if (glm::length(*tip - *at) > eyes_.screen().x / 16 && instruments_.InHand()) {
+        hand_.Lift();
+        hand_.Press(FingerFor(*at));
+    }
+    bool done = hand_.WatchFor([&] { return !instruments_.InHand(); }, 4);
+    hand_.Lift();
+    if (!done) return Fail("a held injection does not finish and put the syringe away");
+    return true;
+}
+
+// The scalpel cuts where the finger goes: along the target line from end to end.
+bool Surgeon::Cut() {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    engine::Object* container = tools ? tools->knifeWoundContainer.ifAlive() : nullptr;
+    size_t before = Eyes::ChildrenOf(container).size();
+    if (!Take(ToolType::Knife)) return false;
+    engine::Object* line = eyes_.Showing(parts::CutLine);
+    auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
+    if (!ends) return Fail("the cut's target line is not in view");
+    hand_.Stroke({ends->first, ends->second}, 0.1f);
+    engine::Object* wound = LastWound();
+    auto filter = wound ? wound->GetComponent<engine::MeshFilter>() : nullptr;
+    bool cut = Eyes::ChildrenOf(container).size() > before && filter && filter->sharedMesh &&
+               filter->sharedMesh->vertexCount() > 12;
+    if (!cut) return Fail("a stroke along the target line leaves no wound");
+    return PutAway();
+}
+
+// The retractor seated on the wound's middle, then two fingers spread across it until the camera button shows.
+bool Surgeon::Spread() {
+    engine::Object* wound = LastWound();
+    auto middle = wound ? WoundMiddle(*wound) : std::nullopt;
+    if (!middle) return Fail("there is no wound to open");
+    if (!Take(ToolType::Retractor)) return false;
+    auto at = eyes_.Sees(*middle);
+    if (!at) return Fail("the wound is not in view");
+    hand_.Press(*at);
+    hand_.Keep(0.3f);
+    hand_.Lift();
+    vec2 across{1, 0};
+    if (auto ends = eyes_.SeesStrip(*wound))
+        across = glm::normalize(vec2(-(ends->second - ends->first).y, (ends->second - ends->first).x));
+    float width = eyes_.screen().x;
+    for (int i = 0; i < 6 && !eyes_.Button(parts::CameraButton()); i++) {
+        hand_.Spread(*at, across, width * 0.1f, width * 0.8f);
+    }
+    if (!eyes_.Button(parts::CameraButton()))
+        return Fail("spreading the retractor does not bring up the camera button");
+    return true;
+}
+
+bool Surgeon::Camera(bool in) {
+    if (OperationCamera::IsIn() == in) return true;
+    auto button = eyes_.Button(parts::CameraButton());
+    if (!button) return Fail("the camera button is not on screen");
+    hand_.Tap(*button);
+    if (!hand_.WatchFor([&] { return OperationCamera::IsIn() == in; }, 4)) {
+        return Fail(in ? "the camera button does not take the camera inside"
+                       : "the camera button does not bring the camera out");
+    }
+    hand_.Rest();
+    return true;
+}
+
+}  // namespace playtest

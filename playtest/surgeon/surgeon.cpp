@@ -1,0 +1,179 @@
+#include "playtest/surgeon/surgeon.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/data_manager.h"
+#include "core/ui_manager.h"
+#include "menus/ui_finish.h"
+#include "operation/select_tool.h"
+#include "operation/ui_playing/ui_playing.h"
+#include "platform/scene/object.h"
+#include "platform/scene/world.h"
+#include "playtest/player.h"
+#include "playtest/surgeon/screen_parts.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kTableSeconds = 15;  // the loading screen, the arrival and the bar being built
+
+// Steps that only soften costs: one that cannot be done is passed over.
+bool Optional(Act step) { return step == Act::Swab || step == Act::Inject || step == Act::Staunch; }
+
+const UIFinish* ResultShowing() {
+    UIManager* ui = UIManager::Instance.ifAlive();
+    if (!ui || ui->panelList.empty()) return nullptr;
+    return dynamic_cast<const UIFinish*>(ui->panelList.back().ifAlive());
+}
+
+}  // namespace
+
+Surgeon::Surgeon(Player& player, uint64_t seed, bool expert)
+    : player_(player), eyes_(player.world()), hand_(player, seed), instruments_(eyes_, hand_), expert_(expert) {}
+
+bool Surgeon::Fail(std::string why) {
+    why_ = std::move(why);
+    return false;
+}
+
+bool Surgeon::Finished() const { return ResultShowing() != nullptr; }
+
+// The operation screen is up, the bar built and the case sheet that opens at the start closed again.
+bool Surgeon::WaitForTheTable() {
+    bool up = hand_.WatchFor([] { return UIPlaying::Instance && SelectTool::Instance; }, kTableSeconds);
+    if (!up) return Fail("the operation screen does not come up");
+    hand_.Watch(1);
+    if (auto close = eyes_.Button(parts::SheetClose())) hand_.Tap(*close);
+    return true;
+}
+
+Verdict Surgeon::Operate() {
+    Verdict verdict;
+    if (!WaitForTheTable()) return {false, why_};
+    auto* disease = DiseaseMgr::Instance.ifAlive();
+    const CaseKind& kind = KindOf(disease->curDiseaseType);
+    int number = 0;
+    for (Act step : kind.steps) {
+        if (Finished()) break;
+        bool done = Perform(step);
+        // With a folder for pictures, each step leaves one of how it ended.
+        if (!player_.options().shots.empty()) {
+            std::string name(ActName(step));
+            std::replace(name.begin(), name.end(), ' ', '-');
+            player_.Shot(fmt::format("step{:02}-{}.png", ++number, name));
+        }
+        if (!done) return {false, fmt::format("{}: {}", ActName(step), why_)};
+    }
+    if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, "no result screen opens after signing"};
+    const UIFinish* result = ResultShowing();
+    verdict.won = result->IsWin();
+    if (!verdict.won) verdict.stop = "the operation was lost";
+    return verdict;
+}
+
+bool Surgeon::Perform(Act step) {
+    for (int i = 0; i < Tries; i++) {
+        why_.clear();
+        if (expert_ ? ByTheExpert(step) : Attempt(step)) return true;
+        if (Finished()) return true;
+    }
+    return Optional(step);
+}
+
+bool Surgeon::Attempt(Act step) {
+    switch (step) {
+        case Act::Swab: return Swab();
+        case Act::Inject: return Inject();
+        case Act::Cut: return Cut();
+        case Act::Spread: return Spread();
+        case Act::Dive: return Camera(true);
+        case Act::Hammer: return Hammer();
+        case Act::Burn: return Burn();
+        case Act::CutInside: return CutInside();
+        case Act::Pluck: return Pluck();
+        case Act::StitchInside: return Stitch(true);
+        case Act::DragOut: return DragOut();
+        case Act::Drop: return Drop();
+        case Act::Surface: return Camera(false);
+        case Act::Saw: return Saw();
+        case Act::Staunch: return Staunch();
+        case Act::Stitch: return Stitch(false);
+        case Act::Dress: return Dress();
+        case Act::Sign: return Sign();
+    }
+    return false;
+}
+
+// The expert does the steps that make up its own list; the surgeon still opens, dives and signs by hand.
+bool Surgeon::ByTheExpert(Act step) {
+    if (step == Act::Sign || step == Act::Dive || step == Act::Surface || Optional(step)) return Attempt(step);
+    auto button = eyes_.Button(parts::ExpertButton());
+    if (!button) return Fail("the expert's button is not on screen");
+    hand_.Tap(*button);
+    auto* expertPanel = UIPlaying::Instance ? UIPlaying::Instance->expertPanel.ifAlive() : nullptr;
+    hand_.WatchFor([&] { return !expertPanel || !expertPanel->activeInHierarchy(); }, 20);
+    return true;
+}
+
+bool Surgeon::Take(ToolType kind) { return instruments_.TakeUp(kind, why_); }
+bool Surgeon::PutAway() { return instruments_.PutAway(why_); }
+
+std::optional<engine::vec2> Surgeon::TipSeen() {
+    engine::Object* tool = instruments_.InHand();
+    auto tip = tool ? eyes_.SeesInHand(tool->transform().position()) : std::nullopt;
+    if (tip && hand_.down()) sightings_.push_back({hand_.finger(), *tip});
+    return tip;
+}
+
+engine::vec2 Surgeon::FingerFor(engine::vec2 target) const {
+    const std::pair<engine::vec2, engine::vec2>* nearest = nullptr;
+    for (auto& seen : sightings_) {
+        if (!nearest || std::abs(seen.second.y - target.y) < std::abs(nearest->second.y - target.y)) nearest = &seen;
+    }
+    return nearest ? target - (nearest->second - nearest->first) : target;
+}
+
+bool Surgeon::GuideAlong(const std::vector<engine::vec2>& points, float hold) {
+    if (points.empty()) return false;
+    hand_.Press(FingerFor(points.front()));
+    hand_.Keep(0.1f);
+    for (size_t i = 0; i < points.size(); i++) {
+        if (i > 0) hand_.MoveTo(FingerFor(points[i]));
+        if (!hand_.Steer(
+                points[i], [&] { return TipSeen(); }, 0)) {
+            hand_.Lift();
+            return Fail("the instrument in hand does not show under the finger");
+        }
+    }
+    hand_.Keep(hold);
+    hand_.Lift();
+    return true;
+}
+
+bool Surgeon::BringIntoView(engine::vec3 world) {
+    engine::vec2 middle = eyes_.screen() * 0.5f;
+    float near = eyes_.screen().y * 0.25f;
+    for (int drags = 0; drags < 8; drags++) {
+        auto at = eyes_.Toward(world);
+        if (!at) return Fail("the place is behind the camera");
+        engine::vec2 off = middle - *at;
+        if (glm::length(off) < near) return true;
+        if (!PutAway()) return false;
+        // The scene follows the finger; a third of the screen at most a drag, from the middle.
+        if (glm::length(off) > eyes_.screen().y / 3) off = glm::normalize(off) * (eyes_.screen().y / 3);
+        hand_.Stroke({middle - off * 0.5f, middle + off * 0.5f});
+    }
+    auto at = eyes_.Toward(world);
+    if (!at || glm::length(middle - *at) >= near) return Fail("panning does not bring the place into view");
+    return true;
+}
+
+engine::Object* Surgeon::LastWound() const {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    auto wounds = Eyes::ChildrenOf(tools ? tools->knifeWoundContainer.ifAlive() : nullptr);
+    return wounds.empty() ? nullptr : wounds.back();
+}
+
+}  // namespace playtest

@@ -1,0 +1,65 @@
+#include <fstream>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "platform/scene/log.h"
+#include "playtest/level_setup.h"
+#include "playtest/player.h"
+#include "playtest/script.h"
+
+namespace playtest {
+namespace {
+
+// Plays a script from its level line on; returns the end state.
+nlohmann::json PlayScript(const std::string& script, Options options = {}) {
+    auto steps = ParseScript(script, "test.txt");
+    Player player(options);
+    auto level = LevelOf(steps);
+    EXPECT_TRUE(level && StartAtLevel(player, *level));
+    RunScript(steps, player);
+    auto state = nlohmann::json::parse(player.State());
+    player.Finish();
+    return state;
+}
+
+TEST(Level, StartsLikeTheSlotWithTheCaseAndReplaysFromItsRecord) {
+    auto record = std::filesystem::temp_directory_path() / fmt::format("level-{}.txt", getpid());
+    Options options;
+    options.record = record;
+    auto state = PlayScript("level 20 LiverLeft_Cut\nwait 240\ntap 240 400\nwait 10\n", options);
+    EXPECT_EQ(state["scene"], "OperationScence");
+    EXPECT_EQ(state["level"], 20);
+    EXPECT_EQ(state["case"], "LiverLeft_Cut");
+    EXPECT_EQ(state["energy"], 7);  // the start took one, as a tap on the slot does
+    EXPECT_EQ(state["health"], 4000);
+    EXPECT_EQ(state["errors"], 0);
+
+    std::ifstream in(record);
+    std::string recorded((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(record);
+    EXPECT_EQ(recorded.substr(0, recorded.find('\n')), "level 20 LiverLeft_Cut");
+    options.record.clear();
+    EXPECT_EQ(PlayScript(recorded, options), state);
+}
+
+TEST(Level, TheLevelLineSaysWhatTheStartWas) {
+    for (const char* line : {"level -4", "level 20 LiverLeft_Cut", "level 0 expert", "level 5 Spleen_Excise expert"}) {
+        auto choice = LevelOf(ParseScript(line, "test.txt"));
+        ASSERT_TRUE(choice) << line;
+        EXPECT_EQ(choice->Line(), line);
+    }
+}
+
+TEST(Level, RefusesALevelOrCaseThatNoSlotHas) {
+    EXPECT_EQ(CheckChoice({-1, {}, false}), "there is no level -1: the levels are -4 to -2 and 0 to 63");
+    EXPECT_EQ(CheckChoice({64, {}, false}), "there is no level 64: the levels are -4 to -2 and 0 to 63");
+    EXPECT_EQ(CheckChoice({5, DiseaseMgr::DiseaseType::LungLeft_Excise, false}),
+              "no patient gets the case LungLeft_Excise in play");
+    EXPECT_EQ(CheckChoice({5, DiseaseMgr::DiseaseType::Spleen_Excise, false}), "");
+}
+
+}  // namespace
+}  // namespace playtest

@@ -58,8 +58,9 @@ void DestroyIfFar::Update() {
     if (transform().position().y < FarBelow) world().Destroy(gameObject());
 }
 
+// A group without a mesh of its own (the liver) is seen through its parts.
 void DestroyIfInvisible::Start() {
-    meshRenderer = gameObject().GetComponent<engine::MeshRenderer>();
+    meshRenderer = gameObject().GetComponentInChildren<engine::MeshRenderer>();
     if (!meshRenderer) world().Destroy(gameObject());
 }
 

@@ -1,6 +1,7 @@
 // The operation screen's life: its fields, its start, its frame step and its end.
 #include "operation/ui_playing/ui_playing.h"
 
+#include "body/bad_organ.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/platform.h"
@@ -137,7 +138,7 @@ void UIPlaying::ResetOperationData() {
     data.knifeTimes = 0;
     data.knifeTimesValid = true;
     data.SetcanDropNewOrgan(false);
-    // The diseased organs' darkening restarts with the organs' own work (BadOrgan::getCurDarkCtl).
+    BadOrgan::getCurDarkCtl = false;  // the first diseased organ of this operation drives the pulse
 }
 
 void UIPlaying::FindSceneParts() {

@@ -48,6 +48,10 @@ public:
     // Writes the flag of this object and of every descendant.
     void SetActiveRecursively(bool active);
     bool destroyed() const { return life_->destroyed; }
+    // Set from the moment `World::Destroy` reaches this object, so that its disable handlers (and those below it)
+    // can tell being destroyed from being deactivated.
+    bool destroying() const { return destroying_ || life_->destroyed; }
+    void MarkDestroying() { destroying_ = true; }
 
     // Components of this object in the order they were added, destroyed ones skipped.
     template <class T>
@@ -86,6 +90,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool destroying_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -172,6 +172,7 @@ void World::ComponentEnabledChanged(Component& c) {
 // --- Destruction
 
 void World::TakeOutOfPlay(Object& object) {
+    object.ForEachInTree([](Object& o) { o.MarkDestroying(); });
     object.ForEachInTree([&](Object& o) {
         if (o.destroyed()) return;
         for (size_t i = 0; i < o.rawComponents().size(); i++) {

@@ -16,6 +16,7 @@
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/data/scenes.h"
 #include "platform/data/templates.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/ui_root.h"
@@ -71,6 +72,7 @@ public:
         roots.insert(roots.begin(), folder.Path());
         engine::Resources::SetRoots(roots);
         world.Provide(std::make_unique<engine::Widgets>());
+        world.Provide(std::make_unique<engine::Physics>());  // the scene's loose parts look under the finger
         StartServices();
         Frames();
         data().SetIsFirstPlay(false);

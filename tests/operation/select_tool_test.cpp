@@ -32,6 +32,7 @@ GenerateToolByName& Model(const std::string& name) {
     return *Registry().toolList.at(size_t(PlaceOf(name)))->GetComponent<GenerateToolByName>();
 }
 
+// The default case is the heart change, whose replacement heart leads the bar.
 TEST(OperationScene, ItSpawnsThePatientOfTheCaseAndOrdersTheBarForARegularLevel) {
     OperationWorld w(10, 7);
     w.LoadOperation();
@@ -43,17 +44,17 @@ TEST(OperationScene, ItSpawnsThePatientOfTheCaseAndOrdersTheBarForARegularLevel)
     EXPECT_EQ(body->layer(), 12);
     EXPECT_TRUE(body->GetComponent<engine::MeshCollider>());
     EXPECT_EQ(patient.transform().Find("Shorts")->layer(), 29);
-    EXPECT_EQ(BarNames(),
-              (std::vector<std::string>{"TweezersCutton", "Syrine", "Knife", "Retractor", "Needle", "Bandage", "Spray",
-                                        "Lazer", "Hammer", "Tweezers", "Saw", "ChuChan", "zhuanlun1", "Drill"}));
-    EXPECT_EQ(Registry().AEDIndex, 11);
-    EXPECT_EQ(Registry().toolMap, (std::vector<int>{2, 1, 0, 6, 5, 12, 13}));
+    EXPECT_EQ(BarNames(), (std::vector<std::string>{"Heart(Clone)", "TweezersCutton", "Syrine", "Knife", "Retractor",
+                                                    "Needle", "Bandage", "Spray", "Lazer", "Hammer", "Tweezers", "Saw",
+                                                    "ChuChan", "zhuanlun1", "Drill"}));
+    EXPECT_EQ(Registry().AEDIndex, 12);
+    EXPECT_EQ(Registry().toolMap, (std::vector<int>{3, 2, 1, 7, 6, 13, 14}));
     EXPECT_TRUE(Registry().knifeWoundContainer && Registry().wrongOptBloodContainer);
     EXPECT_EQ(w.playing().CurHalth(), 4000);
     // No power-saw stock: greyed; the basic scalpel shows its basic look.
     EXPECT_FALSE(Model("zhuanlun1").IsEnabled());
     EXPECT_TRUE(Model("Knife").IsEnabled());
-    auto& knife = Registry().toolList[2]->transform();
+    auto& knife = Registry().toolList[3]->transform();
     EXPECT_TRUE(knife.Find("shoushudao_bai")->activeSelf());
     EXPECT_FALSE(knife.Find("shoushudao_jin")->activeSelf());
 }
@@ -90,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Stock,
 
 TEST(OperationScene, ASelectionReplacesTheInstrumentInHandAndItsDriverBeginsIt) {
     OperationWorld w(10);
+    DiseaseMgr::Instance->curDiseaseType = DiseaseMgr::DiseaseType::Appendix_Excise;  // no replacement organ
     w.LoadOperation();
     w.Frames(3);
     Registry().SetToolIndex(PlaceOf("Knife"));

@@ -16,6 +16,7 @@ namespace {
 
 struct Bar : OperationWorld {
     explicit Bar(int level = 10) : OperationWorld(level) {
+        DiseaseMgr::Instance->curDiseaseType = DiseaseMgr::DiseaseType::Appendix_Excise;  // no replacement organ
         LoadOperation();
         Frames(4);
     }

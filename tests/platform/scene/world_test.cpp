@@ -26,7 +26,11 @@ public:
         if (auto f = onUpdate) f();  // the call may clear onUpdate
     }
     void LateUpdate() override { journal.push_back(tag + ".Late"); }
-    void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
+    void OnDisable() override {
+        journal.push_back(tag + ".OnDisable");
+        if (onDisable) onDisable();
+    }
+    std::function<void()> onDisable;
     void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
 };
 ENGINE_COMPONENT(Probe);
@@ -91,6 +95,19 @@ TEST_F(WorldTest, DestroyTakesOutOfPlayAtOnceButFreesAtTheSweep) {
     EXPECT_TRUE(handle.swept());
     EXPECT_THROW(handle->tag, CheckedError);
     EXPECT_FALSE(child);
+}
+
+// A disable handler below a destroyed object tells that from a mere deactivation.
+TEST_F(WorldTest, DisableHandlersKnowWhetherTheirObjectIsBeingDestroyed) {
+    Probe& parent = AddProbe("parent");
+    Probe& child = AddProbe("child", parent.gameObject().handle());
+    world.Frame(0.016f);
+    std::vector<bool> seen;
+    child.onDisable = [&] { seen.push_back(child.gameObject().destroying()); };
+    parent.gameObject().SetActive(false);
+    parent.gameObject().SetActive(true);
+    world.Destroy(parent.gameObject());
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 }
 
 TEST_F(WorldTest, ACheckedErrorEndsOnlyItsHandler) {

@@ -1,13 +1,12 @@
-// The patient card of the case sheet: the patient's name, sex, symptoms and treatment, from the case that the
-// level start dealt. It fills its labels when it starts and again at the end of the frame after each enable, so
-// that a card shown again tells what is known by then (the CT diagnosis decides the treatment line).
+// The patient card on the case sheet: name, sex, the case's description and the operation to perform. Without a
+// won CT scan the operating room cannot say what to operate; after an arrival the later levels show only what the
+// scan would show. In an amputation the description and the operation name the limb ("arm" or "leg") at their "#".
 #pragma once
 
 #include <string>
 
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
-#include "platform/scene/routine.h"
 
 namespace engine {
 class Label;
@@ -18,17 +17,18 @@ public:
     static constexpr const char* LackOfCT = "Lack of CT dianosis, can not make case analysis.";
     static constexpr const char* FailedCT = "CT diagnosis has failed, can not make case analysis.";
     static constexpr const char* AsShownInCT = "As shown in the CT dianosis.";
+    static constexpr int ToldLevels = 10, ShownLevels = 20;  // arrivals: the text up to 10, the scan up to 20
 
     void Bind(engine::Fields& fields) override;
     void Start() override;
     void OnEnable() override;
 
     void SetLabel();
-    // The treatment line for the current case, scene and CT diagnosis.
+    // The operation line of the card for the current scene, level and CT result.
     static std::string OperationText();
 
     engine::Handle<engine::Label> nameLabel, sexLabel, descriptionLabel, operationLabel;
 
 private:
-    engine::Routine RefreshAtEndOfFrame();
+    engine::Routine LabelAtEndOfFrame();
 };

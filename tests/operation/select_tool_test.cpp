@@ -7,6 +7,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
+#include "tools/retractor_func.h"
 #include "tools/tool_fun_mgr.h"
 #include "tools/tool_move.h"
 
@@ -57,6 +58,22 @@ TEST(OperationScene, ItSpawnsThePatientOfTheCaseAndOrdersTheBarForARegularLevel)
     auto& knife = Registry().toolList[3]->transform();
     EXPECT_TRUE(knife.Find("shoushudao_bai")->activeSelf());
     EXPECT_FALSE(knife.Find("shoushudao_jin")->activeSelf());
+}
+
+// The scene hands the registry the reference body, so that a dive through the heart's incision arrives over the
+// reference body's heart rather than back above the patient.
+TEST(OperationScene, TheHeartsIncisionDivesOverTheReferenceBodysHeart) {
+    OperationWorld w(10, 7);
+    w.LoadOperation();
+    w.Frames(3);
+    ASSERT_TRUE(Registry().comPatientBody);
+    EXPECT_EQ(Registry().comPatientBody->name(), "ReferenceBody");
+    auto retractor = w.world.CreateObject("Retractor")->AddComponent<RetractorFunc>();
+    w.Frames();
+    engine::vec3 incision = Registry().patientBody->transform().TransformPoint({0, 3.1f, 0.9f});
+    engine::vec3 dive = retractor->GetCamMovInTarPos(incision);
+    EXPECT_NEAR(dive.x, -85, 1);
+    EXPECT_NEAR(dive.z, 45.5f - 73.8f, 1.5f);
 }
 
 struct StockCase {

@@ -1,5 +1,6 @@
 #include "tools/lazer_func.h"
 
+#include "body/combine_mesh.h"
 #include "body/cut_point.h"
 #include "body/organ_base.h"
 #include "camera/operation_cam_mov.h"
@@ -16,7 +17,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
-#include "tools/mark_merger.h"
+#include "tools/mark_container.h"
 
 ENGINE_COMPONENT(LazerFunc);
 
@@ -63,7 +64,7 @@ void LazerFunc::ToolBegin() {
         lowEffectLineRenderer->SetWidth(LowEffectWidth, LowEffectWidth);
         lowEffectLineRenderer->SetSharedMaterial(engine::Material::Load("materials/additive"));
     }
-    MarkMerger::Container(world());
+    combineScript = MarkContainer::Get(world());
     HideLazerLine();
 }
 
@@ -74,8 +75,12 @@ void LazerFunc::DetachBeam() {
     }
 }
 
+void LazerFunc::Merge(bool force) {
+    if (CombineMesh* merger = combineScript.ifAlive()) merger->CombineChildMesh(blackLineMat, force);
+}
+
 void LazerFunc::OnDisable() {
-    MarkMerger::Merge(world(), blackLineMat, true);
+    Merge(true);
     Sound(false);
     if (OperationCamMov* camera = OperationCamMov::Current()) camera->OnScaleChange.Unsubscribe(this);
     for (auto* part : {&lazerLine, &tail, &smoke}) {
@@ -102,7 +107,7 @@ void LazerFunc::ToolFunction() {
     if (touch.phase == engine::TouchPhase::Ended) {
         HideLazerLine();
         Sound(false);
-        MarkMerger::Merge(world(), blackLineMat, true);
+        Merge(true);
     } else if (touch.phase == engine::TouchPhase::Began) {
         CheckOperate();
     }
@@ -201,10 +206,10 @@ void LazerFunc::GenerateLazerBlackLine(engine::vec3 sPos, engine::vec3 ePos) {
         if (auto renderer = mark->GetComponent<engine::MeshRenderer>(); renderer && blackLineMat) {
             renderer->SetSharedMaterial(blackLineMat);
         }
-        mark->transform().SetParent(MarkMerger::Container(world()));
+        if (combineScript) mark->transform().SetParent(combineScript->gameObject().handle());
     }
     world().Destroy(*copy);
-    MarkMerger::Merge(world(), blackLineMat, false);
+    Merge(false);
     lastPos = hit.point;
 }
 

@@ -1,6 +1,5 @@
 #include "tools/lazer_func.h"
 
-#include "body/combine_mesh.h"
 #include "body/cut_point.h"
 #include "body/organ_base.h"
 #include "camera/operation_cam_mov.h"
@@ -17,7 +16,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
-#include "tools/mark_container.h"
+#include "tools/mark_merger.h"
 
 ENGINE_COMPONENT(LazerFunc);
 
@@ -64,7 +63,7 @@ void LazerFunc::ToolBegin() {
         lowEffectLineRenderer->SetWidth(LowEffectWidth, LowEffectWidth);
         lowEffectLineRenderer->SetSharedMaterial(engine::Material::Load("materials/additive"));
     }
-    combineScript = MarkContainer::Get(world());
+    MarkMerger::Container(world());
     HideLazerLine();
 }
 
@@ -75,12 +74,8 @@ void LazerFunc::DetachBeam() {
     }
 }
 
-void LazerFunc::Merge(bool force) {
-    if (CombineMesh* merger = combineScript.ifAlive()) merger->CombineChildMesh(blackLineMat, force);
-}
-
 void LazerFunc::OnDisable() {
-    Merge(true);
+    MarkMerger::Merge(world(), blackLineMat, true);
     Sound(false);
     if (OperationCamMov* camera = OperationCamMov::Current()) camera->OnScaleChange.Unsubscribe(this);
     for (auto* part : {&lazerLine, &tail, &smoke}) {
@@ -107,7 +102,7 @@ void LazerFunc::ToolFunction() {
     if (touch.phase == engine::TouchPhase::Ended) {
         HideLazerLine();
         Sound(false);
-        Merge(true);
+        MarkMerger::Merge(world(), blackLineMat, true);
     } else if (touch.phase == engine::TouchPhase::Began) {
         CheckOperate();
     }
@@ -206,10 +201,10 @@ void LazerFunc::GenerateLazerBlackLine(engine::vec3 sPos, engine::vec3 ePos) {
         if (auto renderer = mark->GetComponent<engine::MeshRenderer>(); renderer && blackLineMat) {
             renderer->SetSharedMaterial(blackLineMat);
         }
-        if (combineScript) mark->transform().SetParent(combineScript->gameObject().handle());
+        mark->transform().SetParent(MarkMerger::Container(world()));
     }
     world().Destroy(*copy);
-    Merge(false);
+    MarkMerger::Merge(world(), blackLineMat, false);
     lastPos = hit.point;
 }
 

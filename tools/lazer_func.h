@@ -16,7 +16,6 @@
 #include "platform/scene/ray.h"
 #include "tools/tool_interface.h"
 
-class CombineMesh;
 class CutPoint;
 namespace engine {
 class LineRenderer;
@@ -64,7 +63,6 @@ public:
     float posOffset = 0;
     engine::vec3 lastPos = ParkedPos;
     engine::Handle<engine::LineRenderer> lowEffectLineRenderer;
-    engine::Handle<CombineMesh> combineScript;
     bool force = false;
     engine::Handle<CutPoint> forceCutPoint;
     engine::Handle<engine::Object> hitObj;
@@ -83,7 +81,6 @@ private:
     void OnCutPoint(engine::Object& target);
     void StartBeamAtCamera();
     void BeamParticles();
-    void Merge(bool force);
     void Sound(bool on);
     // The touch's own ray (without the aiming offset) meets one of `layers` within reach.
     bool TouchRayHits(int layers, engine::RaycastHit* found = nullptr) const;

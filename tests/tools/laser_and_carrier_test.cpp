@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "../operation/operation_world.h"
-#include "body/combine_mesh.h"
 #include "body/cut_point.h"
 #include "body/lung.h"
 #include "platform/physics/box_collider.h"
@@ -14,7 +13,7 @@
 #include "platform/render/line_renderer.h"
 #include "tools/heart_tool.h"
 #include "tools/lazer_func.h"
-#include "tools/mark_container.h"
+#include "tools/mark_merger.h"
 #include "tools/tool_fun_mgr.h"
 
 namespace tests {
@@ -55,8 +54,9 @@ public:
     T& Take(ToolType kind) {
         auto tool = w.world.CreateObject("Tool");
         auto component = tool->AddComponent<T>();
-        if constexpr (std::is_same_v<T, LazerFunc>)
-            component->blackLineMat = engine::Material::Load("materials/LazerBlack");
+        if constexpr (std::is_same_v<T, LazerFunc>) {
+            component->blackLineMat = engine::Material::Load("materials/LazerBlack");  // as its template gives it
+        }
         tool->AddComponent<ToolFunMgr>()->curType = kind;
         w.Frames(1);
         return *component;
@@ -117,7 +117,7 @@ TEST_F(OverTheBody, TheLaserCostsFromLevelThreeOn) {
 // The first burn always leaves a mark; after it, a new one needs the burn point to move 0.05.
 TEST_F(OverTheBody, BurnMarksFollowTheBeamAtASpacing) {
     Take<LazerFunc>(ToolType::Lazer);
-    auto container = MarkContainer::Get(w.world)->gameObject().handle();
+    auto container = MarkMerger::Container(w.world);
     w.playing().CanToolUsed = true;
     Hold({-2, 5.6f, 1}, 0.2f, true);
     EXPECT_EQ(container->transform().childCount(), 1);

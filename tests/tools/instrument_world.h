@@ -29,7 +29,9 @@ public:
         LoadOperation();
         OperationCamMov::Current()->isIn = inside;
         Frames(3);
-        playing().SinglePauseBleeding();  // so that health shows the costs alone
+        playing().SinglePauseBleeding();            // so that health shows the costs alone
+        playing().OnProfileCrossBtnClick(nullptr);  // the player has read the case sheet that the level opens with
+        Frames();
     }
 
     SelectTool& registry() { return *SelectTool::Instance; }

@@ -5,9 +5,9 @@
 //   GauzeStrip    a woven strip a unit long along +x and 0.32 wide, laid over a closed wound
 //   BloodDrop     a round, glossy drop, 0.3 high, its tip up (+y)
 //   SprayPuff     a soft, see-through puff of mist, about 0.8 across
+//   BurnMark      the laser's scorch, a dark spot 0.3 across that fades out to its rim
 //   BloodPool     a flat, wet splash of blood lying on +z, about 0.7 across, for a bleeding spot
 //   Bruise        a dark, soft-edged mark lying on +z, about 0.6 across, where a hammer hit the skin
-//   BurnMark      the laser's scorch, a dark spot 0.3 across that fades out to its rim
 // And the heart monitor, models/props/heart_monitor.glb: "Monitor" (its case and buttons), "Screen" (the dark
 // glass), and its three traces "TraceHeart", "TraceOxygen" and "TracePressure", which the game may scroll.
 #include <cmath>
@@ -87,6 +87,22 @@ Mesh SprayPuff() {
     return puff;
 }
 
+Mesh BurnMark() {
+    Mesh mark = Grid(
+        16, 3,
+        [](float u, float v) {
+            const float a = 2 * kPi * u;
+            return glm::vec3(0.15f * v * std::cos(a), 0.15f * v * std::sin(a), 0.01f);
+        },
+        Material{Hex(0x2a0f08), 0.2f, 0.1f});
+    for (Vertex& v : mark.vertices) {
+        const float r = glm::length(glm::vec2(v.position)) / 0.15f;
+        v.material.opacity = 0.85f * (1 - r * r);
+        v.material.colour = glm::mix(Hex(0x160604), Hex(0x5a2414), r);
+    }
+    return mark;
+}
+
 // A flat disc lying on +z whose rim wobbles by `wobble` and fades from `centre` to `rim`.
 Mesh Splash(float radius, float wobble, int seed, Material centre, Material rim) {
     Mesh disc;
@@ -119,22 +135,6 @@ Mesh Bruise() {
     Material rim = dark;
     rim.opacity = 0.2f;
     return Splash(0.3f, 0.25f, 17, dark, rim);
-}
-
-Mesh BurnMark() {
-    Mesh mark = Grid(
-        16, 3,
-        [](float u, float v) {
-            const float a = 2 * kPi * u;
-            return glm::vec3(0.15f * v * std::cos(a), 0.15f * v * std::sin(a), 0.01f);
-        },
-        Material{Hex(0x2a0f08), 0.2f, 0.1f});
-    for (Vertex& v : mark.vertices) {
-        const float r = glm::length(glm::vec2(v.position)) / 0.15f;
-        v.material.opacity = 0.85f * (1 - r * r);
-        v.material.colour = glm::mix(Hex(0x160604), Hex(0x5a2414), r);
-    }
-    return mark;
 }
 
 // A trace across the screen from right to left: `height(t)` for t from 0 to 1.
@@ -189,9 +189,9 @@ const RegisterRecipes registered(std::vector<Recipe>{
     Effect("GauzeStrip", GauzeStrip),
     Effect("BloodDrop", BloodDrop),
     Effect("SprayPuff", SprayPuff),
+    Effect("BurnMark", BurnMark),
     Effect("BloodPool", BloodPool),
     Effect("Bruise", Bruise),
-    Effect("BurnMark", BurnMark),
     {"props/heart_monitor",
      {"modelling", "effect_models"},
      [](const std::filesystem::path&) { return HeartMonitor(); }},

@@ -29,9 +29,8 @@ public:
         LoadOperation();
         OperationCamMov::Current()->isIn = inside;
         Frames(3);
-        playing().SinglePauseBleeding();            // so that health shows the costs alone
-        playing().OnProfileCrossBtnClick(nullptr);  // the player has read the case sheet that the level opens with
-        Frames();
+        CloseCaseSheet();
+        playing().SinglePauseBleeding();  // so that health shows the costs alone
     }
 
     SelectTool& registry() { return *SelectTool::Instance; }

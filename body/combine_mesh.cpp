@@ -14,7 +14,7 @@ ENGINE_COMPONENT(CombineMesh);
 
 void CombineMesh::Start() { newMeshContainer = world().CreateObject("NewMeshContainer"); }
 
-void CombineMesh::CombineChildMesh(std::shared_ptr<engine::Material> mat, bool combimeForce) {
+void CombineMesh::CombineChildMesh(const std::shared_ptr<engine::Material>& mat, bool combimeForce) {
     int marks = transform().childCount();
     if (marks == 0 || (!combimeForce && marks < MergeFrom)) return;
     auto merged = world().CreateObject("NewMesh", newMeshContainer);

@@ -7,19 +7,21 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "tools/mark_merger.h"
 
 namespace engine {
 class Material;
 class MeshFilter;
 }  // namespace engine
 
-class CombineMesh : public engine::Component {
+// It is the container's `MarkMerger`, through which the laser merges its marks.
+class CombineMesh : public engine::Component, public MarkMerger {
 public:
     static constexpr int MergeFrom = 40;
 
     void Start() override;
 
-    void CombineChildMesh(std::shared_ptr<engine::Material> mat, bool combimeForce);
+    void CombineChildMesh(const std::shared_ptr<engine::Material>& mat, bool combimeForce) override;
 
     engine::Handle<engine::Object> newMeshContainer;
     engine::Handle<engine::MeshFilter> meshFilter;  // the latest merged mesh

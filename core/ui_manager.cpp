@@ -56,7 +56,13 @@ engine::Handle<UIPanelFunc> UIManager::CreatePanel(UIPanelType type) {
     UIPanelFunc::Widen(*object);
     object->SetName(name);
     auto panel = object->GetComponent<UIPanelFunc>();
-    if (panel) panel->curPanelType = type;
+    if (!panel) {
+        // A template without a screen would stay on the screen with nothing to close it.
+        engine::Log::Warning("screen template {}{} has no screen", kTemplateFolder, name);
+        world().Destroy(*object);
+        return {};
+    }
+    panel->curPanelType = type;
     return panel;
 }
 

@@ -1,7 +1,7 @@
-// Seams to screens that other parts of the game build: the operation screen, the tutorial overlay, the level
-// select, the shop's pictures and the battlefield's ambience. Each is a small interface that the owning class
-// implements; the menus find it through what the services already know (the registered operation screen, the
-// registry's tutorial overlay, a scene object) and skip the call while no implementation is there.
+// Seams to screens that other parts of the game build: the operation screen, the tutorial overlay, the shop's
+// pictures and the battlefield's ambience. Each is a small interface that the owning class implements;
+// the menus find it through what the services already know (the registered operation screen, the registry's
+// tutorial overlay, a scene object) and skip the call while no implementation is there.
 #pragma once
 
 #include <string>
@@ -34,21 +34,17 @@ public:
     virtual ~TutorialHints() = default;
     static constexpr int TutorialLevel_1 = 1;  // the tutorial button of the first training slot
     static constexpr int GestureClick = 0;
+    static constexpr int SelectLevelBtn = 0;  // the main table's patient files
+    static constexpr int Welcome = 1;         // the step that greets a first player on the main table
     virtual void SetDisplayBtn(int button, engine::Object& obj) = 0;
     virtual void ShowHighLightBtn(int button, int gesture) = 0;
     virtual void HideBackBtn() = 0;
     virtual void HideNurseLabel() = 0;
     virtual void SetClickGesture(engine::Object& target) = 0;  // the tapping finger at the target's origin
+    virtual void ShowWelcom() = 0;
+    virtual void SetStep(int step) = 0;
 
     static TutorialHints* Current();
-};
-
-// SEAM: the level select's picture variant of a slot (1 to 3), which it computes from the level types when it
-// wakes. The level select screen implements it.
-class LevelSelectPictures {
-public:
-    virtual ~LevelSelectPictures() = default;
-    virtual int SpriteNameIndex(int slot) const = 0;
 };
 
 // SEAM: the shop's picture of a tool, which comes with the shop's cells. Until the shop sets it, the warning keeps

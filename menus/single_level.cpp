@@ -9,6 +9,7 @@
 #include "menus/case_table.h"
 #include "menus/level_start.h"
 #include "menus/menu_seams.h"
+#include "menus/ui_level_select.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -109,9 +110,9 @@ int SingleLevel::PictureVariant() {
     if (!levelSelectSprite) {
         auto root = world().FindObjectOfType<engine::UIRoot>();
         auto select = root ? root->transform().Find("LevelSelect") : engine::Handle<engine::Object>();
-        if (select) levelSelectSprite = select->GetComponent<UIPanelFunc>();
+        if (select) levelSelectSprite = select->GetComponent<UILevelSelect>();
     }
-    auto* pictures = dynamic_cast<LevelSelectPictures*>(levelSelectSprite.ifAlive());
+    UILevelSelect* pictures = levelSelectSprite.ifAlive();
     return pictures && index >= 0 ? pictures->SpriteNameIndex(index) : 1;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/scene/component.h"
 
 class ButtonBase;
+class UILevelSelect;
 namespace engine {
 class Label;
 class Sprite;
@@ -44,7 +45,7 @@ public:
     engine::Handle<engine::Sprite> levelPic, subLevelPic, lockSprite;
     engine::Handle<engine::Label> levelIndexLabel, unlockStarNumLabel;
     engine::Handle<engine::WidgetCollider> btnBoxCollider;
-    engine::Handle<engine::Component> levelSelectSprite;  // the level select screen
+    engine::Handle<UILevelSelect> levelSelectSprite;  // the level select screen
     int index = 0;
     bool IsLocked = false;
 

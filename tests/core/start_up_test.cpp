@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core_world.h"
+#include "platform/audio/audio.h"
 #include "platform/data/scenes.h"
 #include "platform/data/templates.h"
 #include "platform/ui/widgets.h"
@@ -12,6 +13,7 @@ namespace {
 TEST(StartUp, TheFirstSceneGoesThroughTheLoadingSceneToTheMainTableAndWritesTheSave) {
     CoreWorld w;
     w.world.Provide(std::make_unique<engine::Widgets>());
+    w.world.Provide(std::make_unique<engine::Audio>(""));  // the main table sets up its players on the first visit
     engine::YamlScenes scenes;
     w.world.SetSceneSource(&scenes);
     w.world.LoadScene(0);

@@ -21,6 +21,8 @@ public:
     void HideBackBtn() override { backHidden = true; }
     void HideNurseLabel() override { nurseHidden = true; }
     void SetClickGesture(engine::Object& target) override { gestureOn = target.handle(); }
+    void ShowWelcom() override {}
+    void SetStep(int) override {}
     bool backHidden = false, nurseHidden = false;
     engine::Handle<engine::Object> gestureOn;
 };

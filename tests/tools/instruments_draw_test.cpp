@@ -60,6 +60,9 @@ TEST(InstrumentPictures, AnArmSawnOffShowsItsCutFaceAndTheStumpBleeds) {
     w.Seconds(2.5f);
     w.Lift({cut.x, cut.y});
     w.Seconds(1);
+    // The key step opens the case sheet for the signature; closing it shows the limb again.
+    w.playing().OnProfileCrossBtnClick(nullptr);
+    w.Seconds(0.5f);
     engine::Picture after = w.Shot("saw_cut_off");
     EXPECT_GT(DrawnWorld::RedAround(after, cut, 30), 40) << "the stump shows no blood";
     EXPECT_EQ(engine::Log::errorCount(), 0);

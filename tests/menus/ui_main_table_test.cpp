@@ -81,8 +81,8 @@ TEST_F(MainTableTest, TheOfferCountsDownItsTwoDayWindowsAndItsButtonGoesWhenItEn
         int window;
         std::string label;
     };
-    for (const Case& c : std::vector<Case>{{1, 2, "47:59:59"}, {3600 * 47, 2, "01:00:00"}, {172800 + 61, 1, "47:58:59"},
-                                           {518399, 0, "00:00:01"}}) {
+    for (const Case& c : std::vector<Case>{
+             {1, 2, "47:59:59"}, {3600 * 47, 2, "01:00:00"}, {172800 + 61, 1, "47:58:59"}, {518399, 0, "00:00:01"}}) {
         m.w.seconds = DataManager::FirstStartTime + c.since;
         Tick(table);
         EXPECT_EQ(m.data().curSaleIndex, c.window) << c.since;
@@ -105,7 +105,8 @@ TEST_F(MainTableTest, TheMedalRisesEveryTwentyFourStarsUpToTheSeventh) {
         int stars;
         std::string medal;  // empty: hidden
     };
-    for (const Case& c : std::vector<Case>{{23, ""}, {24, "Medal1"}, {167, "Medal6"}, {168, "Medal7"}, {192, "Medal7"}}) {
+    for (const Case& c :
+         std::vector<Case>{{23, ""}, {24, "Medal1"}, {167, "Medal6"}, {168, "Medal7"}, {192, "Medal7"}}) {
         for (int level = 0; level < 64; level++) m.SetStars(level, std::clamp(c.stars - 3 * level, 0, 3));
         UIMainTable& table = Enter();
         EXPECT_EQ(table.medalSprite->gameObject().activeSelf(), !c.medal.empty()) << c.stars;

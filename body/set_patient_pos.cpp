@@ -3,17 +3,16 @@
 #include <array>
 #include <string>
 
+#include "body/limb_looks.h"
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
-#include "platform/render/asset_fields.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
-#include "platform/scene/resources.h"
 #include "platform/scene/world.h"
 
 ENGINE_COMPONENT(SetPatientPos);
@@ -37,11 +36,6 @@ constexpr std::array<Limb, 4> kLimbs{{
 // The eyelids of the patient models: the open pair and the closed pair, swapped by a blink.
 constexpr std::array<const char*, 2> kOpenLids{"EyelidLeft", "EyelidRight"};
 constexpr std::array<const char*, 2> kClosedLids{"EyelidLeftClosed", "EyelidRightClosed"};
-
-std::shared_ptr<engine::Material> PatientMaterial(const std::string& name) {
-    std::string path = "materials/PatientPrefab/" + name;
-    return engine::Resources::Find(path + ".yaml").empty() ? nullptr : engine::Material::Load(path);
-}
 
 engine::Handle<engine::Object> Below(engine::Object& root, std::string_view name) {
     engine::Handle<engine::Object> found;
@@ -117,14 +111,7 @@ void SetPatientPos::PrepareAmputation() {
     sickBodyPart = transform().Find(limb->stump);
     amputationBlood = Below(gameObject(), limb->blood);
     if (registry && amputationBlood) registry->amputationPos = amputationBlood->transform().position();
-    bool man = DiseaseMgr::Instance->patientIndex == MaleAmputee;
-    badMat = PatientMaterial(man ? "BadMan" : "BadWoman");
-    cutMat = PatientMaterial(man ? "CutMan" : "CutWoman");
-    if (!badMat) return;
-    for (auto* part : {&sickBody, &sickBodyPart}) {
-        auto renderer = *part ? (*part)->GetComponent<engine::MeshRenderer>() : nullptr;
-        if (renderer) renderer->SetSharedMaterial(badMat);
-    }
+    limb_looks::Show(gameObject(), sickBody, limb_looks::Diseased);
 }
 
 void SetPatientPos::Update() {

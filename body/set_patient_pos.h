@@ -23,7 +23,6 @@ class SetPatientPos : public engine::Component, public PatientRect {
 public:
     static constexpr float BlinkHealth = 1333;  // below it the eyes stay closed
     static constexpr float CloseTime = 0.15f;
-    static constexpr int MaleAmputee = 11;  // the patient model with the man's limbs
 
     void Bind(engine::Fields& fields) override;
     void Start() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "body/wrong_blood_mgr.h"
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
@@ -239,6 +240,7 @@ void SelectTool::MakeContainers() {
     make(surturePromptContainer, "SurturePromptContainer");
     make(bandageContainer, "BandageContainer");
     make(wrongOptBloodContainer, "WrongOptBloodContainer");
+    if (!wrongOptBloodContainer->GetComponent<WrongBloodMgr>()) wrongOptBloodContainer->AddComponent<WrongBloodMgr>();
     wrongOptBloodPrb = engine::Templates::TryLoad("WrongOptBlood");
 }
 

@@ -17,7 +17,10 @@ std::vector<Locator>& Locators() {
 
 void AddLocator(Locator locator) { Locators().push_back(std::move(locator)); }
 
-std::optional<engine::vec2> WidgetCentre(engine::Object& object) {
+namespace {
+
+// The widget area's corners on screen: bottom left and top right.
+std::optional<std::pair<engine::vec2, engine::vec2>> Corners(engine::Object& object) {
     engine::UIRoot* root = engine::UIRoot::Of(object);
     if (!root) return std::nullopt;
     engine::vec4 rect;
@@ -28,9 +31,24 @@ std::optional<engine::vec2> WidgetCentre(engine::Object& object) {
     } else {
         return std::nullopt;
     }
-    engine::vec2 middle{(rect.x + rect.z) / 2, (rect.y + rect.w) / 2};
-    engine::vec2 units(root->FromObject(object) * engine::vec4(middle, 0, 1));
-    return root->VirtualToScreen(units);
+    auto screen = [&](float x, float y) {
+        return root->VirtualToScreen(engine::vec2(root->FromObject(object) * engine::vec4(x, y, 0, 1)));
+    };
+    return std::pair{screen(rect.x, rect.y), screen(rect.z, rect.w)};
+}
+
+}  // namespace
+
+std::optional<engine::vec2> WidgetCentre(engine::Object& object) {
+    auto corners = Corners(object);
+    if (!corners) return std::nullopt;
+    return (corners->first + corners->second) * 0.5f;
+}
+
+std::optional<engine::vec2> WidgetSize(engine::Object& object) {
+    auto corners = Corners(object);
+    if (!corners) return std::nullopt;
+    return glm::abs(corners->second - corners->first);
 }
 
 std::optional<engine::vec2> ScreenCentre(engine::World& world, engine::Object& object) {

@@ -22,5 +22,7 @@ void AddLocator(Locator locator);
 std::optional<engine::vec2> ScreenCentre(engine::World& world, engine::Object& object);
 // The centre of a widget's collider, or of its rectangle when it has none; nothing for an object of neither.
 std::optional<engine::vec2> WidgetCentre(engine::Object& object);
+// The on-screen width and height of that area, in pixels.
+std::optional<engine::vec2> WidgetSize(engine::Object& object);
 
 }  // namespace playtest

@@ -6,6 +6,8 @@
 //   BloodDrop     a round, glossy drop, 0.3 high, its tip up (+y)
 //   SprayPuff     a soft, see-through puff of mist, about 0.8 across
 //   BurnMark      the laser's scorch, a dark spot 0.3 across that fades out to its rim
+//   BloodPool     a flat, wet splash of blood lying on +z, about 0.7 across, for a bleeding spot
+//   Bruise        a dark, soft-edged mark lying on +z, about 0.6 across, where a hammer hit the skin
 // And the heart monitor, models/props/heart_monitor.glb: "Monitor" (its case and buttons), "Screen" (the dark
 // glass), and its three traces "TraceHeart", "TraceOxygen" and "TracePressure", which the game may scroll.
 #include <cmath>
@@ -101,6 +103,40 @@ Mesh BurnMark() {
     return mark;
 }
 
+// A flat disc lying on +z whose rim wobbles by `wobble` and fades from `centre` to `rim`.
+Mesh Splash(float radius, float wobble, int seed, Material centre, Material rim) {
+    Mesh disc;
+    const int rings = 4, sides = 28;
+    for (int r = 0; r < rings; ++r) {
+        Material m = r + 1 < rings ? centre : rim;
+        disc.Append(Grid(
+            sides, 1,
+            [=](float u, float v) {
+                const float a = 2 * kPi * u, t = (float(r) + v) / float(rings);
+                const float edge = 1 + wobble * (LatticeHash(int(u * float(sides)) % sides, seed, 1) - 0.5f);
+                return glm::vec3(radius * t * edge * std::cos(a), radius * t * edge * std::sin(a), 0.004f * (1 - t));
+            },
+            m));
+    }
+    for (Vertex& v : disc.vertices) v.normal = {0, 0, 1};
+    return disc.FaceAlongNormals();
+}
+
+Mesh BloodPool() {
+    Material blood = Wet(Hex(0x9c0f1e));
+    Material rim = blood;
+    rim.opacity = 0.55f;
+    return Splash(0.36f, 0.45f, 11, blood, rim);
+}
+
+Mesh Bruise() {
+    Material dark{Hex(0x5a2a5e), 0.2f, 0.05f};
+    dark.opacity = 0.6f;
+    Material rim = dark;
+    rim.opacity = 0.2f;
+    return Splash(0.3f, 0.25f, 17, dark, rim);
+}
+
 // A trace across the screen from right to left: `height(t)` for t from 0 to 1.
 Mesh Trace(float top, const std::function<float(float)>& height, int rgb) {
     Path path;
@@ -154,6 +190,8 @@ const RegisterRecipes registered(std::vector<Recipe>{
     Effect("BloodDrop", BloodDrop),
     Effect("SprayPuff", SprayPuff),
     Effect("BurnMark", BurnMark),
+    Effect("BloodPool", BloodPool),
+    Effect("Bruise", Bruise),
     {"props/heart_monitor",
      {"modelling", "effect_models"},
      [](const std::filesystem::path&) { return HeartMonitor(); }},

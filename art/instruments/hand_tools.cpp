@@ -81,8 +81,7 @@ Tool Scalpel() { return {Fixed("Knife", ScalpelModel(BasicFinish())), Fixed("Low
 Tool Syringe(const Finish& finish) {
     Mesh needle = Lathe({{0, 0}, {0.016f, -0.08f}, {0.016f, -0.8f}}, Steel(), 8);
     needle.Append(Turned({{0.09f, -1.05f}, {0.08f, -0.95f}, {0.05f, -0.78f}, {0, -0.75f}}, finish.accent));
-    Mesh barrel = Cylinder(0.215f, -2.16f, -2, Plastic(0x2b3440), 0.03f);
-    barrel.Append(RoundedBox({0, -2.85f, 0}, {0.46f, 0.045f, 0.26f}, 0.044f, finish.fine ? finish.trim : finish.body));
+    Mesh barrel = RoundedBox({0, -2.85f, 0}, {0.46f, 0.045f, 0.26f}, 0.044f, finish.fine ? finish.trim : finish.body);
     for (int k = 0; k < 9; ++k) {
         Path mark;
         for (int j = 0; j < 5; ++j) {
@@ -93,7 +92,9 @@ Tool Syringe(const Finish& finish) {
     }
     barrel.Append(Lathe({{0.25f, -2.85f}, {0.25f, -1.2f}, {0.245f, -1.13f}, {0.2f, -1.07f}, {0.08f, -1.02f}},
                         Glass(0xd8f0ff, 0.22f)));
-    Mesh plunger = Cylinder(0.07f, -3.5f, -2.1f, finish.body);
+    // The rubber stopper rides on the plunger, pushing the liquid ahead of it.
+    Mesh plunger = Cylinder(0.215f, -2.16f, -2, Plastic(0x2b3440), 0.03f);
+    plunger.Append(Cylinder(0.07f, -3.5f, -2.1f, finish.body));
     plunger.Append(RoundedBox({0, -2.84f, 0}, {0.14f, 0.69f, 0.02f}, 0.018f, finish.body));
     plunger.Append(Cylinder(0.27f, -3.6f, -3.5f, finish.fine ? finish.trim : Plastic(0x3d8fe0), 0.04f));
     return {Fixed("Needle", std::move(needle)), Fixed("Barrel", std::move(barrel)),

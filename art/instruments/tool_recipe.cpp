@@ -96,6 +96,18 @@ Files ScalpelFiles() {
     return ToolFiles("scalpel", {Finished({both[0]}, ""), std::move(fine)});
 }
 
+// The syringe's liquid as the game squeezes it: a column two units long about its middle, along y, scaled by
+// the plunger's travel (the syringe template's barrel frame gives it its place and size).
+std::vector<Mesh> LiquidColumns() {
+    std::vector<Mesh> columns;
+    for (const Finish& finish : {BasicFinish(), FineFinish()}) {
+        Mesh column = Cylinder(0.182f, -1, 1, finish.liquid, 0.02f);
+        column.name = finish.fine ? "LiquidColumnFine" : "LiquidColumn";
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
 Recipe ToolRecipe(const std::string& name, std::function<Files()> bake) {
     return {"tools/" + name, {"modelling", "instruments"}, [bake](const std::filesystem::path&) { return bake(); }};
 }
@@ -110,7 +122,7 @@ const RegisterRecipes registered(std::vector<Recipe>{
     ToolRecipe("power_saw", [] { return Single("power_saw", PowerSaw()); }),
     ToolRecipe("hand_saw", [] { return Single("hand_saw", HandSaw()); }),
     ToolRecipe("drill", [] { return Single("drill", Drill()); }),
-    ToolRecipe("syringe", [] { return TwoFinishes("syringe", Syringe); }),
+    ToolRecipe("syringe", [] { return TwoFinishes("syringe", Syringe, LiquidColumns()); }),
     ToolRecipe("swab_forceps",
                [] { return TwoFinishes("swab_forceps", [](const Finish& f) { return Forceps(f, true); }); }),
     ToolRecipe("spray", [] { return TwoFinishes("spray", Spray); }),

@@ -1,10 +1,9 @@
-// The case sheet and the signature. The case button opens the sheet and stops the clock; its close button (and
-// every screen or button that closes it) starts the clock again. Once the key step is done, a first tap on the
-// signature zooms the sheet in so that the box fills the view, a finger writes into a texture, and a second tap
-// zooms out and starts the observation through `StartCheckOperationResult`.
+// The case button and the case sheet. The button opens the sheet and stops the clock; its close button (and every
+// screen or button that closes it) starts the clock again. The sheet shows the patient's card and the CT film with
+// the case's finding; once the key step is done the case button pulses again and the signature (signature.cpp)
+// takes taps.
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string_view>
 
 #include "core/button_base.h"
@@ -16,7 +15,6 @@
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"
-#include "platform/render/texture.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -24,23 +22,20 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tween.h"
-#include "platform/ui/ui_root.h"
-#include "platform/ui/ui_texture.h"
 #include "platform/ui/widget_collider.h"
 
 namespace {
 
 // Where the sheet's template puts its parts, under the operation screen.
-constexpr const char* kCaseBtnPath = "CaseSheet/CaseBtn";
+constexpr const char* kCaseBtnPath = "CaseSheet/CaseButton";
 constexpr const char* kProfilePath = "CaseSheet/Sheet/Profile";
-constexpr const char* kCrossPath = "CaseSheet/Sheet/Profile/CrossBtn";
+constexpr const char* kCrossPath = "CaseSheet/Sheet/Profile/CloseButton";
 constexpr const char* kCtPath = "CaseSheet/Sheet/Profile/CT";
 constexpr const char* kSignPath = "CaseSheet/Sheet/Profile/SignName";
 constexpr const char* kPhotoPath = "CaseSheet/Sheet/Profile/Photo";
 
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kPulseLow = 0.9f, kPulseHigh = 1.1f, kPulseSeconds = 0.3f;
-constexpr uint32_t kInk = 0x000000ff;
 constexpr int kTargetMargin = 24;  // round the finding, each side together
 constexpr int kPhotos = 12;        // one for each patient model
 constexpr int kTrainingProfileDepth = 99, kTrainingBlockerDepth = 98;
@@ -306,130 +301,6 @@ void UIPlaying::OnProfileCrossBtnClick(ButtonBase*) {
         profile->transform().SetLocalScale(engine::vec3(1));
     }
     profile->SetActiveRecursively(false);
-}
-
-// --- The signature.
-
-void UIPlaying::OnSignNameClick(ButtonBase*) {
-    if (!canResponse || OperationCamera::CurrentScence() == OperationCamera::ScenceName::CTRoom) return;
-    if (!canSign) {
-        canSign = true;
-        lastPos = engine::vec2(-1);
-        ShowSignPrompt(false);
-        ZoomSheet(engine::vec3(0), SignZoomPos, 1, SignZoom);
-        return;
-    }
-    if (Training()) {
-        if (UIManager* ui = UIManager::Instance.ifAlive()) ui->SetDisableDepth(-1);
-    }
-    canSign = false;
-    ZoomSheet(SignZoomPos, engine::vec3(0), SignZoom, 1);
-    canResponse = false;
-    canTimerWork = b_SinglerTimer = true;
-    if (!profileTweenScale) return StartCheckOperationResult();
-    profileTweenScale->onFinished.Subscribe(this, [this] {
-        profileTweenScale->onFinished.Unsubscribe(this);
-        StartCheckOperationResult();
-    });
-}
-
-// The pen and its line leave the box to the ink while the finger writes.
-void UIPlaying::ShowSignPrompt(bool shown) {
-    if (!signName) return;
-    for (auto name : {"Pen", "Ready"}) {
-        if (auto part = signName->transform().Find(name)) part->SetActive(shown);
-    }
-}
-
-void UIPlaying::ZoomSheet(engine::vec3 fromPos, engine::vec3 toPos, float fromScale, float toScale) {
-    if (profileTweenPos) {
-        profileTweenPos->from = fromPos;
-        profileTweenPos->to = toPos;
-        profileTweenPos->duration = SignZoomSeconds;
-        profileTweenPos->ResetToBeginning();
-        profileTweenPos->PlayForward();
-    }
-    if (profileTweenScale) {
-        profileTweenScale->from = engine::vec3(fromScale);
-        profileTweenScale->to = engine::vec3(toScale);
-        profileTweenScale->duration = SignZoomSeconds;
-        profileTweenScale->ResetToBeginning();
-        profileTweenScale->PlayForward();
-    }
-}
-
-// The texture has a pixel for every device pixel that the box covers.
-void UIPlaying::MakeSignTexture() {
-    const auto& device = world().device();
-    HeightRatio = float(device.screenHeight) / 800;
-    WidthRatio = float(device.screenWidth) / 480;
-    SignAreaHeight = int(HeightRatio * float(SignTextureHeight) * scale);
-    SignAreaWidth = int(scale * (WidthRatio * float(SignTextureWidth)));
-    signRealTexture = std::make_shared<engine::Texture>(
-        SignAreaWidth, SignAreaHeight, std::vector<uint8_t>(size_t(SignAreaWidth * SignAreaHeight) * 4, 0));
-    signRealTexture->Apply();
-    signSomething = false;
-    if (!signNameTexture && signName) signNameTexture = signName->GetComponent<engine::UITexture>();
-    if (signNameTexture) signNameTexture->SetTexture(signRealTexture);
-}
-
-// One finger writes; a stroke starts where it touches down, so the tap that zoomed in writes nothing.
-void UIPlaying::SignatureStep() {
-    if (!canSign || !signName) return;
-    if (!signRealTexture) MakeSignTexture();
-    const engine::Input& input = world().input();
-    if (input.touchCount() != 1) return;
-    const engine::Touch& touch = input.GetTouch(0);
-    if (touch.phase == engine::TouchPhase::Began) {
-        lastPos = engine::vec2(-1);
-        signStroke_ = true;
-    }
-    if (!signStroke_) return;
-    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) signStroke_ = false;
-    engine::UIRoot* root = engine::UIRoot::Of(*signName);
-    if (!root) return;
-    engine::vec2 point = root->ScreenToVirtual(touch.position);
-    engine::vec4 local = glm::inverse(root->FromObject(*signName)) * engine::vec4(point, 0, 1);
-    DrawSignPoint(engine::vec2(local.x * WidthRatio * scale, local.y * HeightRatio * scale), kInk);
-}
-
-// Pixels are counted from the bottom left; the texture's rows run from its top. Pixels off the texture are dropped.
-void UIPlaying::StampSign(int u, int v, uint32_t rgba) {
-    auto set = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < SignAreaWidth && y < SignAreaHeight)
-            signRealTexture->SetPixel(x, SignAreaHeight - 1 - y, rgba);
-    };
-    set(u, v);
-    set(u, v - 1);
-    set(u + 1, v);
-}
-
-// A stroke joins its points: first diagonally, then straight on to the new point.
-void UIPlaying::DrawSignPoint(engine::vec2 offset, uint32_t rgba) {
-    if (!signRealTexture) return;
-    int halfW = SignAreaWidth / 2, halfH = SignAreaHeight / 2;
-    if (std::abs(offset.y) >= float(halfH) || std::abs(offset.x) >= float(halfW)) return;
-    int px = int(offset.x + float(halfW)), py = int(offset.y + float(halfH));
-    if (lastPos.x < 0) {
-        if (px < SignAreaWidth && py < SignAreaHeight) signRealTexture->SetPixel(px, SignAreaHeight - 1 - py, rgba);
-    } else {
-        int ax = int(lastPos.x), ay = int(lastPos.y);
-        int dx = px - ax, dy = py - ay;
-        int k = std::min(std::abs(dx), std::abs(dy)), m = std::max(std::abs(dx), std::abs(dy));
-        int sx = (dx > 0) - (dx < 0), sy = (dy > 0) - (dy < 0);
-        for (int i = 0; i <= k; i++) StampSign(ax + i * sx, ay + i * sy, rgba);
-        int ex = ax + k * sx, ey = ay + k * sy;
-        for (int j = 0; j <= m - k; j++) {
-            if (ex == px) {
-                StampSign(px, ey + j * sy, rgba);
-            } else {
-                StampSign(ex + j * sx, py, rgba);
-            }
-        }
-    }
-    lastPos = engine::vec2(float(px), float(py));
-    signSomething = true;
-    signRealTexture->Apply();
 }
 
 // --- The key step.

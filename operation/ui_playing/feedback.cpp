@@ -11,6 +11,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tween.h"
+#include "tools/tweezers_cutton.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void UIPlaying::BadgeExpiry() {
 }
 
 void UIPlaying::PlayHookAnimation(engine::vec3 screenPos) {
+    // The swab's target strip has done its work once a tick shows.
+    if (TweezersCutton::tarArea) TweezersCutton::tarArea->SetActive(false);
     if (!hookSprite) return;
     engine::Object& hook = hookSprite->gameObject();
     hook.SetActive(true);
@@ -77,7 +80,6 @@ void UIPlaying::PlayHookAnimation(engine::vec3 screenPos) {
     hookTweeenPosition = &rise;
     PlayRight();
     StartRoutine(HideHook(kHookSeconds));
-    // The swab's target area hides with the mark, once the swab has one (TweezersCutton::tarArea).
 }
 
 engine::Routine UIPlaying::HideHook(float delay) {

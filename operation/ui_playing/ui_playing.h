@@ -332,15 +332,16 @@ private:
     void InitCaseSheetButtons();
     void ShowCaseSheet();
     void ShowDiagnosis();
-    void ShowSignPrompt(bool shown);
-    void ZoomSheet(engine::vec3 fromPos, engine::vec3 toPos, float fromScale, float toScale);
-    void MakeSignTexture();
-    void StampSign(int u, int v, uint32_t rgba);
     void FindSignature();
     void OpenCaseSheetAtStart();
     void CloseCaseSheet();
     bool CaseSheetOpen() const;
     void ShowCaseButton();
+    // signature.cpp
+    void ShowSignPrompt(bool shown);
+    void ZoomSheet(engine::vec3 fromPos, engine::vec3 toPos, float fromScale, float toScale);
+    void MakeSignTexture();
+    void StampSign(int u, int v, uint32_t rgba);
     void SignatureStep();
     // gauge.cpp
     void CTBedStep();

@@ -1,5 +1,7 @@
 #include "playtest/surgeon/eyes.h"
 
+#include <algorithm>
+
 #include "operation/select_tool.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
@@ -7,6 +9,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widget.h"
 #include "platform/ui/widgets.h"
 #include "playtest/locate.h"
 
@@ -30,6 +33,12 @@ std::vector<engine::Object*> Eyes::ChildrenOf(engine::Object* parent) {
         if (child && child->activeInHierarchy()) children.push_back(child);
     }
     return children;
+}
+
+vec3 Eyes::Middle(engine::Object& object) {
+    auto renderer = object.GetComponent<engine::MeshRenderer>();
+    if (renderer && !renderer->empty()) return renderer->bounds().center;
+    return object.transform().position();
 }
 
 engine::Camera* Eyes::Main() const {
@@ -77,6 +86,13 @@ std::optional<vec2> Eyes::Button(engine::Object* object) const {
         if (hit == object) return centre;
     }
     return std::nullopt;
+}
+
+bool Eyes::LooksUsable(engine::Object& object) {
+    auto widget = object.GetComponent<engine::Widget>();
+    if (!widget) return true;
+    engine::Color c = widget->color();
+    return std::min({c.r, c.g, c.b}) > 0.9f;
 }
 
 std::optional<std::string> Eyes::Text(std::string_view name) const {

@@ -31,6 +31,8 @@ public:
     // The showing children of an object.
     static std::vector<engine::Object*> ChildrenOf(engine::Object* parent);
 
+    // The middle of what an object shows: its drawn box's centre, or its place when it draws nothing.
+    static engine::vec3 Middle(engine::Object& object);
     // Where the main camera shows a world point; nothing behind the camera or off the screen.
     std::optional<engine::vec2> Sees(engine::vec3 world) const;
     // Where the main camera would show a point in front of it, on the screen or off it.
@@ -41,6 +43,8 @@ public:
     // The centre of a showing widget that a tap there would reach; nothing when it is hidden or covered.
     std::optional<engine::vec2> Button(std::string_view name) const;
     std::optional<engine::vec2> Button(engine::Object* object) const;
+    // A widget drawn in its full colour, as a usable button is; a greyed one is not.
+    static bool LooksUsable(engine::Object& object);
     // The text of a showing label by name, or nothing.
     std::optional<std::string> Text(std::string_view name) const;
 

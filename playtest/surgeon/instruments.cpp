@@ -61,6 +61,16 @@ engine::Object* Instruments::Cell(ToolType kind) const {
     return nullptr;
 }
 
+// The drawer is open when some cell of it can be tapped.
+bool Instruments::DrawerOpen() const {
+    engine::Grid* grid = parts::ToolGrid();
+    if (!grid) return false;
+    for (engine::Object* cell : Eyes::ChildrenOf(&grid->gameObject())) {
+        if (eyes_.Button(cell)) return true;
+    }
+    return false;
+}
+
 bool Instruments::OpenDrawer(std::string& why) {
     auto handle = eyes_.Button(parts::DrawerHandle());
     if (!handle) {
@@ -69,6 +79,10 @@ bool Instruments::OpenDrawer(std::string& why) {
     }
     hand_.Tap(*handle);
     hand_.Watch(kSlideSeconds);
+    if (!DrawerOpen()) {
+        why = "a tap on the drawer's handle does not open the drawer";
+        return false;
+    }
     return true;
 }
 
@@ -92,19 +106,24 @@ bool Instruments::ScrollTo(engine::Object& cell) {
     return bool(eyes_.Button(&cell));
 }
 
-bool Instruments::TakeUp(ToolType kind, std::string& why) {
-    if (Holding(kind)) return true;
+bool Instruments::Show(ToolType kind, std::string& why) {
     engine::Object* cell = Cell(kind);
     if (!cell) {
         why = fmt::format("the tool bar has no cell for the {}", ToolTypeName(kind));
         return false;
     }
-    if (!eyes_.Button(cell) && !OpenDrawer(why)) return false;
+    if (!DrawerOpen() && !OpenDrawer(why)) return false;
     if (!ScrollTo(*cell)) {
         why = fmt::format("the cell of the {} does not come into view in the drawer", ToolTypeName(kind));
         return false;
     }
-    hand_.Tap(*eyes_.Button(cell));
+    return true;
+}
+
+bool Instruments::TakeUp(ToolType kind, std::string& why) {
+    if (Holding(kind)) return true;
+    if (!Show(kind, why)) return false;
+    hand_.Tap(*eyes_.Button(Cell(kind)));
     if (!hand_.WatchFor([&] { return Holding(kind); }, 1)) {
         why = fmt::format("a tap on the cell of the {} does not put it in hand", ToolTypeName(kind));
         return false;

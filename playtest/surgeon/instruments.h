@@ -28,6 +28,8 @@ public:
     bool Holding(ToolType kind) const;
     // Takes up an instrument of that kind; false, saying why, when it cannot.
     bool TakeUp(ToolType kind, std::string& why);
+    // Opens the drawer and scrolls it until that kind's cell can be tapped.
+    bool Show(ToolType kind, std::string& why);
     // Puts the instrument in hand away; true when the hand is empty.
     bool PutAway(std::string& why);
     // Whether the bar holds that kind at all.
@@ -35,6 +37,7 @@ public:
 
 private:
     engine::Object* Cell(ToolType kind) const;
+    bool DrawerOpen() const;
     bool OpenDrawer(std::string& why);
     bool ScrollTo(engine::Object& cell);
 

@@ -23,7 +23,6 @@ engine::Object* Named(engine::Object* root, std::string_view name) {
 }
 
 engine::Object* Below(std::string_view name) { return Screen() ? Named(&Screen()->gameObject(), name) : nullptr; }
-engine::Object* OnTheSheet(std::string_view name) { return Named(Below("CaseSheet"), name); }
 
 }  // namespace
 
@@ -35,9 +34,9 @@ engine::Object* DrawerHandle() {
 
 engine::Object* CancelButton() { return Screen() ? Screen()->toolCancelBtn.ifAlive() : nullptr; }
 engine::Object* CameraButton() { return Screen() ? Screen()->camMovBtn.ifAlive() : nullptr; }
-engine::Object* CaseButton() { return OnTheSheet("CaseBtn"); }
-engine::Object* Signature() { return OnTheSheet("SignName"); }
-engine::Object* SheetClose() { return OnTheSheet("CrossBtn"); }
+engine::Object* CaseButton() { return Screen() ? Screen()->caseBtn.ifAlive() : nullptr; }
+engine::Object* Signature() { return Screen() ? Screen()->signName.ifAlive() : nullptr; }
+engine::Object* SheetClose() { return Screen() ? Screen()->profileCrossBtn.ifAlive() : nullptr; }
 engine::Object* ExpertButton() { return Below("ExpertBtn"); }
 engine::Grid* ToolGrid() { return Screen() ? Screen()->toolGrid.ifAlive() : nullptr; }
 

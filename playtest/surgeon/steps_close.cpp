@@ -1,12 +1,14 @@
 // Closing: the needle, the gauze, the saw, the spray, and signing the case sheet.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/object.h"
+#include "playtest/locate.h"
 #include "playtest/surgeon/screen_parts.h"
 #include "playtest/surgeon/surgeon.h"
 
@@ -37,6 +39,19 @@ std::vector<std::pair<int, engine::Object*>> TargetAreas(engine::Object& wound) 
     }
     std::sort(areas.begin(), areas.end(), [](auto& a, auto& b) { return a.first < b.first; });
     return areas;
+}
+
+// A name in joined-up waves across a box of that size, a little below its middle where the line is.
+std::vector<vec2> Signature(vec2 middle, vec2 size) {
+    std::vector<vec2> path;
+    constexpr int kPoints = 24;
+    for (int i = 0; i <= kPoints; i++) {
+        float t = float(i) / kPoints;
+        float x = (t - 0.5f) + 0.03f * std::cos(t * 6 * 3.14159f);
+        float y = -0.08f + 0.22f * std::sin(t * 6 * 3.14159f) * (1 - 0.4f * t);
+        path.push_back(middle + vec2(x, y) * size);
+    }
+    return path;
 }
 
 }  // namespace
@@ -103,7 +118,7 @@ bool Surgeon::Staunch() {
         targets.push_back(tools->amputationPos);
     } else {
         for (engine::Object* spot : Eyes::ChildrenOf(tools->wrongOptBloodContainer.ifAlive())) {
-            targets.push_back(spot->transform().position());
+            targets.push_back(Eyes::Middle(*spot));
         }
     }
     if (targets.empty()) return true;
@@ -116,7 +131,7 @@ bool Surgeon::Staunch() {
     return PutAway();
 }
 
-// The case sheet opened, its signature box tapped, a name written in it and the box tapped again.
+// The case sheet opened, its signature box tapped, a name written across it and the box tapped again.
 bool Surgeon::Sign() {
     if (!PutAway()) return false;
     auto caseButton = eyes_.Button(parts::CaseButton());
@@ -124,16 +139,16 @@ bool Surgeon::Sign() {
     hand_.Tap(*caseButton);
     auto box = [&] { return eyes_.Button(parts::Signature()); };
     if (!hand_.WatchFor([&] { return bool(box()); }, 1)) {
+        if (auto close = eyes_.Button(parts::SheetClose())) hand_.Tap(*close);
         return Fail(KeyStep() ? "the signature box on the case sheet does not take a tap"
                               : "the signature box stays shut: the operation's key step is not done");
     }
     hand_.Tap(*box());
     hand_.Watch(0.8f);
     auto middle = box();
-    if (!middle) return Fail("the signature box is not in view once the sheet is zoomed");
-    float r = eyes_.screen().x * 0.12f;
-    hand_.Stroke({*middle + vec2(-r, 0), *middle + vec2(-r / 2, r / 2), *middle, *middle + vec2(r / 2, -r / 2),
-                  *middle + vec2(r, 0)});
+    auto size = parts::Signature() ? WidgetSize(*parts::Signature()) : std::nullopt;
+    if (!middle || !size) return Fail("the signature box is not in view once the sheet is zoomed");
+    hand_.Stroke(Signature(*middle, *size * 0.7f));
     hand_.Tap(*box());
     return true;
 }

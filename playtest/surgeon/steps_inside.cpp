@@ -72,13 +72,13 @@ bool Surgeon::Hammer() {
     auto ribs = [&] {
         std::vector<engine::Object*> found;
         Collect(tools ? tools->tutorialBone.ifAlive() : nullptr, parts::BoneLayer, "", found);
-        std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(o->transform().position()); });
+        std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(Eyes::Middle(*o)); });
         return found;
     };
     if (ribs().empty()) return true;
     if (!Take(ToolType::Hammer)) return false;
     for (int blows = 0; blows < 12 && !ribs().empty(); blows++) {
-        auto at = eyes_.Sees(ribs().front()->transform().position());
+        auto at = eyes_.Sees(Eyes::Middle(*ribs().front()));
         if (!at || !GuideAlong({*at}, 0.9f)) return Fail("the hammer cannot be brought over a rib");
     }
     if (!ribs().empty()) return Fail("hammering the ribs does not break them away");
@@ -89,7 +89,7 @@ bool Surgeon::Hammer() {
 bool Surgeon::Burn() {
     auto points = [&] {
         auto found = SceneObjects(eyes_.world(), parts::CutPointLayer, parts::CutPoint);
-        std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(o->transform().position()); });
+        std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(Eyes::Middle(*o)); });
         return found;
     };
     if (points().empty()) return Fail("no organ cut point is in view");
@@ -97,7 +97,7 @@ bool Surgeon::Burn() {
     float lead = kLaserLeadPixels * eyes_.screen().x / 480;
     for (int tries = 0; tries < 3 && !points().empty(); tries++) {
         engine::Handle<engine::Object> point(points().front());
-        auto at = eyes_.Sees(point->transform().position());
+        auto at = eyes_.Sees(Eyes::Middle(*point));
         hand_.Press(*at + vec2(lead, 0));
         hand_.WatchFor([&] { return !point || !point->activeInHierarchy(); }, kBurnSeconds + 1);
         hand_.Lift();
@@ -120,7 +120,7 @@ bool Surgeon::DragOut() {
     if (!PutAway()) return false;
     engine::vec3 start = organ->transform().position();
     for (int flicks = 0; flicks < 4 && glm::length(organ->transform().position() - start) <= 3; flicks++) {
-        auto at = eyes_.Sees(organ->transform().position());
+        auto at = eyes_.Sees(Eyes::Middle(*organ));
         if (!at) break;
         vec2 away = *at + vec2(at->x < eyes_.screen().x / 2 ? -1 : 1, 0.3f) * eyes_.screen().x * 0.45f;
         hand_.Stroke({*at, away});
@@ -163,12 +163,12 @@ bool Surgeon::CutInside() {
 bool Surgeon::Pluck() {
     auto rings = [&] {
         auto found = SceneObjects(eyes_.world(), -1, parts::ForeignBody);
-        std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(o->transform().position()); });
+        std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(Eyes::Middle(*o)); });
         return found;
     };
     if (!Take(ToolType::Tweezers)) return false;
     for (int tries = 0; tries < 8 && !rings().empty(); tries++) {
-        auto at = eyes_.Sees(rings().front()->transform().position());
+        auto at = eyes_.Sees(Eyes::Middle(*rings().front()));
         auto tray = eyes_.SeesInHand(kTrayPlace);
         if (!tray) return Fail("the forceps' tray is not in view");
         if (!GuideAlong({*at, *tray}, 0.3f)) return false;

@@ -96,11 +96,12 @@ bool Surgeon::Spread() {
     if (auto ends = eyes_.SeesStrip(*wound))
         across = glm::normalize(vec2(-(ends->second - ends->first).y, (ends->second - ends->first).x));
     float width = eyes_.screen().x;
-    for (int i = 0; i < 6 && !eyes_.Button(parts::CameraButton()); i++) {
-        hand_.Spread(*at, across, width * 0.1f, width * 0.8f);
-    }
-    if (!eyes_.Button(parts::CameraButton()))
-        return Fail("spreading the retractor does not bring up the camera button");
+    auto ready = [&] {
+        engine::Object* button = parts::CameraButton();
+        return button && eyes_.Button(button) && Eyes::LooksUsable(*button);
+    };
+    for (int i = 0; i < 6 && !ready(); i++) hand_.Spread(*at, across, width * 0.1f, width * 0.8f);
+    if (!ready()) return Fail("spreading the retractor does not light the camera button");
     return true;
 }
 
@@ -108,6 +109,7 @@ bool Surgeon::Camera(bool in) {
     if (OperationCamera::IsIn() == in) return true;
     auto button = eyes_.Button(parts::CameraButton());
     if (!button) return Fail("the camera button is not on screen");
+    if (!Eyes::LooksUsable(*parts::CameraButton())) return Fail("the camera button is greyed");
     hand_.Tap(*button);
     if (!hand_.WatchFor([&] { return OperationCamera::IsIn() == in; }, 4)) {
         return Fail(in ? "the camera button does not take the camera inside"

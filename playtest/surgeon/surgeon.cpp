@@ -73,12 +73,16 @@ Verdict Surgeon::Operate() {
     return verdict;
 }
 
+// What stopped the first try is told: later tries may fail only for what the first left behind.
 bool Surgeon::Perform(Act step) {
+    std::string first;
     for (int i = 0; i < Tries; i++) {
         why_.clear();
         if (expert_ ? ByTheExpert(step) : Attempt(step)) return true;
         if (Finished()) return true;
+        if (first.empty()) first = why_;
     }
+    why_ = first;
     return Optional(step);
 }
 

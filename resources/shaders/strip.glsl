@@ -9,6 +9,7 @@
 //! texture _MainTex
 //! vector _MainTex_ST 1 1 0 0
 //! float _Alpha 1
+//! float _TransVal 1
 #include "common.glsl"
 
 uniform float _Pull;
@@ -16,6 +17,7 @@ uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform float _Alpha;
+uniform float _TransVal;  // a pulse's share of the opacity
 
 #ifdef VERTEX
 in vec3 aPosition;
@@ -38,6 +40,6 @@ out vec4 fragColor;
 
 void main() {
     vec4 c = texture(_MainTex, vUv) * vColor;
-    fragColor = vec4(c.rgb, c.a * _Alpha);
+    fragColor = vec4(c.rgb, c.a * _Alpha * _TransVal);
 }
 #endif

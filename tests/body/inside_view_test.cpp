@@ -45,9 +45,7 @@ protected:
         rig->transform().SetPosition(camera);
         rig->transform().SetEulerAngles({90, 180, 0});
         w.Frames(3);
-        // The level opens with the case sheet; the surgeon has read and closed it before going in.
-        w.playing().OnProfileCrossBtnClick(nullptr);
-        w.Frames();
+        w.CloseCaseSheet();
     }
     engine::Picture Shot(const std::string& name) {
         engine::Picture p = engine::ReadScreen(0, 0, 480, 800);

@@ -94,8 +94,15 @@ public:
         world.LoadScene("OperationScence");
         Frames();
     }
+    // A regular level opens with the case sheet; the surgeon reads it and closes it before working.
+    void CloseCaseSheet() {
+        playing().OnProfileCrossBtnClick(nullptr);
+        Frames();
+    }
     // Only the operation screen, under a widget root of its own: enough for the vitals, the clock and the result.
     void StartScreenOnly() {
+        // Level 1's screen lays its stomach strip by rays when it starts.
+        if (!world.Find<engine::Physics>()) world.Provide(std::make_unique<engine::Physics>());
         auto root = world.CreateObject("UI Root");
         root->AddComponent<engine::UIRoot>();
         world.CreateObject("UIPlaying", root)->AddComponent<UIPlaying>();

@@ -139,5 +139,17 @@ TEST(TargetStrip, ALineOnTheSkinGivesAStripOfItsWidthAtItsMiddle) {
     EXPECT_EQ(off->transform().position(), vec3(0));
 }
 
+// Slow devices get no target strips: neither the scalpel's nor level 1's stomach strip.
+TEST(TargetStrip, ASlowDeviceGetsNoStrips) {
+    for (bool slow : {false, true}) {
+        OperationWorld w(1);
+        w.world.device().systemMemoryMB = slow ? 300 : 4096;
+        w.StartScreenOnly();
+        EXPECT_EQ(bool(w.playing().stomachTarArea), !slow);
+        auto registry = w.world.CreateObject("Tools")->AddComponent<SelectTool>();
+        EXPECT_EQ(bool(registry->DrawKnifeTarArea()), !slow);
+    }
+}
+
 }  // namespace
 }  // namespace tests

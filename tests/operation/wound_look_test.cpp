@@ -41,9 +41,7 @@ public:
         registry().patientBody->AddComponent<ChestRect>();
         registry().GetOrganRect();
         w.playing().SinglePauseBleeding();
-        // The case sheet opens at the start of the level; the surgeon reads it and closes it first.
-        w.playing().OnProfileCrossBtnClick(nullptr);
-        w.Frames();
+        w.CloseCaseSheet();
     }
     SelectTool& registry() { return *SelectTool::Instance; }
     engine::Camera& eye() { return *registry().mainCamera; }

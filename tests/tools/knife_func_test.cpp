@@ -5,6 +5,7 @@
 
 #include "../body/wound_world.h"
 #include "body/wound_marks.h"
+#include "body/wrong_blood_mgr.h"
 #include "tools/tool_fun_mgr.h"
 
 namespace tests {
@@ -201,6 +202,26 @@ TEST(Scalpel, OnAGuidedLevelACutAwayFromTheTargetOpensTheWarning) {
     EXPECT_FALSE(w.data().knifeTimesValid);  // level 0's second cut is reported once
     EXPECT_EQ(w.Reported("WasteData"), 0);
     w.world.Destroy(*target);
+}
+
+// Inside the patient a right cut leaves a blood spot at its middle that bleeds as much as the cut.
+TEST(Scalpel, ARightCutInsideLeavesABloodSpotAtItsMiddle) {
+    WoundWorld w;
+    w.Write("templates/WrongOptBlood.yaml", "name: WrongOptBlood\n");
+    w.Registry();
+    w.CameraInside(true);
+    Scalpel s(w);
+    s.Down({-1, 0, 0});
+    s.MoveTo({-1, 0, 0}, {1, 0, 0});
+    s.Up({1, 0, 0});
+    auto& spots = SelectTool::Instance->wrongOptBloodContainer->transform();
+    ASSERT_EQ(spots.childCount(), 1);
+    auto mark = spots.GetChild(0)->GetComponent<MarkNum>();
+    ASSERT_TRUE(mark);
+    EXPECT_FLOAT_EQ(mark->num, 20);
+    EXPECT_FALSE(mark->isHammer);
+    EXPECT_NEAR(spots.GetChild(0)->transform().position().x, 0, 0.1f);
+    EXPECT_FLOAT_EQ(w.playing().CurHalth(), 3800);  // inside, the full cost
 }
 
 }  // namespace

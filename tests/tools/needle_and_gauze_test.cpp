@@ -118,5 +118,30 @@ TEST(Gauze, OnlyADressingAcrossTheWoundsCentreLineCoversIt) {
     }
 }
 
+// With little memory a dressing is one wide line from its first to its last point on the skin, and it still covers.
+TEST(Gauze, OnALowMemoryDeviceADressingIsOneWideLine) {
+    WoundWorld w;
+    w.world.device().systemMemoryMB = 300;
+    w.Registry();
+    KnifeWoundMgr& wound = w.Wound(140, 2, {-1, 0, 0});
+    wound.OnWoundIsSurtured();
+    auto healed = wound.gameObject().handle();
+    auto gauze = TakeUp<BandageFunc>(w, ToolType::Bandage);
+    auto screen = [&](vec3 p) { return vec2(w.camera->WorldToScreenPoint(p)); };
+    w.playing().CanToolUsed = true;
+    w.world.input().FingerDown(0, screen({-1.3f, 0, 0}));
+    w.Frames();
+    w.world.input().FingerMove(0, screen({1.3f, 0, 0}));
+    w.Frames();
+    auto& line = *gauze->bandageLineRenderer;
+    EXPECT_FLOAT_EQ(line.startWidth, 0.6f);
+    EXPECT_NEAR(line.positions[0].x, -1.3f, 0.1f);
+    EXPECT_NEAR(line.positions[1].x, 1.3f, 0.2f);  // the last sample short of the finger
+    EXPECT_FALSE(line.gameObject().GetComponent<engine::MeshRenderer>()->enabled());
+    w.world.input().FingerUp(0, screen({1.3f, 0, 0}));
+    w.Frames(2);
+    EXPECT_FALSE(healed);
+}
+
 }  // namespace
 }  // namespace tests

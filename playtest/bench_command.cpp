@@ -52,6 +52,7 @@ ordered_json CutMillis(Player& player, std::string& note) {
     Eyes eyes(player.world());
     Hand hand(player, player.options().seed);
     Instruments instruments(eyes, hand);
+    if (auto close = eyes.Button(parts::SheetClose())) hand.Tap(*close);  // the level opens with the case sheet
     if (!instruments.TakeUp(ToolType::Knife, note)) return {};
     engine::Object* line = eyes.Showing(parts::CutLine);
     auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};

@@ -46,7 +46,7 @@ const std::vector<CaseKind>& CaseKinds() {
         {"foreign body", {D::ForeignBody, D::Dachang_ForeignBody}, plan({S::CutInside, S::Pluck, S::StitchInside})},
         {"amputation",
          {D::ArmLeft_Amputation, D::ArmRight_Amputation, D::LegLeft_Amputation, D::LegRight_Amputation},
-         {S::Swab, S::Inject, S::Saw, S::Staunch, S::Sign}},
+         {S::Saw, S::Staunch, S::Sign}},  // a limb shows no strip to swab or line to numb
     };
     return kinds;
 }

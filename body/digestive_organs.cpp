@@ -1,6 +1,6 @@
 #include "body/digestive_organs.h"
 
-#include "body/organ_seams.h"
+#include "body/organ_bleeding.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/mesh_collider.h"

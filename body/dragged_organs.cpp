@@ -1,6 +1,6 @@
 #include "body/dragged_organs.h"
 
-#include "body/organ_seams.h"
+#include "body/organ_bleeding.h"
 #include "core/data_manager.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"

@@ -1,6 +1,6 @@
 #include "body/heart.h"
 
-#include "body/organ_seams.h"
+#include "body/organ_bleeding.h"
 #include "core/data_manager.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"

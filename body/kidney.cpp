@@ -1,6 +1,6 @@
 #include "body/kidney.h"
 
-#include "body/organ_seams.h"
+#include "body/organ_bleeding.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "body/organ_seams.h"
+#include "body/organ_bleeding.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/box_collider.h"

@@ -4,7 +4,7 @@
 
 #include "body/bad_organ.h"
 #include "body/cut_point.h"
-#include "body/organ_seams.h"
+#include "body/organ_bleeding.h"
 #include "camera/scene_effects.h"
 #include "core/data_manager.h"
 #include "operation/expert_link.h"

@@ -37,7 +37,11 @@ void UILevelSelect::Bind(engine::Fields& fields) {
     fields("totalStarNumLabel", totalStarNumLabel);
 }
 
+// Drawn on its own, without the game's services, the screen keeps its template's look.
+bool UILevelSelect::InGame() { return bool(DataManager::Instance); }
+
 void UILevelSelect::PanelStart() {
+    if (!InGame()) return;
     CheckStarNum();
     if (auto* label = totalStarNumLabel.ifAlive())
         label->SetText(":" + std::to_string(DataManager::Instance->TotalStarNum()));
@@ -66,6 +70,7 @@ void UILevelSelect::OnPanelDepthSet() {
 }
 
 void UILevelSelect::OnDisable() {
+    if (!InGame()) return;
     GameStore store = GameStore::Current();
     store.SetInt(Key::LevelCurIndex, curIndex);
 }
@@ -107,6 +112,7 @@ void UILevelSelect::CheckStarNum() { LevelStart::UnlockSweep(); }
 
 // Rescues cycle 1, 2, 3 by their row of twelve; the others count up within their level type.
 void UILevelSelect::CalculateSpriteNameIndexList() {
+    if (!InGame()) return;
     std::array<int, 4> seen{};
     for (int i = 0; i < SlotCount; i++) {
         if (CaseTable::IsBattlefield(i)) {

@@ -55,4 +55,7 @@ public:
     engine::Handle<engine::Label> totalStarNumLabel;
     std::array<int, SlotCount> spriteNameIndexList{};
     int curIndex = -1;
+
+private:
+    static bool InGame();
 };

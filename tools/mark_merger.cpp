@@ -1,5 +1,6 @@
 #include "tools/mark_merger.h"
 
+#include "body/combine_mesh.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 
@@ -7,9 +8,12 @@ namespace {
 constexpr const char* kContainerName = "MedcineContainer";
 }
 
+// The container comes with its merger, whichever instrument makes it.
 engine::Handle<engine::Object> MarkMerger::Container(engine::World& world) {
     if (auto found = world.FindObject(kContainerName)) return found;
-    return world.CreateObject(kContainerName);
+    auto container = world.CreateObject(kContainerName);
+    container->AddComponent<CombineMesh>();
+    return container;
 }
 
 // Without a merger the marks of a finished stroke go after the second in which a merged mesh would fade.

@@ -1,7 +1,7 @@
 // The shared container of the marks that instruments leave on the body (the laser's burns, the swab's stains): a
-// scene object named "MedcineContainer", made by whichever instrument needs it first. The component that merges
-// its marks into batched meshes implements `MarkMerger`; until the container has one, the marks of a finished
-// stroke are simply removed a second later.
+// scene object named "MedcineContainer", made by whichever instrument needs it first, with its `CombineMesh`, the
+// `MarkMerger` that batches the marks. A container without a merger simply removes a finished stroke's marks a
+// second later.
 #pragma once
 
 #include <memory>

@@ -3,6 +3,7 @@
 #include "body/bleeding_emitter.h"
 #include "body/body_layers.h"
 #include "core/audio_manager.h"
+#include "operation/expert_link.h"
 #include "operation/select_tool.h"
 #include "platform/animation/animation.h"
 #include "platform/physics/physics.h"
@@ -134,9 +135,11 @@ void Saw::ToolSelfFunction() {
     CheckOperate();
 }
 
+// The hand saw's cut is the expert's amputation step.
 void Saw::CutOff() {
-    if (isCutOff) return;
-    if (amputation::CutOff()) isCutOff = true;
+    if (isCutOff || !amputation::CutOff()) return;
+    isCutOff = true;
+    if (ExpertLink* expert = ExpertLink::Current()) expert->ExpertOptFinish();
 }
 
 bool Saw::IsBadOperate() { return amputation::TouchFarFromCut(lastSkinPoint_, amputationPos, BadRadius); }

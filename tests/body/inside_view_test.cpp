@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../operation/operation_world.h"
+#include "body/blood_particle_mgr.h"
 #include "body/cut_point.h"
 #include "body/heart.h"
 #include "platform/animation/animation_system.h"
@@ -13,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
 #include "platform/render/gl_context.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/render_service.h"
 #include "platform/render/screenshot.h"
 #include "platform/scene/log.h"
@@ -215,6 +217,8 @@ TEST_F(InsideView, TheLaserTakesTheOldHeartOutAndTheNewOneSnapsIn) {
     Shot("inside_laser.png");
     w.Seconds(2.6f);
     EXPECT_TRUE(heart.isCutOff);
+    auto& sources = BloodParticleMgr::Instance->organBloodList;  // the old heart's vessels pour
+    EXPECT_TRUE(sources[0]->emission.enabled && sources[1]->emission.enabled);
     EXPECT_EQ(w.playing().LoseHealthVal(), LazerFunc::CostBleeding + Heart::CutOffBleeding);  // right touch, cut-off
     w.world.input().FingerUp(0, finger);
     w.Frames(2);

@@ -54,6 +54,9 @@ public:
     T& Take(ToolType kind) {
         auto tool = w.world.CreateObject("Tool");
         auto component = tool->AddComponent<T>();
+        if constexpr (std::is_same_v<T, LazerFunc>) {
+            component->blackLineMat = engine::Material::Load("materials/LazerBlack");  // as its template gives it
+        }
         tool->AddComponent<ToolFunMgr>()->curType = kind;
         w.Frames(1);
         return *component;

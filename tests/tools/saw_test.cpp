@@ -6,6 +6,7 @@
 #include "body/body_layers.h"
 #include "body/set_patient_pos.h"
 #include "instrument_world.h"
+#include "operation/expert_link.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -110,8 +111,18 @@ TEST(HandSaw, InACaseWithoutAnAmputationNothingComesOff) {
     EXPECT_EQ(w.playing().LoseHealthVal(), 20);  // the skin far from any cut
 }
 
-TEST(HandSaw, DrivenByTheExpertItCutsFourSecondsAfterItStarts) {
+// Stands in for the expert and counts the steps that it is told are done.
+class CountingExpert : public engine::Component, public ExpertLink {
+public:
+    void Awake() override { Register(*this, *this); }
+    void ExpertOptFinish() override { finished++; }
+    bool IsWorking() const override { return true; }
+    int finished = 0;
+};
+
+TEST(HandSaw, DrivenByTheExpertItCutsFourSecondsAfterItStartsAndEndsTheExpertsStep) {
     SawWorld w;
+    auto expert = w.world.CreateObject("Expert")->AddComponent<CountingExpert>();
     w.Take("Saw");
     w.Tool<Saw>().force = true;
     w.Seconds(3.95f);
@@ -119,6 +130,8 @@ TEST(HandSaw, DrivenByTheExpertItCutsFourSecondsAfterItStarts) {
     w.Seconds(0.1f);
     EXPECT_TRUE(w.LimbOff());
     EXPECT_EQ(w.playing().LoseHealthVal(), 15);
+    w.Seconds(1);
+    EXPECT_EQ(expert->finished, 1);
 }
 
 TEST(HandSaw, ANewSawAtTheCutWhileTheLimbIsStillThereStartsTheStumpBleedingAgain) {

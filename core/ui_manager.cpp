@@ -37,10 +37,16 @@ void UIManager::Start() {
     EnsureDisablePanel();
 }
 
-// The first widget root of the scene: the object that carries the widget camera and the screens.
+// The first widget root of the scene: the object that carries the widget camera and the screens. A root that
+// outlives scene changes (the desktop host's own) is taken only when the scene has none, or its screens would
+// outlive the scene too.
 engine::Handle<engine::Object> UIManager::FindUIRoot() const {
-    auto root = world().FindObjectOfType<engine::UIRoot>();
-    return root ? root->gameObject().handle() : engine::Handle<engine::Object>();
+    engine::Handle<engine::Object> persistent;
+    for (auto& root : world().FindObjectsOfType<engine::UIRoot>()) {
+        if (root->gameObject().scene != engine::Object::kPersistent) return root->gameObject().handle();
+        if (!persistent) persistent = root->gameObject().handle();
+    }
+    return persistent;
 }
 
 engine::Handle<UIPanelFunc> UIManager::CreatePanel(UIPanelType type) {
@@ -50,7 +56,7 @@ engine::Handle<UIPanelFunc> UIManager::CreatePanel(UIPanelType type) {
         engine::Log::Warning("no screen template {}{}", kTemplateFolder, name);
         return {};
     }
-    if (!curUIRoot) curUIRoot = FindUIRoot();
+    if (!curUIRoot || curUIRoot->scene == engine::Object::kPersistent) curUIRoot = FindUIRoot();
     auto object = engine::Templates::Instantiate(prototype, world(), curUIRoot);
     object->transform().SetLocalPosition(engine::vec3(0));
     UIPanelFunc::Widen(*object);

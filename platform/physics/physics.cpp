@@ -18,6 +18,7 @@ Handle<Rigidbody> RaycastHit::rigidbody() const { return collider ? collider->at
 Physics::Physics() : impl_(std::make_unique<Impl>()) {
     // Shapes are placed by Sync alone, and only those that moved.
     impl_->world.setForceUpdateAllAabbs(false);
+    impl_->TestOnlyReportingPairs();
 }
 
 Physics::~Physics() {

@@ -32,6 +32,7 @@ struct Physics::Impl {
     void Place(Collider& collider);
     void Leave(Collider& collider);
     ColliderBody* Rebuild(Collider& collider, vec3 scale);
+    void TestOnlyReportingPairs();
     std::vector<TriggerPair> FindTriggerPairs();
 };
 

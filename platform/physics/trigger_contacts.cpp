@@ -28,6 +28,17 @@ bool Reports(const Collider& a, const Collider& b) {
     return ra || rb;
 }
 
+// Bullet's contact test of a pair, only for pairs that can report: a trigger box lying inside the body's mesh would
+// otherwise be tested against its triangles at every step, for nothing.
+void TestReportingPairsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    auto collider = [](btBroadphaseProxy* proxy) {
+        return static_cast<Collider*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+    };
+    Collider* a = collider(pair.m_pProxy0);
+    Collider* b = collider(pair.m_pProxy1);
+    if (a && b && Reports(*a, *b)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 using Handler = void (Component::*)(Collider&);
 
 // Tells every component of an object about `other`. A handler may destroy either side.
@@ -55,6 +66,8 @@ void TellBoth(World& world, const TriggerPair& p, Handler handler) {
 }
 
 }  // namespace
+
+void Physics::Impl::TestOnlyReportingPairs() { dispatcher.setNearCallback(&TestReportingPairsOnly); }
 
 std::vector<TriggerPair> Physics::Impl::FindTriggerPairs() {
     world.performDiscreteCollisionDetection();

@@ -119,6 +119,23 @@ TEST_F(UIManagerTest, AScreenWhoseObjectWentAnotherWayCountsAsClosed) {
     EXPECT_EQ(Depth(UIPanelType::Cash), 6);
 }
 
+// The desktop host keeps a widget root of its own across scenes; screens must not go under it, or they would outlive
+// the scene that opened them and cover the next one.
+TEST_F(UIManagerTest, ScreensGoUnderTheScenesWidgetRootNotOneThatOutlivesScenes) {
+    w.data().SetIsFirstBackMainTable(false);
+    auto host = w.world.CreateObject("Host Root");
+    host->AddComponent<engine::UIRoot>();
+    w.world.DontDestroyOnLoad(*host);
+    w.world.Destroy(*w.world.FindObject("UI Root"));  // the old scene's root, gone with its scene
+    auto scene = w.world.CreateObject("Scene Root");
+    scene->AddComponent<engine::UIRoot>();
+    w.Frames();
+    ui().EnableUIPanel(UIPanelType::Shop);
+    auto shop = w.world.FindObject("Shop");
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->transform().parent(), scene->handle());
+}
+
 TEST_F(UIManagerTest, TheTutorialOverlayLeadsOnTheMenusUnlessItsContinueButtonIsUp) {
     ui().EnableUIPanel(UIPanelType::Tutorial);
     auto& tutorial = dynamic_cast<TestTutorial&>(*ui().tutorialPanel);

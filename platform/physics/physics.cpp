@@ -71,6 +71,7 @@ void Physics::Impl::Place(Collider& collider) {
     quat q = collider.transform().rotation();
     btTransform pose(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(vec3(m * vec4(collider.localCenter(), 1))));
     body->object.setWorldTransform(pose);
+    body->movedAt = contactStep + 1;
     if (body->inWorld) return world.updateSingleAabb(&body->object);
     bool trigger = collider.isTrigger();
     world.addCollisionObject(&body->object, trigger ? kTriggerGroup : kSolidGroup,

@@ -28,6 +28,7 @@ struct Physics::Impl {
     std::vector<Rigidbody*> bodies;
     uint64_t syncedPoses = ~0ull, syncedEdits = ~0ull;
     std::vector<TriggerPair> touching;  // trigger contacts of the last step, in a fixed order
+    int contactStep = 0;                // counts the contact tests, one after each fixed step
 
     void Place(Collider& collider);
     void Leave(Collider& collider);

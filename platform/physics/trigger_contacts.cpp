@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/collider.h"
+#include "platform/physics/collider_body.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
@@ -28,15 +29,19 @@ bool Reports(const Collider& a, const Collider& b) {
     return ra || rb;
 }
 
-// Bullet's contact test of a pair, only for pairs that can report: a trigger box lying inside the body's mesh would
-// otherwise be tested against its triangles at every step, for nothing.
+// Bullet's contact test of a pair, only for pairs that can report, and again only once one of the two has moved: a
+// pair at rest keeps the contacts that it had. Testing a trigger against the body's mesh, triangle by triangle, at
+// every step would cost more than the rest of a frame.
 void TestReportingPairsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     auto collider = [](btBroadphaseProxy* proxy) {
         return static_cast<Collider*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
     };
     Collider* a = collider(pair.m_pProxy0);
     Collider* b = collider(pair.m_pProxy1);
-    if (a && b && Reports(*a, *b)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (!a || !b || !Reports(*a, *b)) return;
+    bool moved = a->body()->movedAt >= info.m_stepCount || b->body()->movedAt >= info.m_stepCount;
+    if (pair.m_algorithm && !moved) return;
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 using Handler = void (Component::*)(Collider&);
@@ -70,6 +75,7 @@ void TellBoth(World& world, const TriggerPair& p, Handler handler) {
 void Physics::Impl::TestOnlyReportingPairs() { dispatcher.setNearCallback(&TestReportingPairsOnly); }
 
 std::vector<TriggerPair> Physics::Impl::FindTriggerPairs() {
+    world.getDispatchInfo().m_stepCount = ++contactStep;
     world.performDiscreteCollisionDetection();
     std::vector<TriggerPair> pairs;
     for (int i = 0; i < dispatcher.getNumManifolds(); i++) {

@@ -91,8 +91,9 @@ TEST_F(OverTheBody, TheBeamCutsTheOrganUnderItAndStartsAfreshOnAnother) {
     Hold({3, 6, 0}, 0.5f);
     EXPECT_EQ(left->CutTime(), 0);
     EXPECT_NEAR(right->CutTime(), 0.5f, 0.05f);
+    engine::Handle<Lung> alive = right->gameObject().GetComponent<Lung>();
     Hold({3, 6, 0}, 2.7f);
-    EXPECT_TRUE(right->isOrganCutOff);
+    EXPECT_FALSE(alive);  // off, thrown out and, with nothing to draw, removed
 }
 
 // From level 3 on: the touch-down on an organ (200) and each change of organ under the beam (200 more).

@@ -44,8 +44,8 @@ std::string_view LooseOrgan(D type) {
     switch (type) {
         case D::Brain_Change: return "Brain";
         case D::Liver_Change: return "Liver";
-        case D::AdrinalGlandLeft_Excise: return "shenshangxian_l";
-        case D::AdrinalGlandRight_Excise: return "shenshangxian_r";
+        case D::AdrinalGlandLeft_Excise: return "AdrenalGlandLeft";
+        case D::AdrinalGlandRight_Excise: return "AdrenalGlandRight";
         case D::Pancreas_Excise: return "yixian";
         case D::Spleen_Excise: return "pi";
         default: return "";

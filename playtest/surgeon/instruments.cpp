@@ -15,6 +15,7 @@ namespace playtest {
 namespace {
 
 constexpr float kSlideSeconds = 0.4f;  // the drawer slides in 9 frames
+constexpr float kDrawerEdge = 0.1f;    // the share of the screen height at top and bottom where cells are cut off
 
 }  // namespace
 
@@ -86,10 +87,18 @@ bool Instruments::OpenDrawer(std::string& why) {
     return true;
 }
 
+// A cell cut off by the drawer's edge shows but takes no tap: only one clear of the edges counts.
+std::optional<engine::vec2> Instruments::ClearCell(engine::Object* cell) const {
+    auto at = eyes_.Button(cell);
+    float edge = eyes_.screen().y * kDrawerEdge;
+    if (!at || at->y < edge || at->y > eyes_.screen().y - edge) return std::nullopt;
+    return at;
+}
+
 // Drags the list by a cell that shows until the wanted one shows too; false when it never does.
 bool Instruments::ScrollTo(engine::Object& cell) {
     engine::Grid* grid = parts::ToolGrid();
-    for (int tries = 0; tries < 6 && grid && !eyes_.Button(&cell); tries++) {
+    for (int tries = 0; tries < 6 && grid && !ClearCell(&cell); tries++) {
         auto wanted = WidgetCentre(cell);
         std::optional<engine::vec2> grip;
         float middle = eyes_.screen().y / 2;
@@ -103,7 +112,7 @@ bool Instruments::ScrollTo(engine::Object& cell) {
         hand_.Stroke({*grip, {grip->x, grip->y + dy}}, 0.2f);
         hand_.Watch(0.3f);
     }
-    return bool(eyes_.Button(&cell));
+    return bool(ClearCell(&cell));
 }
 
 bool Instruments::Show(ToolType kind, std::string& why) {
@@ -123,7 +132,7 @@ bool Instruments::Show(ToolType kind, std::string& why) {
 bool Instruments::TakeUp(ToolType kind, std::string& why) {
     if (Holding(kind)) return true;
     if (!Show(kind, why)) return false;
-    hand_.Tap(*eyes_.Button(Cell(kind)));
+    hand_.Tap(*ClearCell(Cell(kind)));
     if (!hand_.WatchFor([&] { return Holding(kind); }, 1)) {
         why = fmt::format("a tap on the cell of the {} does not put it in hand", ToolTypeName(kind));
         return false;

@@ -39,6 +39,7 @@ private:
     engine::Object* Cell(ToolType kind) const;
     bool DrawerOpen() const;
     bool OpenDrawer(std::string& why);
+    std::optional<engine::vec2> ClearCell(engine::Object* cell) const;
     bool ScrollTo(engine::Object& cell);
 
     Eyes& eyes_;

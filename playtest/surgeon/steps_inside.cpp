@@ -17,6 +17,7 @@ using D = DiseaseMgr::DiseaseType;
 
 constexpr float kBurnSeconds = 3.6f;    // an organ comes off after three seconds under the beam
 constexpr float kLaserLeadPixels = 50;  // on a 480-wide screen the beam lands this far left of the finger
+constexpr float kBlowSeconds = 0.5f;    // a rib breaks under a short press; the patient bleeds the while
 
 bool KeyStep() { return DataManager::Instance && DataManager::Instance->isKeyStepFinish(); }
 
@@ -43,8 +44,8 @@ std::string_view LooseOrgan(D type) {
     switch (type) {
         case D::Brain_Change: return "Brain";
         case D::Liver_Change: return "Liver";
-        case D::AdrinalGlandLeft_Excise: return "shenshangxian_l";
-        case D::AdrinalGlandRight_Excise: return "shenshangxian_r";
+        case D::AdrinalGlandLeft_Excise: return "AdrenalGlandLeft";
+        case D::AdrinalGlandRight_Excise: return "AdrenalGlandRight";
         case D::Pancreas_Excise: return "yixian";
         case D::Spleen_Excise: return "pi";
         default: return "";
@@ -79,30 +80,41 @@ bool Surgeon::Hammer() {
     if (!Take(ToolType::Hammer)) return false;
     for (int blows = 0; blows < 12 && !ribs().empty(); blows++) {
         auto at = eyes_.Sees(Eyes::Middle(*ribs().front()));
-        if (!at || !GuideAlong({*at}, 0.9f)) return Fail("the hammer cannot be brought over a rib");
+        if (!at || !GuideAlong({*at}, kBlowSeconds)) return Fail("the hammer cannot be brought over a rib");
     }
     if (!ribs().empty()) return Fail("hammering the ribs does not break them away");
     return PutAway();
 }
 
-// The laser held on a cut point in view until the organ comes off.
+// The laser held on the cut point nearest the middle of the view until its organ comes off. Other organs show
+// cut points too; the dive centres the case's organ, and burning past it would only hurt the patient.
 bool Surgeon::Burn() {
     auto points = [&] {
         auto found = SceneObjects(eyes_.world(), parts::CutPointLayer, parts::CutPoint);
         std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(Eyes::Middle(*o)); });
         return found;
     };
+    auto nearestMiddle = [&] {
+        engine::Object* best = nullptr;
+        float bestDistance = 0;
+        for (engine::Object* point : points()) {
+            float distance = glm::length(*eyes_.Sees(Eyes::Middle(*point)) - eyes_.screen() * 0.5f);
+            if (!best || distance < bestDistance) best = point, bestDistance = distance;
+        }
+        return best;
+    };
     if (points().empty()) return Fail("no organ cut point is in view");
     if (!Take(ToolType::Lazer)) return false;
     float lead = kLaserLeadPixels * eyes_.screen().x / 480;
-    for (int tries = 0; tries < 3 && !points().empty(); tries++) {
-        engine::Handle<engine::Object> point(points().front());
+    size_t before = points().size();
+    for (int tries = 0; tries < 3 && points().size() == before; tries++) {
+        engine::Handle<engine::Object> point(nearestMiddle());
         auto at = eyes_.Sees(Eyes::Middle(*point));
         hand_.Press(*at + vec2(lead, 0));
         hand_.WatchFor([&] { return !point || !point->activeInHierarchy(); }, kBurnSeconds + 1);
         hand_.Lift();
     }
-    if (!points().empty()) return Fail("the laser on the cut point does not cut the organ off");
+    if (points().size() == before) return Fail("the laser on the cut point does not cut the organ off");
     return PutAway();
 }
 

@@ -130,15 +130,18 @@ bool Surgeon::DragOut() {
     }
     if (!organ) return Fail("the organ to take out is not in the body");
     if (!PutAway()) return false;
+    // Held by handle: a flicked organ that leaves the view is removed while the hand works.
+    engine::Handle<engine::Object> loose = organ->handle();
     engine::vec3 start = organ->transform().position();
-    for (int flicks = 0; flicks < 4 && glm::length(organ->transform().position() - start) <= 3; flicks++) {
-        auto at = eyes_.Sees(Eyes::Middle(*organ));
+    auto out = [&] { return !loose || glm::length(loose->transform().position() - start) > 3; };
+    for (int flicks = 0; flicks < 4 && !out(); flicks++) {
+        auto at = eyes_.Sees(Eyes::Middle(*loose));
         if (!at) break;
         vec2 away = *at + vec2(at->x < eyes_.screen().x / 2 ? -1 : 1, 0.3f) * eyes_.screen().x * 0.45f;
         hand_.Stroke({*at, away});
         hand_.Watch(0.5f);
     }
-    if (glm::length(organ->transform().position() - start) <= 3) return Fail("flicking the organ does not move it out");
+    if (!out()) return Fail("flicking the organ does not move it out");
     return true;
 }
 

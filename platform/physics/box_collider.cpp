@@ -10,14 +10,8 @@ namespace engine {
 ENGINE_COMPONENT(BoxCollider);
 
 void BoxCollider::Bind(Fields& fields) {
-    Collider::Bind(fields);
-    fields("center", center_);
+    CentredCollider::Bind(fields);
     fields("size", size_);
-}
-
-void BoxCollider::SetCenter(vec3 center) {
-    center_ = center;
-    ShapeChanged();
 }
 
 void BoxCollider::SetSize(vec3 size) {

@@ -5,22 +5,18 @@
 
 namespace engine {
 
-class BoxCollider : public Collider {
+class BoxCollider : public CentredCollider {
 public:
     void Bind(Fields& fields) override;
 
-    vec3 center() const { return center_; }
     vec3 size() const { return size_; }
-    void SetCenter(vec3 center);
     void SetSize(vec3 size);
 
     std::optional<float> Intersect(const Ray& ray, float maxDistance, vec3& normal) const override;
     bool ContainsPoint(vec3 worldPoint) const override;
     std::unique_ptr<btCollisionShape> MakeShape(vec3 scale) const override;
-    vec3 localCenter() const override { return center_; }
 
 private:
-    vec3 center_{0};
     vec3 size_{1};
 };
 

@@ -17,6 +17,16 @@ Collider::~Collider() {
 
 void Collider::Bind(Fields& fields) { fields("isTrigger", isTrigger_); }
 
+void CentredCollider::Bind(Fields& fields) {
+    Collider::Bind(fields);
+    fields("center", center_);
+}
+
+void CentredCollider::SetCenter(vec3 center) {
+    center_ = center;
+    ShapeChanged();
+}
+
 void Collider::OnEnable() {
     physics_ = world().Find<Physics>();
     if (physics_) physics_->Add(*this);

@@ -61,4 +61,16 @@ private:
     static inline uint64_t editCount_ = 0;
 };
 
+// A collider with a simple shape placed at `center`, in the object's space: the box and the ball.
+class CentredCollider : public Collider {
+public:
+    void Bind(Fields& fields) override;
+    vec3 center() const { return center_; }
+    void SetCenter(vec3 center);
+    vec3 localCenter() const override { return center_; }
+
+protected:
+    vec3 center_{0};
+};
+
 }  // namespace engine

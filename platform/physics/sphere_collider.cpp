@@ -10,14 +10,8 @@ namespace engine {
 ENGINE_COMPONENT(SphereCollider);
 
 void SphereCollider::Bind(Fields& fields) {
-    Collider::Bind(fields);
-    fields("center", center_);
+    CentredCollider::Bind(fields);
     fields("radius", radius_);
-}
-
-void SphereCollider::SetCenter(vec3 center) {
-    center_ = center;
-    ShapeChanged();
 }
 
 void SphereCollider::SetRadius(float radius) {

@@ -5,23 +5,19 @@
 
 namespace engine {
 
-class SphereCollider : public Collider {
+class SphereCollider : public CentredCollider {
 public:
     void Bind(Fields& fields) override;
 
-    vec3 center() const { return center_; }
     float radius() const { return radius_; }
-    void SetCenter(vec3 center);
     void SetRadius(float radius);
     float worldRadius() const;
 
     std::optional<float> Intersect(const Ray& ray, float maxDistance, vec3& normal) const override;
     bool ContainsPoint(vec3 worldPoint) const override;
     std::unique_ptr<btCollisionShape> MakeShape(vec3 scale) const override;
-    vec3 localCenter() const override { return center_; }
 
 private:
-    vec3 center_{0};
     float radius_ = 0.5f;
 };
 

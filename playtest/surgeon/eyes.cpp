@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "operation/select_tool.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/widget.h"
 #include "platform/ui/widgets.h"
 #include "playtest/locate.h"
+#include "playtest/surgeon/screen_parts.h"
 
 namespace playtest {
 
@@ -68,6 +70,35 @@ std::optional<vec2> Eyes::Toward(vec3 world) const {
     vec3 p = camera->WorldToScreenPoint(world);
     if (p.z <= 0) return std::nullopt;
     return vec2(p);
+}
+
+// Tried at up to this many of the object's vertices, spread over its mesh.
+constexpr size_t kClearViewSamples = 96;
+
+std::optional<vec2> Eyes::SeesClearly(engine::Object& object, vec2 near, float margin) const {
+    auto filter = object.GetComponent<engine::MeshFilter>();
+    engine::Camera* camera = Main();
+    auto* widgets = world_.Find<engine::Widgets>();
+    if (!filter || !filter->sharedMesh || !camera) return std::nullopt;
+    const auto& vertices = filter->sharedMesh->vertices();
+    size_t step = std::max<size_t>(1, vertices.size() / kClearViewSamples);
+    std::optional<vec2> best;
+    for (size_t i = 0; i < vertices.size(); i += step) {
+        auto at = Sees(object.transform().TransformPoint(vertices[i]));
+        if (!at || (best && glm::length(*at - near) >= glm::length(*best - near))) continue;
+        engine::Object* widget = widgets ? widgets->HitTest(world_, *at).ifAlive() : nullptr;
+        if (widget && widget != parts::OperatingArea()) continue;
+        auto meets = [&](vec2 p) {
+            engine::RaycastHit hit;
+            return engine::Physics::Raycast(camera->ScreenPointToRay(p), hit) && hit.object.ifAlive() == &object;
+        };
+        // Well inside its outline, so that a touch a little wide still meets it.
+        float r = margin * screen().y / 800;
+        if (meets(*at) && meets(*at + vec2(r, 0)) && meets(*at - vec2(r, 0)) && meets(*at + vec2(0, r)) &&
+            meets(*at - vec2(0, r)))
+            best = at;
+    }
+    return best;
 }
 
 std::optional<vec2> Eyes::SeesInHand(vec3 world) const { return OnScreen(Instruments(), world, screen()); }

@@ -13,6 +13,7 @@ class Object;
 namespace playtest::parts {
 
 // Widgets of the operation screen; null while the screen or the part is missing.
+engine::Object* OperatingArea();  // takes the touches that work on the patient
 engine::Object* DrawerHandle();
 engine::Object* CancelButton();
 engine::Object* CameraButton();

@@ -144,6 +144,23 @@ std::vector<vec3> Eyes::CentreLine(engine::Object& strip) {
     return line;
 }
 
+std::optional<std::pair<vec2, vec2>> Eyes::SeesEnds(engine::Object& object) const {
+    auto filter = object.GetComponent<engine::MeshFilter>();
+    if (!filter || !filter->sharedMesh || filter->sharedMesh->vertices().empty()) return std::nullopt;
+    std::vector<vec2> seen;
+    for (vec3 v : filter->sharedMesh->vertices()) {
+        if (auto at = Sees(object.transform().TransformPoint(v))) seen.push_back(*at);
+    }
+    if (seen.size() < 2) return std::nullopt;
+    // The farthest from any point is one end; the farthest from that, the other.
+    auto farthest = [&](vec2 from) {
+        return *std::max_element(seen.begin(), seen.end(),
+                                 [&](vec2 a, vec2 b) { return glm::length(a - from) < glm::length(b - from); });
+    };
+    vec2 one = farthest(seen.front());
+    return std::pair{one, farthest(one)};
+}
+
 std::optional<std::pair<vec2, vec2>> Eyes::SeesStrip(engine::Object& strip) const {
     auto line = CentreLine(strip);
     if (line.size() < 2) return std::nullopt;

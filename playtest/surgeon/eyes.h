@@ -54,6 +54,8 @@ public:
 
     // A strip (a wound, a dressing, a target line) as its centre line: sections' centres in world space.
     static std::vector<engine::vec3> CentreLine(engine::Object& strip);
+    // The ends of a long thing (a drawn mark) as the screen shows them: the two of its vertices farthest apart.
+    std::optional<std::pair<engine::vec2, engine::vec2>> SeesEnds(engine::Object& object) const;
     // The first and last centre seen on screen, or nothing when the strip is empty or out of view.
     std::optional<std::pair<engine::vec2, engine::vec2>> SeesStrip(engine::Object& strip) const;
 

@@ -26,7 +26,9 @@ engine::Grid* ToolGrid();
 // Things in the scene.
 inline constexpr std::string_view CutLine = "KnifeTarArea";
 inline constexpr std::string_view SwabLine = "BandageTarArea";
-inline constexpr std::string_view InnerCutLine = "StomachTarArea";
+inline constexpr std::string_view InnerCutLine = "StomachTarArea";         // drawn on the first foreign-body level
+inline constexpr std::string_view StomachMark = "StomachForeignBodyMark";  // where a swallowed thing lies
+inline constexpr std::string_view IntestineMark = "IntestineForeignBodyMark";
 inline constexpr std::string_view CutPoint = "CutPoint";
 inline constexpr std::string_view ForeignBody = "ring(Clone)";
 

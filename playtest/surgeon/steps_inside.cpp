@@ -183,11 +183,18 @@ bool Surgeon::Drop() {
     return true;
 }
 
-// The scalpel along the line marked inside.
+// The scalpel along the line marked inside: the target strip where one is drawn, else the dashed mark over where
+// the foreign body lies.
 bool Surgeon::CutInside() {
     if (!Take(ToolType::Knife)) return false;
-    engine::Object* line = eyes_.Showing(parts::InnerCutLine);
-    auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
+    std::optional<std::pair<vec2, vec2>> ends;
+    if (engine::Object* line = eyes_.Showing(parts::InnerCutLine)) {
+        ends = eyes_.SeesStrip(*line);
+    } else {
+        bool colon = DiseaseMgr::Instance->curDiseaseType == D::Dachang_ForeignBody;
+        engine::Object* mark = eyes_.Showing(colon ? parts::IntestineMark : parts::StomachMark);
+        if (mark) ends = eyes_.SeesEnds(*mark);
+    }
     if (!ends) return Fail("no line to cut is marked inside");
     hand_.Stroke({ends->first, ends->second}, 0.1f);
     auto rings = SceneObjects(eyes_.world(), -1, parts::ForeignBody);

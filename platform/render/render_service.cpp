@@ -112,6 +112,7 @@ void RenderService::Gather(World& world) {
         break;
     }
     time_ = float(world.time().time);
+    timeSinceLoad_ = float(world.time().timeSinceLevelLoad);
 }
 
 void RenderService::Draw(World& world) {
@@ -183,6 +184,7 @@ void RenderService::SetFrameUniforms(const Camera& camera, ShaderProgram& progra
     program.Set("uGround", lighting_.ground);
     program.Set("uRim", lighting_.rim);
     program.Set("uTime", time_);
+    program.Set("uTimeSinceLoad", timeSinceLoad_);
 }
 
 void RenderService::DrawItem(const Camera& camera, const Item& item) {

@@ -103,7 +103,7 @@ public:
     void SetLoseHealthVal(int value);
 
     // --- Clock and drain switches.
-    void PauseTimer();
+    void PauseTimer() override;
     void SingleStartTimer() { b_SinglerTimer = true; }
     void SinglePauseTimer() { b_SinglerTimer = false; }
     void SingleStartBleeding() { b_SingleBleeding = true; }
@@ -141,7 +141,7 @@ public:
     OperateDescriptin Description() const { return description_; }
     void SetDescription(OperateDescriptin description);
     void OnSelectToolBtnClick(ButtonBase& btnBase);
-    void OnToolCancelBtnClick();
+    void OnToolCancelBtnClick() override;
     void OnToolUseBtnClick();
     void OnEnergyBtnClick();
     void OnCashBtnClick();

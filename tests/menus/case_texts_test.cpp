@@ -114,7 +114,8 @@ TEST_F(CaseTextsTest, TextsAreAllDifferentAndOnlyAmputationsHoldOneMark) {
     }
 }
 
-// The patient card's labels shrink a text that does not fit; every case text fits at the size they were drawn for.
+// The patient card's labels shrink a text that does not fit; every case text fits at the size they were drawn for,
+// and the symptoms in the two lines that leave the film clear.
 TEST_F(CaseTextsTest, EveryTextFitsThePatientCardUnshrunk) {
     auto sheet = engine::Templates::Instantiate("Operation/CaseSheet", w.world);
     auto label = [&](const char* path) { return sheet->transform().Find(path)->GetComponent<engine::Label>(); };
@@ -127,6 +128,8 @@ TEST_F(CaseTextsTest, EveryTextFitsThePatientCardUnshrunk) {
                     std::regex_replace(text, std::regex("#"), limb, std::regex_constants::format_first_only);
                 shown->SetText(filled);
                 EXPECT_EQ(shown->finalFontSize(), float(shown->fontSize())) << "line " << line + 1 << ": " << filled;
+                size_t lines = shown == symptoms ? 2 : 3;
+                EXPECT_LE(shown->layout().lines.size(), lines) << "line " << line + 1 << ": " << filled;
             }
         }
     }

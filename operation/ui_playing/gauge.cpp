@@ -4,3 +4,7 @@
 void UIPlaying::CTBedStep() {}
 void UIPlaying::DefibrillatorStep() {}
 void UIPlaying::StopDefibrillatorGame() {}
+
+// The charge game itself comes with the gauge; until then the paddles lie on the chest until they are cancelled.
+void UIPlaying::StartChuChanGame() {}
+void UIPlaying::StopChuChanGame() { StopDefibrillatorGame(); }

@@ -238,7 +238,7 @@ void UIPlaying::ShowCellModels() {
 // --- Selecting, cancelling and greying cells.
 
 void UIPlaying::OnSelectToolBtnClick(ButtonBase& btnBase) {
-    // The aid buttons lose their highlight with the aid items.
+    SetAidBtnState(AidType::Null);
     if (toolCancelBtn) {
         if (auto parent = toolCancelBtn->transform().parent()) parent->SetActive(true);
     }
@@ -278,6 +278,7 @@ void UIPlaying::SendFlurryInfo(int index) const {
 
 void UIPlaying::OnToolCancelBtnClick() {
     if (!canResponse) return;
+    SetAidBtnState(AidType::Null);
     if (lastBtnIndex >= 0 && size_t(lastBtnIndex) < btnFuncList.size() && btnFuncList[size_t(lastBtnIndex)]) {
         engine::Transform& cell = btnFuncList[size_t(lastBtnIndex)]->transform();
         engine::vec3 p = cell.localPosition();
@@ -471,4 +472,5 @@ void UIPlaying::InitToolBarButtons() {
 void UIPlaying::ShowAfterIntro() {
     if (arrowScript) arrowScript->gameObject().SetActiveRecursively(true);
     ShowCaseButton();
+    SetAidBtnActive(true);
 }

@@ -171,6 +171,8 @@ void UIPlaying::InitAllButton() {
     InitCamMovBtn();
     InitClock();
     InitCaseSheetButtons();
+    WireAidButtons();
+    FindBanner();
 }
 
 void UIPlaying::SubscribePanels() {

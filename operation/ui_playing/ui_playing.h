@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data_manager.h"
+#include "core/platform.h"
 #include "core/playing_screen.h"
 #include "core/ui_panel_func.h"
 #include "platform/scene/event.h"
@@ -265,6 +267,48 @@ public:
     engine::vec2 lastPos{-1, -1};
     engine::Color col{0, 0.78f, 1, 1};
 
+    // --- Aid buttons and banner (aid_buttons.cpp, aid_banner.cpp). The buttons take the blood bag, the
+    // adrenaline and the super styptic into hand, or start the expert; out of stock they open the shop with the
+    // video reward of that aid. The banner names the aid that the patient's state calls for.
+    enum class AidTutorial { ChuChan, BloodBag, Adrenaline, SuperStypic };
+    static constexpr const char* AidStockPrefix = "x";
+    static constexpr engine::vec3 BannerOut{458, -256, 0}, BannerIn{17, -256, 0};
+    static constexpr float BannerSeconds = 0.3f;
+    static constexpr float ChuChanTutorialHealth = 3000, BloodBagTutorialHealth = 2000;
+    void UpdateAidBtnState();
+    void SetAidBtnState(AidType type);
+    void SetAidBtnActive(bool active);
+    void DisableExpertBtn();
+    void OnBloodBagBtnClick(ButtonBase* btnBase);
+    void OnAdrenalineBtnClick(ButtonBase* btnBase);
+    void OnSuperStypicBtnClick(ButtonBase* btnBase);
+    void OnExpertBtnClick(ButtonBase* btnBase);
+    void OnShopBtnClick(ButtonBase* btnBase, Platform::AwardType awardType);
+    void OnShopBtnClick(ButtonBase* btnBase);
+    void ShowBanner(DataManager::ShopToolType type);
+    void HideBanner();
+    void OnBannerBtnClick(ButtonBase* btnBase);
+    void OnBannerCrossBtnClick(ButtonBase* btnBase);
+    void SetPlayingTutorialState();
+    // An aid's one-time tutorial is due by its threshold; the tutorial overlay starts it.
+    engine::Event<AidTutorial> OnAidTutorialDue;
+    engine::Handle<engine::Sprite> bloodBagBtnSprite, adrenalineBtnSprite, superStypicBtnSprite, expertBtnSprite;
+    engine::Handle<engine::Object> bloodBagPlus, adrenalinePlus, superStypicPlus, expertPlus;
+    engine::Handle<engine::Label> bloodBagNumLabel, adrenalineNumLabel, superStypicNumLabel, expertNumLabel;
+    engine::Handle<engine::TweenPosition> bannerTween;
+    engine::Handle<engine::Sprite> bannerSprite;
+    engine::Handle<engine::Label> bannerLabel;
+    engine::Handle<engine::Object> bannerCrossBtn;
+    DataManager::ShopToolType curBannerType = DataManager::ShopToolType::Bandage;  // none shown yet
+    engine::Handle<engine::Component> expertScript;
+    // The camera's pose before the adrenaline or the defibrillator took the view over the chest.
+    engine::vec3 oriCamPos{0}, oriCamEuler{0};
+    bool oriCamPosState = false;
+
+    // --- The defibrillator's charge game on the gauge (gauge.cpp), started and stopped by its paddles.
+    void StartChuChanGame();
+    void StopChuChanGame();
+
     // --- Scene objects that later work shows and hides.
     engine::Handle<engine::Object> redArea, caseResArea, expertPanel;
 
@@ -322,11 +366,17 @@ private:
     void PrepareTutorial();
     void OpenAdviceOverlay();
     void StartAdvice();
-    // aids.cpp
+    // aid_buttons.cpp, aid_banner.cpp
     void AidHealthCheck();
     void ShowLowHealthBanner(float health);
     void OfferSuperStypic();
     void HideAidsUntilIntro();
+    void FindAidButtons();
+    void WireAidButtons();
+    void TakeAid(AidType aid);
+    void StartExpert();
+    void StopAmbulanceRide();
+    void FindBanner();
     // case_sheet.cpp
     void BindCaseSheet(engine::Fields& fields);
     void InitCaseSheetButtons();

@@ -3,22 +3,9 @@
 //! queue opaque
 //! color _Color 1 1 1 1
 //! float _Alpha 1
-#include "lighting.glsl"
-
-uniform vec4 _Color;
-uniform float _Alpha;
+#include "lit_surface.glsl"
 
 #ifdef VERTEX
-in vec3 aPosition;
-in vec3 aNormal;
-in vec4 aColor;
-in vec4 aSurface;
-in vec4 aBaked;
-out vec3 vNormal;
-out vec3 vToEye;
-out vec4 vAlbedo;
-out vec4 vSurface;
-out vec4 vBaked;
 out vec4 vLit;
 out float vDetail;
 
@@ -28,40 +15,18 @@ float Detail(vec4 surface) {
 }
 
 void main() {
-    vec3 world = WorldPosition(aPosition);
-    vNormal = normalize(mat3(uNormalMatrix) * aNormal);
-    vToEye = ToEye(world);
-    vAlbedo = aColor * _Color;
-    vSurface = aSurface;
-    vBaked = aBaked;
+    PassSurface();
     vDetail = Detail(aSurface);
-    vLit = vec4(0.0);
-    if (vDetail == 0.0) {
-        Surface s = Surface(vAlbedo.rgb, vAlbedo.a, aSurface.x, aSurface.y, aSurface.z, aSurface.w, aBaked.x,
-                            aBaked.y, aBaked.z);
-        vLit = Shade(s, vNormal, normalize(vToEye));
-    }
-    gl_Position = uViewProjection * vec4(world, 1.0);
+    vLit = vDetail == 0.0 ? Shade(VertexSurface(), vNormal, normalize(vToEye)) : vec4(0.0);
 }
 #endif
 
 #ifdef FRAGMENT
-in vec3 vNormal;
-in vec3 vToEye;
-in vec4 vAlbedo;
-in vec4 vSurface;
-in vec4 vBaked;
 in vec4 vLit;
 in float vDetail;
-out vec4 fragColor;
 
 void main() {
-    vec4 c = vLit;
-    if (vDetail > 0.0) {
-        Surface s = Surface(vAlbedo.rgb, vAlbedo.a, vSurface.x, vSurface.y, vSurface.z, vSurface.w, vBaked.x, vBaked.y,
-                            vBaked.z);
-        c = Shade(s, normalize(vNormal), normalize(vToEye));
-    }
+    vec4 c = vDetail > 0.0 ? ShadePixel() : vLit;
     fragColor = vec4(c.rgb, c.a * _Alpha);
 }
 #endif

@@ -10,36 +10,21 @@
 //! vector _MainTex_ST 1 1 0 0
 //! float _Alpha 1
 //! float _TransVal 1
-#include "common.glsl"
+#include "tinted.glsl"
 
 uniform float _Pull;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
-uniform vec4 _Color;
-uniform float _Alpha;
 uniform float _TransVal;  // a pulse's share of the opacity
 
 #ifdef VERTEX
-in vec3 aPosition;
-in vec2 aUv;
-in vec4 aColor;
-out vec2 vUv;
-out vec4 vColor;
-
 void main() {
-    vUv = aUv * _MainTex_ST.xy + _MainTex_ST.zw;
-    vColor = aColor * _Color;
+    PassTint();
     gl_Position = PulledClipPosition(aPosition, _Pull);
 }
 #endif
 
 #ifdef FRAGMENT
-in vec2 vUv;
-in vec4 vColor;
-out vec4 fragColor;
-
 void main() {
-    vec4 c = texture(_MainTex, vUv) * vColor;
+    vec4 c = Tinted();
     fragColor = vec4(c.rgb, c.a * _Alpha * _TransVal);
 }
 #endif

@@ -15,17 +15,12 @@ fail() {
     exit 1
 }
 
-number=120
-while [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 480x800x24 -nolisten tcp >"$work/xvfb.out" 2>&1 &
-xvfb=$!
-export DISPLAY=":$number"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/real_window.sh"
+start_screen 480x800 120
 
 "$tarnwick" --size 480x800 --test-scene showcase --debug-log "$work/log" >"$work/out" 2>&1 &
 game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -1 || true)
-[ -n "$window" ] || fail "no window appeared"
+window=$(find_window) || fail "no window appeared"
 xdotool windowmove --sync "$window" 0 0
 sleep 1.5
 import -window "$window" "$shots/showcase-start.png"

@@ -15,18 +15,12 @@ fail() {
     exit 1
 }
 
-# A free display number: the first without a lock file.
-number=90
-while [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.out" 2>&1 &
-xvfb=$!
-export DISPLAY=":$number"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/real_window.sh"
+start_screen 800x600 90
 
 "$tarnwick" --size 240x400 --test-scene touches --debug-log "$work/log" >"$work/out" 2>&1 &
 game=$!
-window=$(xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -1)
-[ -n "$window" ] || fail "no window appeared"
+window=$(find_window) || fail "no window appeared"
 xdotool windowmove --sync "$window" 0 0
 # Wider than the game: the area is 240 x 400 in the middle, with bars of 80 at each side.
 xdotool windowsize --sync "$window" 400 400

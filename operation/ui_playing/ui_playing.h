@@ -18,6 +18,7 @@
 
 #include "core/playing_screen.h"
 #include "core/ui_panel_func.h"
+#include "menus/menu_seams.h"
 #include "platform/scene/event.h"
 #include "platform/scene/math.h"
 #include "tools/tool_type.h"
@@ -40,7 +41,7 @@ class UITexture;
 class WidgetCollider;
 }  // namespace engine
 
-class UIPlaying : public UIPanelFunc, public PlayingScreen {
+class UIPlaying : public UIPanelFunc, public PlayingScreen, public FinishedOperation {
 public:
     enum class OperateDescriptin {
         FORCEPS = 1,
@@ -96,14 +97,19 @@ public:
     void OnCanDropNewOrgan() override;
     void RefreshAidButtons() override;
 
+    // --- FinishedOperation: what the result screen asks of the operation that it ends.
+    void HideExpertPanel() override;
+    void HideAdvice() override;
+    bool InBattlefield() const override { return IsBattlefield(); }
+
     // --- Health and bleeding.
     float CurHalth() const { return curHealth; }
     void SetCurHalth(float value);
-    int LoseHealthVal() const { return loseHeathVal; }
+    int LoseHealthVal() const override { return loseHeathVal; }
     void SetLoseHealthVal(int value);
 
     // --- Clock and drain switches.
-    void PauseTimer();
+    void PauseTimer() override;
     void SingleStartTimer() { b_SinglerTimer = true; }
     void SinglePauseTimer() { b_SinglerTimer = false; }
     void SingleStartBleeding() { b_SingleBleeding = true; }
@@ -141,7 +147,7 @@ public:
     OperateDescriptin Description() const { return description_; }
     void SetDescription(OperateDescriptin description);
     void OnSelectToolBtnClick(ButtonBase& btnBase);
-    void OnToolCancelBtnClick();
+    void OnToolCancelBtnClick() override;
     void OnToolUseBtnClick();
     void OnEnergyBtnClick();
     void OnCashBtnClick();

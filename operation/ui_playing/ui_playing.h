@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/platform.h"
 #include "core/playing_screen.h"
 #include "core/ui_panel_func.h"
 #include "platform/scene/event.h"
@@ -145,6 +146,9 @@ public:
     void OnToolUseBtnClick();
     void OnEnergyBtnClick();
     void OnCashBtnClick();
+    // The shop, with the aid item that a video watched there pays; the HUD's button chooses the blood bag.
+    void OnShopBtnClick();
+    void OnShopBtnClick(Platform::AwardType awardType);
     void EnableSelectToolBtn(int index);
     void DisableSelectToolBtn(int index);
     void AdaptToolNumber();

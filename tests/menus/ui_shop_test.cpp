@@ -232,6 +232,12 @@ TEST_F(ShopTest, TheVideoButtonShowsTheOpenersAwardUntilThreeAidVideosHavePaidTo
         Close();
     }
     Platform::awardAdrenalineNum = 0;
+    // An opener that chose no aid item, such as the used-up tools warning, gets the blood bag the picture shows.
+    Platform::vedioAward = Platform::AwardType::Reborn;
+    UIShop& shop = Open();
+    EXPECT_EQ(shop.videoBtnSprite->spriteName(), "BloodBag");
+    MenusWorld::Click(*shop.videoBtnSprite->transform().rawParent());
+    EXPECT_EQ(Platform::vedioAward, Platform::AwardType::BloodBag);
 }
 
 TEST_F(ShopTest, AShopTableWithoutSeventeenWellFormedLinesStopsAtTheFaultyLine) {

@@ -141,6 +141,7 @@ TEST_F(ShopTest, TheBagListsPremiumToolsInStockOrUsedThenTheBasicOnesAndEquipsOn
     EXPECT_EQ(Button(Cell(Type::Knife)), "Equip");
     EXPECT_EQ(Button(Cell(Type::LowKnife)), "Equipped");
     EXPECT_FALSE(Tappable(Cell(Type::LowKnife)));
+    EXPECT_FALSE(Tappable(Cell(Type::LowTweezers)));  // a cell the template keeps hidden until it is needed
 
     Tap(Cell(Type::Knife));
     EXPECT_TRUE(m.data().IsToolEquipped(Type::Knife));

@@ -64,10 +64,10 @@ void UIShop::PanelStart() {
     if (auto* label = cashNumLabel.ifAlive()) label->SetText(std::to_string(oldCash));
     PlayingScreen* playing = PlayingScreen::Current();
     if (playing) playing->PauseTimer();
+    ChooseVideoAward();
     InitAllButton();
     StartTweenScale(OpeningTime);
     Platform::HideFeatureView();
-    ChooseVideoAward();
     CheckEquipedTool();
     if (!playing && !data.SaleTimeOver()) OpenDailyOffer();
 }

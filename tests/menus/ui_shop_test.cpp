@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/shop_cell.h"
+#include "menus/ui_warning.h"
 #include "menus_world.h"
 #include "platform/data/data_error.h"
 #include "platform/scene/transform.h"
@@ -239,6 +240,22 @@ TEST_F(ShopTest, TheVideoButtonShowsTheOpenersAwardUntilThreeAidVideosHavePaidTo
     EXPECT_EQ(shop.videoBtnSprite->spriteName(), "BloodBag");
     MenusWorld::Click(*shop.videoBtnSprite->transform().rawParent());
     EXPECT_EQ(Platform::vedioAward, Platform::AwardType::BloodBag);
+}
+
+// The warning about used-up tools shows them in the shop's pictures and leads to the shop.
+TEST_F(ShopTest, TheUsedUpToolsWarningShowsTheShopsPicturesAndOpensTheShop) {
+    m.data().SetToolEquipped(Type::Knife);
+    m.data().SetToolEquipped(Type::Bandage);
+    m.ui().EnableUIPanel(UIPanelType::Warning);
+    m.w.Frames(2);
+    auto warning = m.w.world.FindObjectOfType<UIWarning>();
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->unavailableSprite[0]->spriteName(), "shoushudao_01");
+    EXPECT_EQ(warning->unavailableSprite[1]->spriteName(), "shabu_01");
+    MenusWorld::Click(*warning->shopBtn);
+    m.w.Frames(2);
+    EXPECT_TRUE(UIShop::Instance);
+    EXPECT_FALSE(m.Open(UIPanelType::Warning));
 }
 
 TEST_F(ShopTest, AShopTableWithoutSeventeenWellFormedLinesStopsAtTheFaultyLine) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # By touch from a save with the training won: buy and equip in the shop, find it all again after a restart, take
-# the bought scalpel in an operation, and open and close the shop without a host.
+# the bought scalpel in an operation, and open and close the shop from an operation without a host.
 #     shop_scripts_test.sh PATH_OF_PLAYTEST SCRIPTS_FOLDER
 set -u
 playtest=$1
@@ -46,6 +46,9 @@ expect "$end" "\"cash\":$cash"
 [ "$(value ShopToolType1)" = 1 ] || fail "the operation left $(value ShopToolType1) scalpels, not 1"
 [ "$(value EquippedTool)" = 1922 ] || fail "the titanium scalpel is no longer equipped: $(value EquippedTool)"
 
-end=$(run shop_no_host.txt --host none)
+run shop_no_host.txt --host none >/dev/null
+grep -q '"screens":\["Shop"\]' "$work/out" || fail "the shop did not open without a host: $(cat "$work/out")"
+end=$(tail -1 "$work/out")
 expect "$end" '"screens":[]'
+expect "$end" '"scene":"OperationScence"'
 echo "shop scripts: bought, kept over a restart, used in an operation and opened without a host"

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/button_base.h"
+#include "menus/shop_cell.h"
 #include "menus/ui_shop.h"
+#include "operation/select_tool.h"
 #include "operation_world.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/sprite.h"
 
 namespace tests {
 namespace {
@@ -32,6 +36,33 @@ TEST(ShopOverOperation, TheShopButtonOpensTheShopForABloodBagAndTheClockWaitsFor
     EXPECT_FALSE(w.Open(UIPanelType::Shop));
     w.Seconds(1);
     EXPECT_GT(w.playing().milliSecFromStart, opened + 900);
+}
+
+// Equipping in the bag over an operation re-skins the tool bar's model and empties the hand.
+TEST(ShopOverOperation, AnEquipInTheBagReskinsTheToolBarAndDropsTheInstrumentInHand) {
+    OperationWorld w;
+    std::filesystem::remove(w.folder / "templates/UIPrefabs/Shop.yaml");
+    w.LoadOperation();
+    w.Frames(3);
+    w.CloseCaseSheet();
+    w.data().SetToolNum(DataManager::ShopToolType::Knife, 2);
+    w.playing().OnShopBtnClick();
+    w.Frames(3);
+    // An instrument taken up under the shop, as a tutorial may leave one in hand.
+    auto& list = SelectTool::Instance->toolList;
+    engine::Handle<engine::Object> knife;
+    for (size_t i = 0; i < list.size(); i++) {
+        if (list[i]->name() == "Knife") knife = list[i], SelectTool::Instance->SetToolIndex(int(i));
+    }
+    ASSERT_TRUE(knife && SelectTool::Instance->curTool);
+    UIShop& shop = *UIShop::Instance;
+    shop.OnBagBtnClick(*shop.bagBtn->gameObject().GetComponent<ButtonBase>());
+    ShopCell& premium = *shop.shopManagerScript->shopCellList[0];
+    ASSERT_EQ(premium.curType, DataManager::ShopToolType::Knife);
+    premium.OnBuyBtnClick(*premium.buyBtn->GetComponent<ButtonBase>());
+    EXPECT_TRUE(knife->transform().Find("shoushudao_jin")->activeSelf());
+    EXPECT_FALSE(knife->transform().Find("shoushudao_bai")->activeSelf());
+    EXPECT_FALSE(SelectTool::Instance->curTool);
 }
 
 }  // namespace

@@ -38,14 +38,14 @@ public:
 
     // One random gesture and the frames it takes.
     void Act() {
-        if (TopScreen() == "Exit") return player_.Back();  // the exit dialog would end the run; a player stays
+        if (TopScreen() == "Exit") return Back();  // the exit dialog would end the run; a player stays
         int roll = Between(0, 99);
         if (roll < 35) return TapAButton();
         if (roll < 55) return player_.Tap(Anywhere());
         if (roll < 70) return Drag();
         if (roll < 75) return Hold();
         if (roll < 80) return Pinch();
-        if (roll < 84) return player_.Back();
+        if (roll < 84) return Back();
         if (roll < 86) return Unfocus();
         if (roll < 88) return player_.Clock(Between(-2 * 86400, 2 * 86400));
         player_.Wait(Between(1, 60));
@@ -56,6 +56,12 @@ private:
     vec2 Anywhere() {
         vec2 screen = eyes_.screen();
         return {float(Between(0, int(screen.x) - 1)), float(Between(0, int(screen.y) - 1))};
+    }
+
+    // The key is read in the next frame, so the screen that it opens is seen before the next gesture.
+    void Back() {
+        player_.Back();
+        player_.Wait(1);
     }
 
     std::string TopScreen() {

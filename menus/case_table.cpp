@@ -109,6 +109,18 @@ void CaseTable::SelectDiseaseAndPatient(int level, engine::Random& random) {
     disease->patientIndex = row->model != 0 ? row->model : random.Range(11, 13);
 }
 
+bool CaseTable::CanDeal(int level, DiseaseType type) {
+    const CaseRow* row = RowOf(level);
+    if (!row) return false;
+    switch (row->pick) {
+        case Pick::One: return type == row->first;
+        case Pick::Coin: return type == row->first || type == row->second;
+        case Pick::Amputation: return type >= D::ArmLeft_Amputation && type <= D::LegRight_Amputation;
+        case Pick::Lung: return type >= D::LungLeftMin_Cut && type <= D::LungRightMax_Cut;
+    }
+    return false;
+}
+
 // 3 and 4 both give the right leg.
 CaseTable::DiseaseType CaseTable::SelectAmputationType(engine::Random& random) {
     static constexpr std::array<D, 5> kPicks{D::ArmLeft_Amputation, D::ArmRight_Amputation, D::LegLeft_Amputation,

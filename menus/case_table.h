@@ -29,6 +29,8 @@ public:
     // Deals the case of a level into the current case: a patient model 1..10, then the level's row. Level -1 has
     // no row and keeps the random model.
     static void SelectDiseaseAndPatient(int level, engine::Random& random);
+    // Whether the level's row can deal that case, by any of its draws.
+    static bool CanDeal(int level, DiseaseType type);
     static DiseaseType SelectAmputationType(engine::Random& random);
     static DiseaseType SelectLungOperationType(engine::Random& random);
 

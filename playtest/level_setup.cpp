@@ -47,6 +47,17 @@ void WriteSave(const Player& player, const LevelChoice& choice) {
     store.Save();
 }
 
+// A chosen case's sheet tells of that case: its texts come from the first slot that deals it.
+void CaseTexts(DiseaseMgr::DiseaseType type) {
+    for (int level = 0; level <= LevelStart::LastSlot; level++) {
+        if (!CaseTable::CanDeal(level, type)) continue;
+        int line = CaseTable::TextLineIndex(level);
+        DataManager::Instance->descriptionStr = CaseTable::GetDiseaseDescription(line);
+        DataManager::Instance->operationStr = CaseTable::GetOperationStr(line);
+        return;
+    }
+}
+
 // What a tap on the level's slot does once it is open.
 void StartLikeTheSlot(engine::World& world, const LevelChoice& choice) {
     LevelStart::ResetOperation(choice.level);
@@ -58,12 +69,15 @@ void StartLikeTheSlot(engine::World& world, const LevelChoice& choice) {
     }
     if (choice.level <= -3) {
         CaseTable::GeneratePatientInfo(choice.level, world.random());
+        if (choice.disease) CaseTexts(*choice.disease);
         UIManager::Instance->LoadScence("OperationScence");
         LevelStart::SetFlurryInfo(choice.level);
         return;
     }
     auto request = LevelStart::RequestFor(choice.level, LevelStart::Column::SlotTap);
-    if (LevelStart::Check(request, true)) LevelStart::Commit(request);
+    if (!LevelStart::Check(request, true)) return;
+    if (choice.disease) CaseTexts(*choice.disease);
+    LevelStart::Commit(request);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ void Describe(CLI::App& app, playtest::Options& o, std::string& size) {
         ->check(CLI::IsMember({"fake", "none"}));
     app.add_option("--shots", o.shots, "Folder for the pictures of shot");
     app.add_option("--record", o.record, "Write the run's input to this file as a script");
+    app.add_option("--memory", o.memoryMB, "System memory of the device in MB (below 350 it is a weak one)")
+        ->check(CLI::Range(1, 1 << 20));
     app.add_option("--debug-log", o.debugLog, "Write the game's diagnostic texts to this file");
 }
 

@@ -70,6 +70,7 @@ Player::Player(Options options) : options_(std::move(options)), noPictures_(Open
     world_.SetLocalClock([this] { return kStartTicks + int64_t(std::llround(seconds_ * 1e7)); });
     world_.device().screenWidth = options_.size.x;
     world_.device().screenHeight = options_.size.y;
+    if (options_.memoryMB > 0) world_.device().systemMemoryMB = options_.memoryMB;
     // Drawing waits for a picture; the game may replace the service, which Frame then turns off again.
     ProvideEngineServices(world_);
     world_.Get<RenderService>().drawing = false;

@@ -25,6 +25,7 @@ struct Options {
     std::filesystem::path record;   // where the run's input goes as a script
     std::string host = "fake";
     std::string debugLog;
+    int memoryMB = 0;  // the device's system memory; 0 keeps the engine's default
 };
 
 // The clock of a run starts here and follows the frames: 2026-01-01 00:00:00, in ticks since the year 1.

@@ -16,6 +16,7 @@
 #include "operation/ui_playing/ui_playing.h"
 #include "operation/ui_playing_arrow.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -152,7 +153,10 @@ void UIPlaying::SetToolName() {
         engine::Label* label = btnLabelList[i].ifAlive();
         if (!label || !registry.generateList[i]) continue;
         label->SetFontSize(CellLabelSize);
-        label->SetText(GetToolName(registry.generateList[i]->toolName));
+        std::string name = GetToolName(registry.generateList[i]->toolName);
+        // An organ's cell has no name: its picture fills the cell without an empty plate under it.
+        if (auto plate = label->transform().GetChild(0)) plate->SetActive(!name.empty());
+        label->SetText(std::move(name));
     }
 }
 
@@ -212,6 +216,9 @@ void UIPlaying::ShowCellModels() {
     engine::Panel* clip = scrollView ? scrollView->gameObject().GetComponent<engine::Panel>().ifAlive() : nullptr;
     if (!registry || !clip) return;
     engine::vec4 region = clip->clipRect();
+    engine::vec3 low = uiCamera->WorldToScreenPoint(clip->transform().TransformPoint({region.x, region.y, 0}));
+    engine::vec3 high = uiCamera->WorldToScreenPoint(clip->transform().TransformPoint({region.z, region.w, 0}));
+    engine::vec4 window(low.x, low.y, high.x - low.x, high.y - low.y);
     for (size_t i = 0; i < registry->toolList.size() && i < btnFuncList.size(); i++) {
         engine::Object* model = registry->toolList[i].ifAlive();
         ButtonBase* cell = btnFuncList[i].ifAlive();
@@ -223,6 +230,8 @@ void UIPlaying::ShowCellModels() {
         } else {
             model->transform().SetPosition(Parked);
         }
+        // A model half out of the window is cut off at its edge, as its cell is.
+        for (auto& renderer : model->GetComponentsInChildren<engine::Renderer>(true)) renderer->screenClip = window;
     }
 }
 
@@ -327,6 +336,12 @@ void UIPlaying::SetSelectedToolName(std::string name) {
     if (!sprite) return;
     icon->SetSpriteName(selectedToolName_);
     icon->SetDimensions(HudIconWidth, int(float(HudIconWidth) / sprite->size.x * sprite->size.y));
+    // An empty hand's box has no name strip, only the faint palm of the "nothing" icon.
+    engine::Handle<engine::Object> box = icon->transform().parent()
+                                             ? icon->transform().parent()->transform().Find("Box")
+                                             : engine::Handle<engine::Object>();
+    if (engine::Sprite* frame = box ? box->GetComponent<engine::Sprite>().ifAlive() : nullptr)
+        frame->SetSpriteName(selectedToolName_ == "nothing" ? "hand_box_empty" : "hand_box");
 }
 
 void UIPlaying::SetDescription(OperateDescriptin description) {

@@ -32,6 +32,11 @@ void CollectTemplates(const YAML::Node& spec, std::vector<std::string>& out) {
     }
 }
 
+YAML::Node ObjectsOf(const YAML::Node& spec, const std::string& file) {
+    if (!spec["objects"] || !spec["objects"].IsSequence()) FailAt(spec, file, "expected objects: a list of objects");
+    return spec["objects"];
+}
+
 }  // namespace
 
 YamlScenes::YamlScenes() {
@@ -69,21 +74,28 @@ std::string YamlScenes::FileOf(int index) const { return "scenes/" + SceneName(i
 void YamlScenes::Parse(int index, Prepared& p) {
     if (index < 0 || index >= SceneCount()) throw CheckedError("no scene " + std::to_string(index));
     std::string file = FileOf(index);
-    p.spec = ParseFile(file);
-    if (!p.spec["objects"] || !p.spec["objects"].IsSequence())
-        FailAt(p.spec, file, "expected objects: a list of objects");
-    CollectTemplates(p.spec["objects"], p.templates);
+    YAML::Node spec = ParseFile(file);
+    p.objects.emplace_back(file, ObjectsOf(spec, file));
+    if (YAML::Node parts = spec["include"]) {
+        if (!parts.IsSequence()) FailAt(parts, file, "expected include: a list of scene parts");
+        for (const auto& part : parts) {
+            std::string partFile = "scenes/parts/" + part.as<std::string>() + ".yaml";
+            p.objects.emplace_back(partFile, ObjectsOf(ParseFile(partFile), partFile));
+        }
+    }
+    for (const auto& [_, objects] : p.objects) CollectTemplates(objects, p.templates);
     p.total = p.templates.size() + 2;
     p.parsed = true;
 }
 
 void YamlScenes::BuildPrototype(int index, Prepared& p) {
-    std::string file = FileOf(index);
     World& w = Templates::prototypes();
     std::vector<PendingRef> refs;
     Object* root = w.CreateObject("scene " + SceneName(index)).unchecked();
     try {
-        for (const auto& spec : p.spec["objects"]) Templates::BuildObject(spec, root, file, refs);
+        for (const auto& [file, objects] : p.objects) {
+            for (const auto& spec : objects) Templates::BuildObject(spec, root, file, refs);
+        }
         Templates::ResolveRefs(*root, refs);
     } catch (...) {
         w.Destroy(*root);

@@ -6,8 +6,10 @@
 //         children: [...]
 //       - template: UIPrefabs/Playing
 //
-// References in a scene file are paths from the scene ("Camera Rig/Main Camera"). Preparing a scene loads the
-// templates that it names one slice at a time, so that the loading screen's bar shows real progress.
+// A scene may begin with objects that several scenes share: `include: [Operation]` puts the objects of
+// scenes/parts/Operation.yaml (a file of the same form) after its own, and references in either file are paths
+// from the whole scene. References in a scene file are paths from the scene ("Camera Rig/Main Camera"). Preparing a
+// scene loads the templates that it names one slice at a time, so that the loading screen's bar shows real progress.
 #pragma once
 
 #include <map>
@@ -37,7 +39,7 @@ private:
         size_t total = 0;
         Object* root = nullptr;  // the scene's prototype, once built
         bool parsed = false;
-        YAML::Node spec;
+        std::vector<std::pair<std::string, YAML::Node>> objects;  // each file's object list, the scene's own first
     };
     std::string FileOf(int index) const;
     void Parse(int index, Prepared& p);

@@ -37,6 +37,18 @@ void SetViewport(const Camera& camera, ivec2 origin) {
     glEnable(GL_SCISSOR_TEST);
 }
 
+// The camera's rectangle, narrowed to a renderer's own clip when it has one.
+void SetScissor(const Camera& camera, ivec2 origin, vec4 clip) {
+    vec4 r = camera.pixelRect();
+    if (clip.z > 0) {
+        vec2 low = glm::max(vec2(r.x, r.y), vec2(clip.x, clip.y));
+        vec2 high = glm::max(low, glm::min(vec2(r.x + r.z, r.y + r.w), vec2(clip.x + clip.z, clip.y + clip.w)));
+        r = vec4(low, high - low);
+    }
+    r += vec4(vec2(origin), 0, 0);
+    glScissor(GLint(std::lround(r.x)), GLint(std::lround(r.y)), GLsizei(std::lround(r.z)), GLsizei(std::lround(r.w)));
+}
+
 // The state that every camera's pass starts from, and that draw callbacks can count on.
 void DefaultState() {
     glEnable(GL_DEPTH_TEST);
@@ -100,6 +112,7 @@ void RenderService::Gather(World& world) {
         break;
     }
     time_ = float(world.time().time);
+    timeSinceLoad_ = float(world.time().timeSinceLevelLoad);
 }
 
 void RenderService::Draw(World& world) {
@@ -124,7 +137,10 @@ void RenderService::DrawPass(World& world, Camera& camera) {
     Collect(camera);
     preparedPrograms_.clear();
     for (const Item& item : items_) {
+        bool clipped = item.renderer->screenClip.z > 0;
+        if (clipped) SetScissor(camera, screenOrigin, item.renderer->screenClip);
         world.Call(&item.renderer->gameObject(), [&] { DrawItem(camera, item); });
+        if (clipped) SetScissor(camera, screenOrigin, vec4(0));
     }
     glBindVertexArray(0);
     DefaultState();
@@ -168,6 +184,7 @@ void RenderService::SetFrameUniforms(const Camera& camera, ShaderProgram& progra
     program.Set("uGround", lighting_.ground);
     program.Set("uRim", lighting_.rim);
     program.Set("uTime", time_);
+    program.Set("uTimeSinceLoad", timeSinceLoad_);
 }
 
 void RenderService::DrawItem(const Camera& camera, const Item& item) {

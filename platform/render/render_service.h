@@ -9,6 +9,7 @@
 // Every program gets these uniforms, besides its material's properties:
 //     uViewProjection, uModel, uNormalMatrix (mat4)  uEye, uViewForward (vec3)  uOrthographic (1 or 0)
 //     uToLight, uLightColor, uSky, uGround, uRim (vec3)  uTime (seconds of game time)
+//     uTimeSinceLoad (seconds since the active scene loaded)
 #pragma once
 
 #include <vector>
@@ -67,6 +68,7 @@ private:
     std::vector<ShaderProgram*> preparedPrograms_;  // programs that have this pass's camera uniforms
     Lighting lighting_;
     float time_ = 0;
+    float timeSinceLoad_ = 0;
     Stats stats_;
 };
 

@@ -19,6 +19,9 @@ class Camera;
 class Renderer : public Component {
 public:
     std::vector<std::shared_ptr<Material>> sharedMaterials;
+    // A rectangle of the screen (x, y, width, height in pixels from the bottom left) that cuts off whatever of it
+    // falls outside, as a scrolling window does; with a width of 0 it is drawn wherever its camera draws.
+    vec4 screenClip{0, 0, 0, 0};
 
     void Bind(Fields& fields) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "operation/select_tool.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/widget.h"
 #include "platform/ui/widgets.h"
 #include "playtest/locate.h"
+#include "playtest/surgeon/screen_parts.h"
 
 namespace playtest {
 
@@ -70,6 +72,35 @@ std::optional<vec2> Eyes::Toward(vec3 world) const {
     return vec2(p);
 }
 
+// Tried at up to this many of the object's vertices, spread over its mesh.
+constexpr size_t kClearViewSamples = 96;
+
+std::optional<vec2> Eyes::SeesClearly(engine::Object& object, vec2 near, float margin) const {
+    auto filter = object.GetComponent<engine::MeshFilter>();
+    engine::Camera* camera = Main();
+    auto* widgets = world_.Find<engine::Widgets>();
+    if (!filter || !filter->sharedMesh || !camera) return std::nullopt;
+    const auto& vertices = filter->sharedMesh->vertices();
+    size_t step = std::max<size_t>(1, vertices.size() / kClearViewSamples);
+    std::optional<vec2> best;
+    for (size_t i = 0; i < vertices.size(); i += step) {
+        auto at = Sees(object.transform().TransformPoint(vertices[i]));
+        if (!at || (best && glm::length(*at - near) >= glm::length(*best - near))) continue;
+        engine::Object* widget = widgets ? widgets->HitTest(world_, *at).ifAlive() : nullptr;
+        if (widget && widget != parts::OperatingArea()) continue;
+        auto meets = [&](vec2 p) {
+            engine::RaycastHit hit;
+            return engine::Physics::Raycast(camera->ScreenPointToRay(p), hit) && hit.object.ifAlive() == &object;
+        };
+        // Well inside its outline, so that a touch a little wide still meets it.
+        float r = margin * screen().y / 800;
+        if (meets(*at) && meets(*at + vec2(r, 0)) && meets(*at - vec2(r, 0)) && meets(*at + vec2(0, r)) &&
+            meets(*at - vec2(0, r)))
+            best = at;
+    }
+    return best;
+}
+
 std::optional<vec2> Eyes::SeesInHand(vec3 world) const { return OnScreen(Instruments(), world, screen()); }
 
 std::optional<vec2> Eyes::Button(std::string_view name) const { return Button(Showing(name)); }
@@ -111,6 +142,23 @@ std::vector<vec3> Eyes::CentreLine(engine::Object& strip) {
     vec3 origin = strip.transform().position();
     for (size_t i = 0; i + 2 < v.size(); i += 3) line.push_back(origin + v[i]);
     return line;
+}
+
+std::optional<std::pair<vec2, vec2>> Eyes::SeesEnds(engine::Object& object) const {
+    auto filter = object.GetComponent<engine::MeshFilter>();
+    if (!filter || !filter->sharedMesh || filter->sharedMesh->vertices().empty()) return std::nullopt;
+    std::vector<vec2> seen;
+    for (vec3 v : filter->sharedMesh->vertices()) {
+        if (auto at = Sees(object.transform().TransformPoint(v))) seen.push_back(*at);
+    }
+    if (seen.size() < 2) return std::nullopt;
+    // The farthest from any point is one end; the farthest from that, the other.
+    auto farthest = [&](vec2 from) {
+        return *std::max_element(seen.begin(), seen.end(),
+                                 [&](vec2 a, vec2 b) { return glm::length(a - from) < glm::length(b - from); });
+    };
+    vec2 one = farthest(seen.front());
+    return std::pair{one, farthest(one)};
 }
 
 std::optional<std::pair<vec2, vec2>> Eyes::SeesStrip(engine::Object& strip) const {

@@ -37,6 +37,10 @@ public:
     std::optional<engine::vec2> Sees(engine::vec3 world) const;
     // Where the main camera would show a point in front of it, on the screen or off it.
     std::optional<engine::vec2> Toward(engine::vec3 world) const;
+    // The point nearest `near` on the screen where the object shows in front of everything else, with only the
+    // operating area over it, at least `margin` virtual units inside its outline: a touch there meets the object
+    // first. Nothing when none of it is in clear view.
+    std::optional<engine::vec2> SeesClearly(engine::Object& object, engine::vec2 near, float margin) const;
     // Where the instrument camera shows a world point (the instrument in hand is drawn by it).
     std::optional<engine::vec2> SeesInHand(engine::vec3 world) const;
 
@@ -50,6 +54,8 @@ public:
 
     // A strip (a wound, a dressing, a target line) as its centre line: sections' centres in world space.
     static std::vector<engine::vec3> CentreLine(engine::Object& strip);
+    // The ends of a long thing (a drawn mark) as the screen shows them: the two of its vertices farthest apart.
+    std::optional<std::pair<engine::vec2, engine::vec2>> SeesEnds(engine::Object& object) const;
     // The first and last centre seen on screen, or nothing when the strip is empty or out of view.
     std::optional<std::pair<engine::vec2, engine::vec2>> SeesStrip(engine::Object& strip) const;
 

@@ -32,10 +32,10 @@ const std::vector<CaseKind>& CaseKinds() {
          {D::KidneyLeft_Change, D::KidneyRight_Change, D::Stomach_Change},
          plan({S::Burn, S::DragOut, S::Drop})},
         {"liver or brain change", {D::Liver_Change, D::Brain_Change}, plan({S::DragOut, S::Drop})},
-        {"lung or liver cut",
-         {D::LiverLeft_Cut, D::LiverRight_Cut, D::LungLeftMin_Cut, D::LungLeftMax_Cut, D::LungRightMin_Cut,
-          D::LungRightMax_Cut},
+        {"lung cut",
+         {D::LungLeftMin_Cut, D::LungLeftMax_Cut, D::LungRightMin_Cut, D::LungRightMax_Cut},
          plan({S::Hammer, S::Burn})},
+        {"liver cut", {D::LiverLeft_Cut, D::LiverRight_Cut}, plan({S::Burn})},  // the liver lies below the ribs
         {"kidney, appendix or gallbladder out",
          {D::KidneyLeft_Excise, D::KidneyRight_Excise, D::Appendix_Excise, D::GallBladder_Excise},
          plan({S::Burn, S::DragOut})},

@@ -32,6 +32,7 @@ engine::Object* DrawerHandle() {
     return arrow ? &arrow->gameObject() : nullptr;
 }
 
+engine::Object* OperatingArea() { return Screen() ? Screen()->toolUsedBtn.ifAlive() : nullptr; }
 engine::Object* CancelButton() { return Screen() ? Screen()->toolCancelBtn.ifAlive() : nullptr; }
 engine::Object* CameraButton() { return Screen() ? Screen()->camMovBtn.ifAlive() : nullptr; }
 engine::Object* CaseButton() { return Screen() ? Screen()->caseBtn.ifAlive() : nullptr; }

@@ -13,6 +13,7 @@ class Object;
 namespace playtest::parts {
 
 // Widgets of the operation screen; null while the screen or the part is missing.
+engine::Object* OperatingArea();  // takes the touches that work on the patient
 engine::Object* DrawerHandle();
 engine::Object* CancelButton();
 engine::Object* CameraButton();
@@ -25,7 +26,9 @@ engine::Grid* ToolGrid();
 // Things in the scene.
 inline constexpr std::string_view CutLine = "KnifeTarArea";
 inline constexpr std::string_view SwabLine = "BandageTarArea";
-inline constexpr std::string_view InnerCutLine = "StomachTarArea";
+inline constexpr std::string_view InnerCutLine = "StomachTarArea";         // drawn on the first foreign-body level
+inline constexpr std::string_view StomachMark = "StomachForeignBodyMark";  // where a swallowed thing lies
+inline constexpr std::string_view IntestineMark = "IntestineForeignBodyMark";
 inline constexpr std::string_view CutPoint = "CutPoint";
 inline constexpr std::string_view ForeignBody = "ring(Clone)";
 

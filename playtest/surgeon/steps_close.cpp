@@ -76,21 +76,31 @@ bool Surgeon::Stitch(bool inside) {
     return PutAway();
 }
 
-// The gauze along each healed wound, a little past both ends.
+// The gauze along each healed wound in view, a little past both ends. A wound stitched inside the patient stays
+// out of sight under the skin and is left alone.
 bool Surgeon::Dress() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     engine::Object* healed = tools ? tools->cureWoundContainer.ifAlive() : nullptr;
-    if (Eyes::ChildrenOf(healed).empty()) return true;
-    if (!Take(ToolType::Bandage)) return false;
-    for (int tries = 0; tries < 4 && !Eyes::ChildrenOf(healed).empty(); tries++) {
-        auto line = Eyes::CentreLine(*Eyes::ChildrenOf(healed).front());
-        if (line.size() < 2) return Fail("a healed wound shows no line to dress");
+    auto ends = [&](engine::Object& wound) -> std::optional<std::pair<vec2, vec2>> {
+        auto line = Eyes::CentreLine(wound);
+        if (line.size() < 2) return std::nullopt;
         vec3 past = (line.back() - line.front()) * 0.15f;
         auto from = eyes_.Sees(line.front() - past), to = eyes_.Sees(line.back() + past);
-        if (!from || !to) return Fail("the healed wound is not in view");
-        hand_.Stroke({*from, *to}, 0.1f);
+        if (!from || !to) return std::nullopt;
+        return std::pair{*from, *to};
+    };
+    auto inView = [&] {
+        std::vector<engine::Object*> found = Eyes::ChildrenOf(healed);
+        std::erase_if(found, [&](engine::Object* wound) { return !ends(*wound); });
+        return found;
+    };
+    if (inView().empty()) return true;
+    if (!Take(ToolType::Bandage)) return false;
+    for (int tries = 0; tries < 4 && !inView().empty(); tries++) {
+        auto [from, to] = *ends(*inView().front());
+        hand_.Stroke({from, to}, 0.1f);
     }
-    if (!Eyes::ChildrenOf(healed).empty()) return Fail("the gauze along the healed wound does not dress it");
+    if (!inView().empty()) return Fail("the gauze along the healed wound does not dress it");
     return PutAway();
 }
 

@@ -17,7 +17,8 @@ using D = DiseaseMgr::DiseaseType;
 
 constexpr float kBurnSeconds = 3.6f;    // an organ comes off after three seconds under the beam
 constexpr float kLaserLeadPixels = 50;  // on a 480-wide screen the beam lands this far left of the finger
-constexpr float kBlowSeconds = 0.5f;    // a rib breaks under a short press; the patient bleeds the while
+constexpr float kBlowSeconds = 0.6f;    // the hammer strikes once in each swing of this length
+constexpr float kRibMargin = 2;         // virtual units: how far inside a rib's outline the hammer aims
 
 bool KeyStep() { return DataManager::Instance && DataManager::Instance->isKeyStepFinish(); }
 
@@ -67,20 +68,40 @@ engine::vec3 OldOrganPlace(const SelectTool& tools, D type) {
 
 }  // namespace
 
-// The hammer on each rib in view until the ribs fly off.
+// The hammer on the rib in clear view nearest the middle, a blow at a time, until the ribs fly off. The hammer
+// swings while the finger is down, so the finger lifts as soon as the rib breaks, before the next swing lands on
+// what lay beneath it.
 bool Surgeon::Hammer() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
+    vec2 middle = eyes_.screen() * 0.5f;
     auto ribs = [&] {
         std::vector<engine::Object*> found;
         Collect(tools ? tools->tutorialBone.ifAlive() : nullptr, parts::BoneLayer, "", found);
         std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(Eyes::Middle(*o)); });
         return found;
     };
+    auto nearestRib = [&] {
+        std::pair<engine::Object*, vec2> best{nullptr, {}};
+        for (engine::Object* rib : ribs()) {
+            auto at = eyes_.SeesClearly(*rib, middle, kRibMargin);
+            if (at && (!best.first || glm::length(*at - middle) < glm::length(best.second - middle))) best = {rib, *at};
+        }
+        return best;
+    };
     if (ribs().empty()) return true;
     if (!Take(ToolType::Hammer)) return false;
     for (int blows = 0; blows < 12 && !ribs().empty(); blows++) {
-        auto at = eyes_.Sees(Eyes::Middle(*ribs().front()));
-        if (!at || !GuideAlong({*at}, kBlowSeconds)) return Fail("the hammer cannot be brought over a rib");
+        auto [rib, at] = nearestRib();
+        if (!rib) return Fail("no rib is in clear view of the hammer");
+        engine::Handle<engine::Object> piece = rib->handle();
+        hand_.Press(FingerFor(at));
+        if (!hand_.Steer(
+                at, [&] { return TipSeen(); }, 0)) {
+            hand_.Lift();
+            return Fail("the hammer does not show under the finger");
+        }
+        hand_.WatchFor([&] { return !piece || piece->layer() != parts::BoneLayer; }, kBlowSeconds);
+        hand_.Lift();
     }
     if (!ribs().empty()) return Fail("hammering the ribs does not break them away");
     return PutAway();
@@ -162,11 +183,18 @@ bool Surgeon::Drop() {
     return true;
 }
 
-// The scalpel along the line marked inside.
+// The scalpel along the line marked inside: the target strip where one is drawn, else the dashed mark over where
+// the foreign body lies.
 bool Surgeon::CutInside() {
     if (!Take(ToolType::Knife)) return false;
-    engine::Object* line = eyes_.Showing(parts::InnerCutLine);
-    auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
+    std::optional<std::pair<vec2, vec2>> ends;
+    if (engine::Object* line = eyes_.Showing(parts::InnerCutLine)) {
+        ends = eyes_.SeesStrip(*line);
+    } else {
+        bool colon = DiseaseMgr::Instance->curDiseaseType == D::Dachang_ForeignBody;
+        engine::Object* mark = eyes_.Showing(colon ? parts::IntestineMark : parts::StomachMark);
+        if (mark) ends = eyes_.SeesEnds(*mark);
+    }
     if (!ends) return Fail("no line to cut is marked inside");
     hand_.Stroke({ends->first, ends->second}, 0.1f);
     auto rings = SceneObjects(eyes_.world(), -1, parts::ForeignBody);

@@ -14,11 +14,22 @@ namespace {
 
 using engine::vec2;
 
+constexpr float kShortestCut = 48;  // virtual units: the shortest stroke that the scalpel makes a wound of
+
 // A wound strip's middle section's centre, where the retractor sits.
 std::optional<engine::vec3> WoundMiddle(engine::Object& wound) {
     auto line = Eyes::CentreLine(wound);
     if (line.size() < 3) return std::nullopt;
     return line[line.size() / 2];
+}
+
+// A line on screen drawn out about its middle to at least `length` pixels: a mark shorter than a cut is cut across
+// at a cut's usual length.
+std::pair<vec2, vec2> AtLeast(std::pair<vec2, vec2> line, float length) {
+    vec2 along = line.second - line.first;
+    if (glm::length(along) >= length || glm::length(along) < 1) return line;
+    vec2 middle = (line.first + line.second) * 0.5f, half = glm::normalize(along) * (length * 0.5f);
+    return {middle - half, middle + half};
 }
 
 }  // namespace
@@ -72,7 +83,8 @@ bool Surgeon::Cut() {
     engine::Object* line = eyes_.Showing(parts::CutLine);
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!ends) return Fail("the cut's target line is not in view");
-    hand_.Stroke({ends->first, ends->second}, 0.1f);
+    auto [from, to] = AtLeast(*ends, kShortestCut * hand_.pixelsPerUnit());
+    hand_.Stroke({from, to}, 0.1f);
     engine::Object* wound = LastWound();
     auto filter = wound ? wound->GetComponent<engine::MeshFilter>() : nullptr;
     bool cut = Eyes::ChildrenOf(container).size() > before && filter && filter->sharedMesh &&

@@ -121,19 +121,24 @@ bool Surgeon::ByTheExpert(Act step) {
     return true;
 }
 
-bool Surgeon::Take(ToolType kind) { return instruments_.TakeUp(kind, why_); }
+bool Surgeon::Take(ToolType kind) {
+    taken_ = kind;
+    return instruments_.TakeUp(kind, why_);
+}
 bool Surgeon::PutAway() { return instruments_.PutAway(why_); }
 
 std::optional<engine::vec2> Surgeon::TipSeen() {
     engine::Object* tool = instruments_.InHand();
     auto tip = tool ? eyes_.SeesInHand(tool->transform().position()) : std::nullopt;
-    if (tip && hand_.down()) sightings_.push_back({hand_.finger(), *tip});
+    if (tip && hand_.down()) sightings_[taken_].push_back({hand_.finger(), *tip});
     return tip;
 }
 
 engine::vec2 Surgeon::FingerFor(engine::vec2 target) const {
     const std::pair<engine::vec2, engine::vec2>* nearest = nullptr;
-    for (auto& seen : sightings_) {
+    auto kind = sightings_.find(taken_);
+    if (kind == sightings_.end()) return target;
+    for (auto& seen : kind->second) {
         if (!nearest || std::abs(seen.second.y - target.y) < std::abs(nearest->second.y - target.y)) nearest = &seen;
     }
     return nearest ? target - (nearest->second - nearest->first) : target;

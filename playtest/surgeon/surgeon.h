@@ -5,6 +5,7 @@
 // game's handlers and never writes game state.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "playtest/surgeon/eyes.h"
@@ -80,7 +81,9 @@ private:
     Instruments instruments_;
     bool expert_;
     std::string why_;
-    std::vector<std::pair<engine::vec2, engine::vec2>> sightings_;  // finger, tip
+    // Finger and tip as seen, for each kind of instrument: each rides at its own height above the finger.
+    std::map<ToolType, std::vector<std::pair<engine::vec2, engine::vec2>>> sightings_;
+    ToolType taken_ = ToolType::Knife;     // the kind last taken up
     std::optional<engine::vec3> swabbed_;  // the middle of the swabbed strip, where the narcotic goes
 };
 

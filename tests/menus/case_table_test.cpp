@@ -71,6 +71,18 @@ TEST_F(CaseTableTest, LevelMinusOneKeepsTheCaseAndDrawsAModel) {
     EXPECT_LE(disease().patientIndex, 10);
 }
 
+TEST_F(CaseTableTest, ALevelCanDealTheCasesOfItsDrawsAndNoOthers) {
+    struct Case {
+        int level;
+        D disease;
+        bool dealt;
+    } cases[] = {{0, D::Heart_Change, true},     {0, D::Liver_Change, false},       {9, D::LiverLeft_Cut, true},
+                 {9, D::LiverRight_Cut, true},   {9, D::LungLeftMin_Cut, false},    {4, D::LungRightMax_Cut, true},
+                 {4, D::LungLeft_Excise, false}, {3, D::LegRight_Amputation, true}, {3, D::Heart_Change, false},
+                 {-1, D::Heart_Change, false},   {64, D::Brain_Change, false}};
+    for (auto [level, type, dealt] : cases) EXPECT_EQ(CaseTable::CanDeal(level, type), dealt) << level;
+}
+
 TEST_F(CaseTableTest, TextLinesFollowTheSlotsAndTheRescues) {
     for (auto [level, line] :
          {std::pair{-4, 0}, {-3, 0}, {-2, 34}, {-1, 34}, {0, 0}, {2, 2}, {4, 3}, {3, 48}, {63, 63}, {62, 47}}) {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "core/data_manager.h"
+#include "menus/case_table.h"
 #include "platform/scene/log.h"
 #include "playtest/level_setup.h"
 #include "playtest/player.h"
@@ -43,6 +45,18 @@ TEST(Level, StartsLikeTheSlotWithTheCaseAndReplaysFromItsRecord) {
     EXPECT_EQ(recorded.substr(0, recorded.find('\n')), "level 20 LiverLeft_Cut");
     options.record.clear();
     EXPECT_EQ(PlayScript(recorded, options), state);
+}
+
+// The case sheet tells of the chosen case, not of the one that the slot would have dealt.
+TEST(Level, AChosenCaseBringsItsOwnSheetTexts) {
+    Player player(Options{});
+    ASSERT_TRUE(StartAtLevel(player, {10, DiseaseMgr::DiseaseType::Brain_Change, false}));
+    const DataManager& data = *DataManager::Instance;
+    int brainLine = CaseTable::TextLineIndex(37);  // the first slot that deals the brain
+    EXPECT_EQ(data.descriptionStr, CaseTable::GetDiseaseDescription(brainLine));
+    EXPECT_EQ(data.operationStr, CaseTable::GetOperationStr(brainLine));
+    EXPECT_NE(data.descriptionStr, CaseTable::GetDiseaseDescription(CaseTable::TextLineIndex(10)));
+    player.Finish();
 }
 
 TEST(Level, TheLevelLineSaysWhatTheStartWas) {

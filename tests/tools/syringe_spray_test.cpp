@@ -27,6 +27,10 @@ TEST(Syringe, HeldStillItInjectsInOneAndAHalfSecondsRecordsThePointAndGoesAway) 
     w.Frames(80);
     ASSERT_TRUE(syringe);
     EXPECT_TRUE(w.Tool<Syrine>().startInjection);
+    // It cannot be steered once it has started, so its needle shows where the finger rests, not a hand higher.
+    engine::vec3 tip = w.registry().toolCamera->WorldToScreenPoint(w.Tool<Syrine>().operatePos->transform().position());
+    EXPECT_NEAR(tip.x, kChest.x, 2);
+    EXPECT_NEAR(tip.y, kChest.y, 16);
     EXPECT_FALSE(w.Injected());
     w.Frames(15);
     EXPECT_TRUE(w.Injected());
@@ -68,15 +72,19 @@ TEST(Syringe, ThePlungerPushesTheLiquidOutFromBehindWhileItsNeedleEndStays) {
     engine::Transform& root = syringe.transform();
     engine::Transform& mesh = syringe.tuijinGo->transform().GetChild(0)->transform();
     engine::Transform& liquid = syringe.medicine->transform();
+    // The plunger's mesh has its origin at the needle's tip.
+    auto plunger = [&] {
+        return root.InverseTransformPoint(mesh.position()) - syringe.operatePos->transform().localPosition();
+    };
     auto needleEnd = [&] { return root.InverseTransformPoint(liquid.TransformPoint({0, -1, 0})); };
     auto backEnd = [&] { return root.InverseTransformPoint(liquid.TransformPoint({0, 1, 0})); };
     syringe.SetMedicine(0);
-    EXPECT_NEAR(glm::length(root.InverseTransformPoint(mesh.position())), 0, 1e-3f);
+    EXPECT_NEAR(glm::length(plunger()), 0, 1e-3f);
     engine::vec3 tip = needleEnd(), back = backEnd();
     syringe.SetMedicine(0.75f);
     EXPECT_NEAR(glm::length(needleEnd() - tip), 0, 1e-3f);
     EXPECT_NEAR(backEnd().y, back.y - 0.75f * (back.y - tip.y), 1e-3f);
-    EXPECT_NEAR(root.InverseTransformPoint(mesh.position()).y, -0.75f * (back.y - tip.y), 1e-3f);
+    EXPECT_NEAR(plunger().y, -0.75f * (back.y - tip.y), 1e-3f);
 }
 
 // --- The spray on a stump.

@@ -141,5 +141,24 @@ objects:
     EXPECT_EQ(door->leftDoor, world.FindObject("Rig/Camera"));
 }
 
+// Scenes that share their operation parts include them; a reference may cross from a part to the scene's own objects.
+TEST_F(TemplatesTest, AScenePutsTheObjectsOfItsPartsAfterItsOwn) {
+    Write("scenes/list.yaml", "scenes: [Street]\n");
+    Write("scenes/parts/Shared.yaml", "objects:\n  - name: Shared\n    components:\n      - Door: {leftDoor: Rig}\n");
+    Write("scenes/Street.yaml", "include: [Shared]\nobjects:\n  - name: Rig\n");
+    YamlScenes scenes;
+    world.SetSceneSource(&scenes);
+    world.LoadScene("Street");
+    world.Frame(0.016f);
+    auto door = world.FindObjectOfType<Door>();
+    ASSERT_TRUE(door);
+    EXPECT_EQ(door->leftDoor, world.FindObject("Rig"));
+    EXPECT_EQ(door->gameObject().name(), "Shared");
+
+    Write("scenes/Street.yaml", "include: [Missing]\nobjects: []\n");
+    YamlScenes again;
+    EXPECT_THROW(again.Prepare(0), CheckedError);
+}
+
 }  // namespace
 }  // namespace engine

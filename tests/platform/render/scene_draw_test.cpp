@@ -58,6 +58,19 @@ TEST_F(SceneDrawTest, TheCullingMaskLeavesOutLayers) {
     EXPECT_NE(Rgb(Draw(), kWidth / 2, kHeight / 2), 0x102030u);
 }
 
+// A scrolling window cuts off what pokes out of it, for that renderer alone.
+TEST_F(SceneDrawTest, AScreenClipCutsOffWhatFallsOutsideItAndLeavesOthersWhole) {
+    MeshRenderer& ball = AddModel("Ball", MakeSphere(1), Lit(0xffffff));
+    AddModel("Other", MakeSphere(0.4f), Lit(0xffffff), {0, -1.5f, 0});
+    ball.screenClip = {0, 0, kWidth, kHeight / 2 + 10};
+    Picture p = Draw();
+    EXPECT_NE(Rgb(p, kWidth / 2, kHeight / 2), 0x102030u);
+    EXPECT_EQ(Rgb(p, kWidth / 2, kHeight / 2 + 20), 0x102030u);  // the ball's top is cut off
+    EXPECT_NE(Rgb(p, kWidth / 2, kHeight / 2 - 52), 0x102030u);  // the other one is drawn whole
+    ball.screenClip = {};
+    EXPECT_NE(Rgb(Draw(), kWidth / 2, kHeight / 2 + 20), 0x102030u);
+}
+
 TEST_F(SceneDrawTest, CamerasDrawInOrderOfDepthNotOfCreation) {
     AddModel("Ball", MakeSphere(1), Lit(0xffffff));
     Camera& over = AddCamera("Over", {0, 0, -5});  // made after the main camera, but drawn first when lower

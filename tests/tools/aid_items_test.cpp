@@ -4,6 +4,7 @@
 
 #include "../operation/aid_world.h"
 #include "platform/render/camera.h"
+#include "platform/ui/widget_collider.h"
 #include "tools/adrenaline.h"
 #include "tools/aid_camera.h"
 #include "tools/chu_chan.h"
@@ -28,6 +29,14 @@ void ExpectPose(const Pose& expected) {
     EXPECT_LT(glm::length(now.position - expected.position), 1e-3f);
     EXPECT_LT(glm::length(now.euler - expected.euler), 1e-2f);
     EXPECT_EQ(now.inside, expected.inside);
+}
+
+// What the chest view switched off works again: the camera button may be used, the drawer's handle and the shop
+// take taps.
+void ExpectScreenLive(UIPlaying& p) {
+    EXPECT_TRUE(p.canMovCam);
+    EXPECT_TRUE(p.arrowBoxCollider->enabled());
+    EXPECT_TRUE(p.shopBtn->GetComponent<engine::WidgetCollider>()->enabled());
 }
 
 // The camera looks straight down from 7.4 above the patient's chest.
@@ -120,7 +129,7 @@ TEST_P(AidItems, AnAdrenalineCancelledBeforeItsEndGivesAndCostsNothing) {
     EXPECT_EQ(p.CurHalth(), 1000);
     EXPECT_EQ(w.Stock(Shop::NeedleB), 1);
     ExpectPose(before);
-    EXPECT_TRUE(p.canMovCam);
+    ExpectScreenLive(p);
     // The camera's gestures and the buttons are back: the blood bag works.
     w.Stock(Shop::BloodBag, 1);
     w.TapOn(*p.bloodBagBtnSprite);
@@ -143,6 +152,7 @@ TEST_P(AidItems, ThePaddlesLieOnTheChestAndOnceCancelledTheirEntryIsGreyed) {
     w.Frames();
     EXPECT_FALSE(w.InHand());
     ExpectPose(before);
+    ExpectScreenLive(p);
     EXPECT_FALSE(w.registry().generateList[size_t(w.registry().AEDIndex)]->isEnabled);
 }
 

@@ -8,7 +8,7 @@
 //
 // Every change of health or bleeding goes through `SetCurHalth` and `SetLoseHealthVal`, which soften losses and
 // rises on levels 0 to 4; only the per-frame drain bypasses them. The sources lie a file to a concern: vitals,
-// clock, result, feedback widgets, tool bar, advice, aids, case sheet and gauge.
+// clock, result, feedback widgets, tool bar, advice, aids, case sheet and the timing gauge.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include "core/platform.h"
 #include "core/playing_screen.h"
 #include "core/ui_panel_func.h"
+#include "operation/ui_playing/gauge.h"
 #include "platform/scene/event.h"
 #include "platform/scene/math.h"
 #include "tools/tool_type.h"
@@ -301,13 +302,26 @@ public:
     engine::Handle<engine::Object> bannerCrossBtn;
     DataManager::ShopToolType curBannerType = DataManager::ShopToolType::Bandage;  // none shown yet
     engine::Handle<engine::Component> expertScript;
-    // The camera's pose before the adrenaline or the defibrillator took the view over the chest.
-    engine::vec3 oriCamPos{0}, oriCamEuler{0};
-    bool oriCamPosState = false;
-
-    // --- The defibrillator's charge game on the gauge (gauge.cpp), started and stopped by its paddles.
+    // --- Timing gauge (gauge_games.cpp), shared by the CT bed and the defibrillator's charge. The box's local x is
+    // its centre on the bar and `CTGameTarAreaHeight` its half along the bar, the tolerance of both games.
+    // `oriCamPos` and `oriCamEuler` are the camera rig's world position and angles before the defibrillator took
+    // the view, `oriCamPosState` its inside state then; the view returns to them a second after a shock.
+    void StartCTBedGame();
+    void StopCTBedGame();
+    void SetBedSpeedSlider(float ceof);  // the fill, clamped to 0..1
+    float GaugeFill() const;
+    void CTBedGameFinish();
     void StartChuChanGame();
     void StopChuChanGame();
+    engine::Handle<engine::Sprite> bedSpeedSlider, bedSpeedSprite;
+    engine::Handle<engine::Object> CTGameTarArea;
+    int CTGameTarAreaHeight = 0, ctGameAmplitude = 0, ctGameOffset = 0;
+    bool b_StartCTBedGame = false, b_CTBedGameFail = false;
+    bool b_StartChuChanGame = false, b_ChuChanGameDir = true;
+    float f_ChuChanGameCeof = 0;
+    double pushTime = -2;
+    engine::vec3 oriCamPos{0}, oriCamEuler{0};
+    bool oriCamPosState = false;
 
     // --- Scene objects that later work shows and hides.
     engine::Handle<engine::Object> redArea, caseResArea, expertPanel;
@@ -393,10 +407,16 @@ private:
     void MakeSignTexture();
     void StampSign(int u, int v, uint32_t rgba);
     void SignatureStep();
-    // gauge.cpp
+    // gauge_games.cpp
+    void BindGauge(engine::Fields& fields);
+    void InitGauge();
+    engine::Object* GaugeGroup() const;
+    void ShowGauge(bool shown);
     void CTBedStep();
     void DefibrillatorStep();
-    void StopDefibrillatorGame();
+    void Shock();
+    void ShockEffect();
+    engine::Routine ReturnCameraAfterShock();
 
     std::string selectedToolName_;
     OperateDescriptin description_ = OperateDescriptin::Null;

@@ -173,7 +173,7 @@ Gallery ReadGallery(const std::string& text, const std::string& file) {
     } catch (const YAML::ParserException& e) {
         throw DataError(file, e.mark.line + 1, e.msg);
     }
-    r.Keys(root, {"lights", "cameras", "places", "subjects", "screens"});
+    r.Keys(root, {"lights", "cameras", "places", "subjects", "screens", "films"});
     Gallery g;
     r.Named(root["lights"], g.lights, [&](const YAML::Node& n) { return r.Light(n); });
     r.Named(root["cameras"], g.cameras, [&](const YAML::Node& n) { return r.Camera(n); });
@@ -184,6 +184,11 @@ Gallery ReadGallery(const std::string& text, const std::string& file) {
         if (!names.insert(g.subjects.back().name).second) r.Fail(item, "a second subject of that name");
     }
     if (root["screens"]) g.screens = r.Text(root["screens"]);
+    if (const YAML::Node films = root["films"]) {
+        r.Keys(films, {"template", "cases"});
+        g.filmTemplate = r.Text(films["template"]);
+        g.filmCases = r.Texts(films["cases"]);
+    }
     return g;
 }
 

@@ -14,6 +14,7 @@
 //           - {model: models/patients/patient1, at: patient, without: ["*Closed"], table: ..., turn: {M: [..]}}
 //         views: [room, {camera: face, name: face, hide: [..], show: [..], look: Diseased}]
 //     screens: templates/UIPrefabs   every template there is drawn alone on the widgets' camera
+//     films: {template: Operation/CTFilm, cases: [Heart_Change, ...]}   the CT film, marked for each case
 //
 // A placement's `table` (a baked yaml of places) gives each mesh its object's position and scale, looked up by the
 // longest name in it that the mesh's name starts with, so a look's twin ("HeartBad") sits where its organ does.
@@ -76,6 +77,8 @@ struct Gallery {
     std::map<std::string, GalleryPose> places;
     std::vector<Subject> subjects;
     std::string screens;
+    std::string filmTemplate;
+    std::vector<std::string> filmCases;
 };
 
 // Reads the list; a fault (unknown key, name or value) is a DataError with the file and line.

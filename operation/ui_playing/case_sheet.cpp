@@ -196,7 +196,10 @@ void UIPlaying::ShowCaseSheet() {
         }
     }
     if (signBoxCollider) signBoxCollider->SetEnabled(isSignActive);
-    if (signName && signName->transform().childCount() > 0) signName->transform().GetChild(0)->SetActive(!isSignActive);
+    // The CT room never signs: its sheet keeps the hint over the signature.
+    bool ctRoom = OperationCamera::CurrentScence() == OperationCamera::ScenceName::CTRoom;
+    if (signName && signName->transform().childCount() > 0)
+        signName->transform().GetChild(0)->SetActive(!isSignActive || ctRoom);
     if (Training() && signName && signName->transform().childCount() > 0)
         signName->transform().GetChild(0)->SetActive(false);
     profile->transform().SetLocalPosition(engine::vec3(0));

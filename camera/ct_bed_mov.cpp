@@ -80,11 +80,10 @@ void CTBedMov::Update() {
     }
     ReadFinger(screen, dt);
     tarPos = std::clamp(tarPos, 0.0f, 1.0f);
-    if (screen) {
-        if (canPushBed && world().time().frameCount % cntFrameNum == 0) {
-            t = 0;
-            markPos = screen->GaugeFill();
-        }
+    // During a push the fill starts a fresh blend towards the aim every few frames, so it follows smoothly.
+    if (screen && canPushBed && world().time().frameCount % cntFrameNum == 0) {
+        t = 0;
+        markPos = screen->GaugeFill();
     }
     t += dt;
     if (screen) {

@@ -78,6 +78,10 @@ TEST(Gauge, AShockOnTheBoxHealsAndAMissHurtsSoftenedOnTheFirstLevels) {
         EXPECT_NEAR(p.GaugeFill(), 0.25f * 0.25f * 0.25f, 0.01f);
         p.f_ChuChanGameCeof = c.charge;
         p.b_ChuChanGameDir = false;
+        // The view that the defibrillator took, as it would have saved it.
+        p.oriCamPos = {-11, 18, 3};
+        p.oriCamEuler = {60, 180, 0};
+        p.SinglePauseBleeding();
         w.world.input().FingerDown(0, Px(0, 60));
         w.Frames(1);
         EXPECT_NEAR(p.CurHalth(), c.health, 1);
@@ -89,7 +93,13 @@ TEST(Gauge, AShockOnTheBoxHealsAndAMissHurtsSoftenedOnTheFirstLevels) {
         w.Frames(2);
         EXPECT_NEAR(p.CurHalth(), c.health, 1);
         w.world.input().FingerUp(0, Px(0, 60));
-        w.Frames(1);
+        // A second after the shock the camera is back and the drain runs again; on the first levels the camera
+        // then glides on over the case's line.
+        w.Seconds(1);
+        if (c.level > 2) {
+            EXPECT_LT(glm::distance(OperationCamMov::Instance->transform().position(), p.oriCamPos), 1e-3f);
+        }
+        EXPECT_TRUE(p.b_SingleBleeding);
         p.StopChuChanGame();
         EXPECT_FALSE(p.bedSpeedSlider->transform().parent()->activeSelf());
     }

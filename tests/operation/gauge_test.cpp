@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "operation_world.h"
+#include "platform/animation/animation.h"
+#include "platform/render/camera.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/sprite.h"
 
@@ -86,6 +88,7 @@ TEST(Gauge, AShockOnTheBoxHealsAndAMissHurtsSoftenedOnTheFirstLevels) {
         w.Frames(1);
         EXPECT_NEAR(p.CurHalth(), c.health, 1);
         EXPECT_EQ(w.data().TodayChuChanNum(), c.health > 1000 ? 1 : 0);
+        EXPECT_TRUE(engine::Camera::main()->gameObject().GetComponent<engine::Animation>()->IsPlaying("ChuChanShake"));
         // A second tap within the pause after a shock does nothing.
         w.world.input().FingerUp(0, Px(0, 60));
         w.Frames(2);

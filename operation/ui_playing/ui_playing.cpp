@@ -172,6 +172,8 @@ void UIPlaying::InitAllButton() {
     InitCamMovBtn();
     InitClock();
     InitCaseSheetButtons();
+    WireAidButtons();
+    FindBanner();
 }
 
 void UIPlaying::SubscribePanels() {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data_manager.h"
+#include "core/platform.h"
 #include "core/playing_screen.h"
 #include "core/ui_panel_func.h"
 #include "operation/ui_playing/gauge.h"
@@ -104,7 +106,7 @@ public:
     void SetLoseHealthVal(int value);
 
     // --- Clock and drain switches.
-    void PauseTimer();
+    void PauseTimer() override;
     void SingleStartTimer() { b_SinglerTimer = true; }
     void SinglePauseTimer() { b_SinglerTimer = false; }
     void SingleStartBleeding() { b_SingleBleeding = true; }
@@ -142,7 +144,7 @@ public:
     OperateDescriptin Description() const { return description_; }
     void SetDescription(OperateDescriptin description);
     void OnSelectToolBtnClick(ButtonBase& btnBase);
-    void OnToolCancelBtnClick();
+    void OnToolCancelBtnClick() override;
     void OnToolUseBtnClick();
     void OnEnergyBtnClick();
     void OnCashBtnClick();
@@ -266,6 +268,41 @@ public:
     engine::vec2 lastPos{-1, -1};
     engine::Color col{0, 0.78f, 1, 1};
 
+    // --- Aid buttons and banner (aid_buttons.cpp, aid_banner.cpp). The buttons take the blood bag, the
+    // adrenaline and the super styptic into hand, or start the expert; out of stock they open the shop with the
+    // video reward of that aid. The banner names the aid that the patient's state calls for.
+    enum class AidTutorial { ChuChan, BloodBag, Adrenaline, SuperStypic };
+    static constexpr const char* AidStockPrefix = "x";
+    static constexpr engine::vec3 BannerOut{458, -256, 0}, BannerIn{17, -256, 0};
+    static constexpr float BannerSeconds = 0.3f;
+    static constexpr float ChuChanTutorialHealth = 3000, BloodBagTutorialHealth = 2000;
+    void UpdateAidBtnState();
+    void SetAidBtnState(AidType type);
+    void SetAidBtnActive(bool active);
+    void DisableExpertBtn();
+    void OnBloodBagBtnClick(ButtonBase* btnBase);
+    void OnAdrenalineBtnClick(ButtonBase* btnBase);
+    void OnSuperStypicBtnClick(ButtonBase* btnBase);
+    void OnExpertBtnClick(ButtonBase* btnBase);
+    void OnShopBtnClick(ButtonBase* btnBase, Platform::AwardType awardType);
+    void OnShopBtnClick(ButtonBase* btnBase);
+    void ShowBanner(DataManager::ShopToolType type);
+    void HideBanner();
+    void OnBannerBtnClick(ButtonBase* btnBase);
+    void OnBannerCrossBtnClick(ButtonBase* btnBase);
+    void SetPlayingTutorialState();
+    // An aid's one-time tutorial is due by its threshold; the tutorial overlay starts it.
+    engine::Event<AidTutorial> OnAidTutorialDue;
+    engine::Handle<engine::Sprite> bloodBagBtnSprite, adrenalineBtnSprite, superStypicBtnSprite, expertBtnSprite;
+    engine::Handle<engine::Object> bloodBagPlus, adrenalinePlus, superStypicPlus, expertPlus;
+    engine::Handle<engine::Label> bloodBagNumLabel, adrenalineNumLabel, superStypicNumLabel, expertNumLabel;
+    engine::Handle<engine::TweenPosition> bannerTween;
+    engine::Handle<engine::Sprite> bannerSprite;
+    engine::Handle<engine::Label> bannerLabel;
+    engine::Handle<engine::Object> bannerCrossBtn;
+    DataManager::ShopToolType curBannerType = DataManager::ShopToolType::Bandage;  // none shown yet
+    engine::Handle<engine::Component> expertScript;
+
     // --- Timing gauge (gauge_games.cpp), shared by the CT bed and the defibrillator's charge. The box's local x is
     // its centre on the bar and `CTGameTarAreaHeight` its half along the bar, the tolerance of both games.
     // `oriCamPos` and `oriCamEuler` are the camera rig's world position and angles before the defibrillator took
@@ -344,11 +381,17 @@ private:
     void PrepareTutorial();
     void OpenAdviceOverlay();
     void StartAdvice();
-    // aids.cpp
+    // aid_buttons.cpp, aid_banner.cpp
     void AidHealthCheck();
     void ShowLowHealthBanner(float health);
     void OfferSuperStypic();
     void HideAidsUntilIntro();
+    void FindAidButtons();
+    void WireAidButtons();
+    void TakeAid(AidType aid);
+    void StartExpert();
+    void StopAmbulanceRide();
+    void FindBanner();
     // case_sheet.cpp
     void BindCaseSheet(engine::Fields& fields);
     void InitCaseSheetButtons();

@@ -238,7 +238,7 @@ void UIPlaying::ShowCellModels() {
 // --- Selecting, cancelling and greying cells.
 
 void UIPlaying::OnSelectToolBtnClick(ButtonBase& btnBase) {
-    // The aid buttons lose their highlight with the aid items.
+    SetAidBtnState(AidType::Null);
     if (toolCancelBtn) {
         if (auto parent = toolCancelBtn->transform().parent()) parent->SetActive(true);
     }
@@ -278,6 +278,7 @@ void UIPlaying::SendFlurryInfo(int index) const {
 
 void UIPlaying::OnToolCancelBtnClick() {
     if (!canResponse) return;
+    SetAidBtnState(AidType::Null);
     if (lastBtnIndex >= 0 && size_t(lastBtnIndex) < btnFuncList.size() && btnFuncList[size_t(lastBtnIndex)]) {
         engine::Transform& cell = btnFuncList[size_t(lastBtnIndex)]->transform();
         engine::vec3 p = cell.localPosition();
@@ -335,12 +336,14 @@ void UIPlaying::SetSelectedToolName(std::string name) {
     if (!sprite) return;
     icon->SetSpriteName(selectedToolName_);
     icon->SetDimensions(HudIconWidth, int(float(HudIconWidth) / sprite->size.x * sprite->size.y));
-    // An empty hand's box has no name strip, only the faint palm of the "nothing" icon.
+    // A hand without an instrument has no name strip: an empty hand shows a faint palm ("nothing"), a hand that
+    // carries something without a picture of its own a gloved one ("Nothing").
     engine::Handle<engine::Object> box = icon->transform().parent()
                                              ? icon->transform().parent()->transform().Find("Box")
                                              : engine::Handle<engine::Object>();
     if (engine::Sprite* frame = box ? box->GetComponent<engine::Sprite>().ifAlive() : nullptr)
-        frame->SetSpriteName(selectedToolName_ == "nothing" ? "hand_box_empty" : "hand_box");
+        frame->SetSpriteName(selectedToolName_ == "nothing" || selectedToolName_ == "Nothing" ? "hand_box_empty"
+                                                                                              : "hand_box");
 }
 
 void UIPlaying::SetDescription(OperateDescriptin description) {
@@ -361,17 +364,6 @@ void UIPlaying::OnCashBtnClick() {
     HideDrawer();
     CloseCaseSheet();
     if (UIManager* ui = UIManager::Instance.ifAlive()) ui->EnableUIPanel(UIPanelType::Cash);
-}
-
-void UIPlaying::OnShopBtnClick() { OnShopBtnClick(Platform::AwardType::BloodBag); }
-
-void UIPlaying::OnShopBtnClick(Platform::AwardType awardType) {
-    if (!canResponse) return;
-    Platform::vedioAward = awardType;
-    OnToolCancelBtnClick();
-    HideDrawer();
-    if (UIManager* ui = UIManager::Instance.ifAlive()) ui->EnableUIPanel(UIPanelType::Shop);
-    CloseCaseSheet();
 }
 
 // --- Energy clock and counters.
@@ -464,7 +456,6 @@ void UIPlaying::InitToolBarButtons() {
     if (level >= 0) {
         wire(energyBtn.ifAlive(), true, &UIPlaying::OnEnergyBtnClick);
         wire(moneyBtn.ifAlive(), true, &UIPlaying::OnCashBtnClick);
-        wire(shopBtn.ifAlive(), true, static_cast<void (UIPlaying::*)()>(&UIPlaying::OnShopBtnClick));
     }
     if (arrowScript) arrowBoxCollider = arrowScript->gameObject().GetComponent<engine::WidgetCollider>();
     lastBtnIndex = -1;
@@ -481,4 +472,5 @@ void UIPlaying::InitToolBarButtons() {
 void UIPlaying::ShowAfterIntro() {
     if (arrowScript) arrowScript->gameObject().SetActiveRecursively(true);
     ShowCaseButton();
+    SetAidBtnActive(true);
 }

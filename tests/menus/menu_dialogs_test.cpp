@@ -170,15 +170,16 @@ TEST_F(ProfileTest, RowsKeepTheirOrderUntilThereIsProgressThenTheNearestComeFirs
 }
 
 TEST_F(ProfileTest, AFinishedAchievementPulsesAndItsClaimPaysOnce) {
-    Progress(Type::GoodStart, 1);  // win one operation today: 200 cash
+    Progress(Type::GoodStart, 1);  // win one operation today: a reward in cash
     Progress(Type::Energetic, 100);
+    const int reward = achievements().infoList[size_t(int(Type::GoodStart) - 1)].rewardVal;
     UIPlayerProfile& profile = Open();
     ProfileCell& done = Row(profile, Type::GoodStart);
     ProfileCell& going = Row(profile, Type::Energetic);
     EXPECT_EQ(done.btnSprite->spriteName(), "anniu_liang");
     EXPECT_TRUE(done.btnTweenScale->enabled());
     EXPECT_EQ(done.btnTweenScale->style, engine::TweenStyle::PingPong);
-    EXPECT_EQ(done.rewardNumLabel->text(), "200");
+    EXPECT_EQ(done.rewardNumLabel->text(), std::to_string(reward));
     EXPECT_EQ(done.hornorNumLabel->text(), "1/1");
     EXPECT_EQ(going.btnSprite->spriteName(), "anniu_hui");
     EXPECT_FALSE(going.boxCollider->enabled());
@@ -187,7 +188,7 @@ TEST_F(ProfileTest, AFinishedAchievementPulsesAndItsClaimPaysOnce) {
 
     MenusWorld::Click(*done.btn);
     MenusWorld::Click(*done.btn);
-    EXPECT_EQ(d.data().CashNum(), 200);
+    EXPECT_EQ(d.data().CashNum(), reward);
     EXPECT_TRUE(achievements().IsReceived(Type::GoodStart));
     EXPECT_EQ(done.rewardNumLabel->text(), "CLAIMED");
     EXPECT_FALSE(done.boxCollider->enabled());

@@ -66,12 +66,6 @@ private:
         return {float(Between(0, int(screen.x) - 1)), float(Between(0, int(screen.y) - 1))};
     }
 
-    // The key is read in the next frame, so the screen that it opens is seen before the next gesture.
-    void Back() {
-        player_.Back();
-        player_.Wait(1);
-    }
-
     std::string TopScreen() {
         auto screens = nlohmann::json::parse(player_.State())["screens"];
         return screens.empty() ? "" : screens.back().get<std::string>();

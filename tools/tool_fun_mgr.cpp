@@ -82,7 +82,8 @@ void ToolFunMgr::Start() {
     UsedToolType = curType;
     toolInter->ToolBegin();
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
-    if (!screen) return;
+    // An aid that acts at once puts itself away in its begin; the hand then shows nothing.
+    if (!screen || gameObject().destroying()) return;
     screen->SetSelectedToolName(GetToolNameByType());
     OperationCamMov* camera = OperationCamMov::Current();
     if (!FollowsZoom(curType) || !camera) return;

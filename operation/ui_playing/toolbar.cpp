@@ -238,7 +238,7 @@ void UIPlaying::ShowCellModels() {
 // --- Selecting, cancelling and greying cells.
 
 void UIPlaying::OnSelectToolBtnClick(ButtonBase& btnBase) {
-    // The aid buttons lose their highlight with the aid items.
+    SetAidBtnState(AidType::Null);
     if (toolCancelBtn) {
         if (auto parent = toolCancelBtn->transform().parent()) parent->SetActive(true);
     }
@@ -278,6 +278,7 @@ void UIPlaying::SendFlurryInfo(int index) const {
 
 void UIPlaying::OnToolCancelBtnClick() {
     if (!canResponse) return;
+    SetAidBtnState(AidType::Null);
     if (lastBtnIndex >= 0 && size_t(lastBtnIndex) < btnFuncList.size() && btnFuncList[size_t(lastBtnIndex)]) {
         engine::Transform& cell = btnFuncList[size_t(lastBtnIndex)]->transform();
         engine::vec3 p = cell.localPosition();
@@ -335,12 +336,14 @@ void UIPlaying::SetSelectedToolName(std::string name) {
     if (!sprite) return;
     icon->SetSpriteName(selectedToolName_);
     icon->SetDimensions(HudIconWidth, int(float(HudIconWidth) / sprite->size.x * sprite->size.y));
-    // An empty hand's box has no name strip, only the faint palm of the "nothing" icon.
+    // A hand without an instrument has no name strip: an empty hand shows a faint palm ("nothing"), a hand that
+    // carries something without a picture of its own a gloved one ("Nothing").
     engine::Handle<engine::Object> box = icon->transform().parent()
                                              ? icon->transform().parent()->transform().Find("Box")
                                              : engine::Handle<engine::Object>();
     if (engine::Sprite* frame = box ? box->GetComponent<engine::Sprite>().ifAlive() : nullptr)
-        frame->SetSpriteName(selectedToolName_ == "nothing" ? "hand_box_empty" : "hand_box");
+        frame->SetSpriteName(selectedToolName_ == "nothing" || selectedToolName_ == "Nothing" ? "hand_box_empty"
+                                                                                              : "hand_box");
 }
 
 void UIPlaying::SetDescription(OperateDescriptin description) {
@@ -469,4 +472,5 @@ void UIPlaying::InitToolBarButtons() {
 void UIPlaying::ShowAfterIntro() {
     if (arrowScript) arrowScript->gameObject().SetActiveRecursively(true);
     ShowCaseButton();
+    SetAidBtnActive(true);
 }

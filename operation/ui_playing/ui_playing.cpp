@@ -26,6 +26,7 @@ void UIPlaying::Bind(engine::Fields& fields) {
     BindFeedback(fields);
     BindCaseSheet(fields);
     BindToolBar(fields);
+    BindGauge(fields);
     fields("uiCamera", uiCamera);
     fields("toolCamera", toolCamera);
     fields("toolContainer", toolContainer);
@@ -119,7 +120,7 @@ void UIPlaying::PanelStart() {
     if (observingLabel) observingLabel->gameObject().SetActive(false);
     SubscribePanels();
     Platform::HideFeatureView();
-    StopDefibrillatorGame();
+    InitGauge();
     if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlayMusic(AudioManager::AudioType::M_Play);
     if (auto hook = transform().Find("Hook")) hookSprite = hook->GetComponent<engine::Sprite>();
     if (hookSprite) hookSprite->SetEnabled(false);
@@ -171,6 +172,8 @@ void UIPlaying::InitAllButton() {
     InitCamMovBtn();
     InitClock();
     InitCaseSheetButtons();
+    WireAidButtons();
+    FindBanner();
 }
 
 void UIPlaying::SubscribePanels() {

@@ -8,7 +8,7 @@
 //
 // Every change of health or bleeding goes through `SetCurHalth` and `SetLoseHealthVal`, which soften losses and
 // rises on levels 0 to 4; only the per-frame drain bypasses them. The sources lie a file to a concern: vitals,
-// clock, result, feedback widgets, tool bar, advice, aids, case sheet and gauge.
+// clock, result, feedback widgets, tool bar, advice, aids, case sheet and the timing gauge.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "core/data_manager.h"
+#include "core/platform.h"
 #include "core/playing_screen.h"
 #include "core/ui_panel_func.h"
+#include "operation/ui_playing/gauge.h"
 #include "platform/scene/event.h"
 #include "platform/scene/math.h"
 #include "tools/tool_type.h"
@@ -103,7 +106,7 @@ public:
     void SetLoseHealthVal(int value);
 
     // --- Clock and drain switches.
-    void PauseTimer();
+    void PauseTimer() override;
     void SingleStartTimer() { b_SinglerTimer = true; }
     void SinglePauseTimer() { b_SinglerTimer = false; }
     void SingleStartBleeding() { b_SingleBleeding = true; }
@@ -141,7 +144,7 @@ public:
     OperateDescriptin Description() const { return description_; }
     void SetDescription(OperateDescriptin description);
     void OnSelectToolBtnClick(ButtonBase& btnBase);
-    void OnToolCancelBtnClick();
+    void OnToolCancelBtnClick() override;
     void OnToolUseBtnClick();
     void OnEnergyBtnClick();
     void OnCashBtnClick();
@@ -265,6 +268,62 @@ public:
     engine::vec2 lastPos{-1, -1};
     engine::Color col{0, 0.78f, 1, 1};
 
+    // --- Aid buttons and banner (aid_buttons.cpp, aid_banner.cpp). The buttons take the blood bag, the
+    // adrenaline and the super styptic into hand, or start the expert; out of stock they open the shop with the
+    // video reward of that aid. The banner names the aid that the patient's state calls for.
+    enum class AidTutorial { ChuChan, BloodBag, Adrenaline, SuperStypic };
+    static constexpr const char* AidStockPrefix = "x";
+    static constexpr engine::vec3 BannerOut{458, -256, 0}, BannerIn{17, -256, 0};
+    static constexpr float BannerSeconds = 0.3f;
+    static constexpr float ChuChanTutorialHealth = 3000, BloodBagTutorialHealth = 2000;
+    void UpdateAidBtnState();
+    void SetAidBtnState(AidType type);
+    void SetAidBtnActive(bool active);
+    void DisableExpertBtn();
+    void OnBloodBagBtnClick(ButtonBase* btnBase);
+    void OnAdrenalineBtnClick(ButtonBase* btnBase);
+    void OnSuperStypicBtnClick(ButtonBase* btnBase);
+    void OnExpertBtnClick(ButtonBase* btnBase);
+    void OnShopBtnClick(ButtonBase* btnBase, Platform::AwardType awardType);
+    void OnShopBtnClick(ButtonBase* btnBase);
+    void ShowBanner(DataManager::ShopToolType type);
+    void HideBanner();
+    void OnBannerBtnClick(ButtonBase* btnBase);
+    void OnBannerCrossBtnClick(ButtonBase* btnBase);
+    void SetPlayingTutorialState();
+    // An aid's one-time tutorial is due by its threshold; the tutorial overlay starts it.
+    engine::Event<AidTutorial> OnAidTutorialDue;
+    engine::Handle<engine::Sprite> bloodBagBtnSprite, adrenalineBtnSprite, superStypicBtnSprite, expertBtnSprite;
+    engine::Handle<engine::Object> bloodBagPlus, adrenalinePlus, superStypicPlus, expertPlus;
+    engine::Handle<engine::Label> bloodBagNumLabel, adrenalineNumLabel, superStypicNumLabel, expertNumLabel;
+    engine::Handle<engine::TweenPosition> bannerTween;
+    engine::Handle<engine::Sprite> bannerSprite;
+    engine::Handle<engine::Label> bannerLabel;
+    engine::Handle<engine::Object> bannerCrossBtn;
+    DataManager::ShopToolType curBannerType = DataManager::ShopToolType::Bandage;  // none shown yet
+    engine::Handle<engine::Component> expertScript;
+
+    // --- Timing gauge (gauge_games.cpp), shared by the CT bed and the defibrillator's charge. The box's local x is
+    // its centre on the bar and `CTGameTarAreaHeight` its half along the bar, the tolerance of both games.
+    // `oriCamPos` and `oriCamEuler` are the camera rig's world position and angles before the defibrillator took
+    // the view, `oriCamPosState` its inside state then; the view returns to them a second after a shock.
+    void StartCTBedGame();
+    void StopCTBedGame();
+    void SetBedSpeedSlider(float ceof);  // the fill, clamped to 0..1
+    float GaugeFill() const;
+    void CTBedGameFinish();
+    void StartChuChanGame();
+    void StopChuChanGame();
+    engine::Handle<engine::Sprite> bedSpeedSlider, bedSpeedSprite;
+    engine::Handle<engine::Object> CTGameTarArea;
+    int CTGameTarAreaHeight = 0, ctGameAmplitude = 0, ctGameOffset = 0;
+    bool b_StartCTBedGame = false, b_CTBedGameFail = false;
+    bool b_StartChuChanGame = false, b_ChuChanGameDir = true;
+    float f_ChuChanGameCeof = 0;
+    double pushTime = -2;
+    engine::vec3 oriCamPos{0}, oriCamEuler{0};
+    bool oriCamPosState = false;
+
     // --- Scene objects that later work shows and hides.
     engine::Handle<engine::Object> redArea, caseResArea, expertPanel;
 
@@ -322,11 +381,17 @@ private:
     void PrepareTutorial();
     void OpenAdviceOverlay();
     void StartAdvice();
-    // aids.cpp
+    // aid_buttons.cpp, aid_banner.cpp
     void AidHealthCheck();
     void ShowLowHealthBanner(float health);
     void OfferSuperStypic();
     void HideAidsUntilIntro();
+    void FindAidButtons();
+    void WireAidButtons();
+    void TakeAid(AidType aid);
+    void StartExpert();
+    void StopAmbulanceRide();
+    void FindBanner();
     // case_sheet.cpp
     void BindCaseSheet(engine::Fields& fields);
     void InitCaseSheetButtons();
@@ -343,10 +408,16 @@ private:
     void MakeSignTexture();
     void StampSign(int u, int v, uint32_t rgba);
     void SignatureStep();
-    // gauge.cpp
+    // gauge_games.cpp
+    void BindGauge(engine::Fields& fields);
+    void InitGauge();
+    engine::Object* GaugeGroup() const;
+    void ShowGauge(bool shown);
     void CTBedStep();
     void DefibrillatorStep();
-    void StopDefibrillatorGame();
+    void Shock();
+    void ShockEffect();
+    engine::Routine ReturnCameraAfterShock();
 
     std::string selectedToolName_;
     OperateDescriptin description_ = OperateDescriptin::Null;

@@ -20,7 +20,7 @@ public:
     using D = DiseaseMgr::DiseaseType;
 
     InstrumentWorld(int level, int patient, D disease, bool inside = false) : OperationWorld(level, patient) {
-        for (auto name : {"Syrine", "Spray", "Saw", "zhuanlun1", "Drill", "Hammer"}) {
+        for (auto name : {"Syrine", "Spray", "Saw", "zhuanlun1", "Drill", "Hammer", "ChuChan"}) {
             std::filesystem::remove(folder / ("templates/Tools/" + std::string(name) + ".yaml"));
         }
         world.Provide(std::make_unique<engine::Physics>());

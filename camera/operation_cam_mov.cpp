@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "camera/ambulance_scene.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
 #include "core/ui_manager.h"
@@ -150,6 +151,7 @@ void OperationCamMov::OnMovInFinish(bool showNurse) {
         if (Level() >= 0) screen->EnableCamMovBtn();
     }
     OnMovInFinishListener.Raise();
+    outsideShownBeforeDive_ = Sees(OutsideOnlyLayer);
     ShowLayer(OutsideOnlyLayer, false);
     if (Level() == UIPlaying::TrainingLevelA) StartRoutine(TrainingArrival());
     if (Level() == 5 && !DataManager::Instance->HasShowAdrenalExiseTutorial()) AdrenalHint();
@@ -200,11 +202,9 @@ void OperationCamMov::OnMovOutFinish(bool isExpertOpt) {
         screen->ShowCamMovPlus(true);
     }
     if (curScence == ScenceName::Ambulance) SetScence(false);
-    if (isExpertOpt) {
-        ShowLayer(OutsideOnlyLayer, true);
-    } else {
-        FlipLayer(OutsideOnlyLayer);
-    }
+    // Coming back shows the outside as it was before the dive: the ambulance's outside, hidden since its intro,
+    // would otherwise cover the stretcher. The expert's jump out always shows it.
+    ShowLayer(OutsideOnlyLayer, isExpertOpt || outsideShownBeforeDive_);
 }
 
 void OperationCamMov::OutsideAdvice(bool isExpertOpt) const {
@@ -226,6 +226,7 @@ void OperationCamMov::StartAniFinish() {
     isStartAniFinish = true;
     stopAniPlay = false;
     if (curScence == ScenceName::Ambulance) {
+        if (CarAniEvent::building) world().Destroy(*CarAniEvent::building);
         ShowLayer(OutsideOnlyLayer, false);
         for (int layer : AmbulanceShownLayers) ShowLayer(layer, true);
     }
@@ -271,9 +272,9 @@ void OperationCamMov::ShowLayer(int layer, bool shown) const {
     }
 }
 
-void OperationCamMov::FlipLayer(int layer) const {
-    if (auto camera = gameObject().GetComponentInChildren<engine::Camera>(true))
-        camera->cullingMask ^= int32_t(1u << layer);
+bool OperationCamMov::Sees(int layer) const {
+    auto camera = gameObject().GetComponentInChildren<engine::Camera>(true);
+    return !camera || camera->Sees(layer);
 }
 
 // --- Controller wrappers.

@@ -87,9 +87,11 @@ private:
     void BumpCheck();
     bool AmbulanceAniIsPlaying() const;
     void ShowLayer(int layer, bool shown) const;
-    void FlipLayer(int layer) const;
+    bool Sees(int layer) const;
     void InsideAdvice(bool showNurse) const;
     void OutsideAdvice(bool isExpertOpt) const;
     void AdrenalHint() const;
     engine::Routine TrainingArrival();
+
+    bool outsideShownBeforeDive_ = true;
 };

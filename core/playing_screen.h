@@ -17,6 +17,10 @@ public:
     // The old organ is out: the expert is no longer in use and the step advice hides.
     virtual void OnCanDropNewOrgan() = 0;
     virtual void RefreshAidButtons() = 0;
+    // Stops the operation clock and the drain while a dialog that the player opened is over the operation.
+    virtual void PauseTimer() = 0;
+    // Puts the instrument in hand away.
+    virtual void OnToolCancelBtnClick() = 0;
 
     static PlayingScreen* Current() { return owner_.alive() ? current_ : nullptr; }
     static void Register(const engine::Component& owner, PlayingScreen& screen) {

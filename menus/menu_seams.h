@@ -1,5 +1,5 @@
-// Seams to screens that other parts of the game build: the operation screen, the tutorial overlay, the shop's
-// pictures and the battlefield's ambience. Each is a small interface that the owning class implements;
+// Seams to screens that other parts of the game build: the operation screen, the tutorial overlay and the
+// battlefield's ambience. Each is a small interface that the owning class implements;
 // the menus find it through what the services already know (the registered operation screen, the registry's
 // tutorial overlay, a scene object) and skip the call while no implementation is there.
 #pragma once
@@ -34,8 +34,9 @@ public:
     virtual ~TutorialHints() = default;
     static constexpr int TutorialLevel_1 = 1;  // the tutorial button of the first training slot
     static constexpr int GestureClick = 0;
-    static constexpr int SelectLevelBtn = 0;  // the main table's patient files
-    static constexpr int Welcome = 1;         // the step that greets a first player on the main table
+    static constexpr int SelectLevelBtn = 0;          // the main table's patient files
+    static constexpr int Welcome = 1;                 // the step that greets a first player on the main table
+    static constexpr int BagBtn = 14, EquipBtn = 15;  // the shop's bag tab and its first cell's button
     virtual void SetDisplayBtn(int button, engine::Object& obj) = 0;
     virtual void ShowHighLightBtn(int button, int gesture) = 0;
     virtual void HideBackBtn() = 0;
@@ -43,14 +44,9 @@ public:
     virtual void SetClickGesture(engine::Object& target) = 0;  // the tapping finger at the target's origin
     virtual void ShowWelcom() = 0;
     virtual void SetStep(int step) = 0;
+    virtual void ShowEquipToolTutorial() = 0;  // after the first purchase: to the bag, then equip
 
     static TutorialHints* Current();
-};
-
-// SEAM: the shop's picture of a tool, which comes with the shop's cells. Until the shop sets it, the warning keeps
-// its template's pictures and says so in the log.
-struct ShopPictures {
-    static inline std::string (*GetSpriteName)(DataManager::ShopToolType type) = nullptr;
 };
 
 // SEAM: the battlefield's ambience on the object "BombLight", which comes with the arrival scenes.

@@ -43,7 +43,7 @@ public:
     void SetMedal();
 
     void UpdateVedioBtnState();
-    void SetVideoBtnTweenScaleState(engine::Object& videoBtn, bool state);
+    static void SetVideoBtnTweenScaleState(engine::Object& videoBtn, bool state);
     void OnEnergyAdsBtnClick(ButtonBase& btn);
     void OnVedioAdsReady();
 

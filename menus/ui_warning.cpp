@@ -3,9 +3,8 @@
 #include "core/button_base.h"
 #include "core/data_manager.h"
 #include "core/ui_manager.h"
-#include "menus/menu_seams.h"
+#include "menus/shop_cell.h"
 #include "platform/scene/fields.h"
-#include "platform/scene/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/grid.h"
@@ -40,13 +39,12 @@ void UIWarning::InitAllButton() {
 
 void UIWarning::SetUnavailableTool() {
     auto missing = DataManager::Instance->CheckShopToolNum();
-    if (!ShopPictures::GetSpriteName) engine::Log::Warning("the warning has no tool pictures without the shop");
     for (size_t i = 0; i < unavailableSprite.size() && i < ToolSlots; i++) {
         auto* sprite = unavailableSprite[i].ifAlive();
         if (!sprite) continue;
         bool shown = i < missing.size();
         sprite->gameObject().SetActive(shown);
-        if (shown && ShopPictures::GetSpriteName) sprite->SetSpriteName(ShopPictures::GetSpriteName(missing[i]));
+        if (shown) sprite->SetSpriteName(ShopCell::GetSpriteName(missing[i]));
     }
     if (auto* g = grid.ifAlive()) g->Reposition();
 }

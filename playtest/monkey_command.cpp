@@ -1,12 +1,15 @@
 // playtest monkey --frames N [--level N]: random taps, drags, holds, pinches, the back key, focus and clock jumps,
 // over the menus and levels, until N frames have passed or something breaks. It breaks on a logged error, a step
-// that takes the machine more than ten seconds (a hang) or a resident memory that has grown by more than half since
-// the first tenth of the run. Then it names its seed and leaves the run's input as a script that replays it.
+// that takes the machine more than ten seconds (a hang) or growth: on each return to the main table it counts the
+// world's objects and the memory in use, and these may not grow past what the second return found by more than
+// a few hundred objects or 128 MiB (the first levels fill the caches of models and sounds). Then it names its seed
+// and leaves the run's input as a script that replays it.
 #include <chrono>
 #include <fstream>
 #include <random>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -24,7 +27,9 @@ struct MonkeyArgs {
     std::optional<int> level;
 };
 
+// Resident memory once the allocator has given back what it can, so that it follows what is in use.
 double ResidentMiB() {
+    malloc_trim(0);
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
@@ -38,16 +43,19 @@ public:
 
     // One random gesture and the frames it takes.
     void Act() {
-        if (TopScreen() == "Exit") return player_.Back();  // the exit dialog would end the run; a player stays
+        if (TopScreen() == "Exit") return Back();  // the exit dialog would end the run; a player stays
         int roll = Between(0, 99);
         if (roll < 35) return TapAButton();
         if (roll < 55) return player_.Tap(Anywhere());
         if (roll < 70) return Drag();
         if (roll < 75) return Hold();
         if (roll < 80) return Pinch();
-        if (roll < 84) return player_.Back();
+        if (roll < 84) return Back();
         if (roll < 86) return Unfocus();
-        if (roll < 88) return player_.Clock(Between(-2 * 86400, 2 * 86400));
+        if (roll < 88) {
+            player_.Clock(Between(-2 * 86400, 2 * 86400));
+            return player_.Wait(1);
+        }
         player_.Wait(Between(1, 60));
     }
 
@@ -111,15 +119,63 @@ private:
         player_.Wait(1);
     }
 
+    // Every gesture lets the game see it: the key is read at the next frame.
+    void Back() {
+        player_.Back();
+        player_.Wait(3);
+    }
+
     void Unfocus() {
         player_.Focus(false);
         player_.Wait(Between(1, 30));
         player_.Focus(true);
+        player_.Wait(1);
     }
 
     Player& player_;
     Eyes eyes_;
     std::mt19937_64 chance_;
+};
+
+// What the main table holds each time the monkey comes back to it, settled for two seconds.
+class GrowthWatch {
+public:
+    static constexpr size_t MoreObjects = 300;
+    static constexpr double MoreMiB = 128;
+
+    // A fault, or empty.
+    std::string Look(engine::World& world) {
+        bool atTable = world.activeSceneName() == "MainUI";
+        if (!atTable) {
+            sampled_ = false;
+            since_ = world.time().frameCount;
+            return {};
+        }
+        if (sampled_ || world.time().frameCount - since_ < 120) return {};
+        sampled_ = true;
+        Sample now{world.objectCount(), ResidentMiB()};
+        if (++visits_ <= 2) {
+            base_ = now;
+            return {};
+        }
+        if (now.objects > base_.objects + MoreObjects) {
+            return fmt::format("the main table's objects grew from {} to {}", base_.objects, now.objects);
+        }
+        if (now.mib > base_.mib + MoreMiB) {
+            return fmt::format("memory at the main table grew from {:.0f} to {:.0f} MiB", base_.mib, now.mib);
+        }
+        return {};
+    }
+
+private:
+    struct Sample {
+        size_t objects = 0;
+        double mib = 0;
+    };
+    Sample base_;
+    int visits_ = 0;
+    bool sampled_ = false;
+    int64_t since_ = 0;
 };
 
 // Where a failing run's script goes: the --record file, or monkey-SEED.txt here.
@@ -146,7 +202,7 @@ int RunMonkey(const MonkeyArgs& args, const Options& options) {
     }
     Monkey monkey(player, options.seed);
     std::string fault;
-    double earlyMiB = 0;
+    GrowthWatch growth;
     auto& world = player.world();
     while (world.time().frameCount < args.frames && !world.quitRequested() && fault.empty()) {
         auto start = std::chrono::steady_clock::now();
@@ -158,10 +214,7 @@ int RunMonkey(const MonkeyArgs& args, const Options& options) {
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (engine::Log::errorCount() > 0) fault = "an error was logged";
         if (seconds > 10) fault = fmt::format("one gesture took {:.0f} s of the machine's time", seconds);
-        if (earlyMiB == 0 && world.time().frameCount > args.frames / 10) earlyMiB = ResidentMiB();
-        if (earlyMiB > 0 && ResidentMiB() > earlyMiB * 1.5 + 32) {
-            fault = fmt::format("memory grew from {:.0f} to {:.0f} MiB", earlyMiB, ResidentMiB());
-        }
+        if (fault.empty()) fault = growth.Look(world);
     }
     int code = player.Finish();
     bool survived = fault.empty() && code == 0;

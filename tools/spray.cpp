@@ -20,6 +20,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "tools/tool_finish.h"
 
 ENGINE_COMPONENT(Spray);
 ENGINE_COMPONENT(SprayEmission);
@@ -55,6 +56,7 @@ bool Spray::IsAmputationOperate() {
 
 void Spray::ToolBegin() {
     isLowTool = !DataManager::Instance->IsToolEquipped(DataManager::ShopToolType::Spray);
+    ShowFinish(gameObject(), !isLowTool);
     FindParts();
     SelectTool* registry = SelectTool::Instance.ifAlive();
     if (IsAmputationOperate() && registry && registry->patientBody) {

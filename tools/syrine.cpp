@@ -13,6 +13,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "tools/tool_finish.h"
 #include "tools/tool_move.h"
 
 ENGINE_COMPONENT(Syrine);
@@ -42,6 +43,7 @@ void Syrine::Bind(engine::Fields& fields) {
 
 void Syrine::ToolBegin() {
     isLowTool = !Data().IsToolEquipped(DataManager::ShopToolType::NeedleA);
+    ShowFinish(gameObject(), !isLowTool);
     ChooseLook();
     plunger = Plunger{};
     injectFinish = false;

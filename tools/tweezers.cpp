@@ -81,6 +81,8 @@ void Tweezers::Lift() {
     }
     body->transform().SetParent(operatePos);
     body->transform().SetLocalPosition(vec3(0));
+    // It lay face up for the eye over the wound; in the jaws it faces the instrument's camera.
+    body->transform().SetUp(-registry->toolCamera->transform().forward());
     if (tweezerGo) AniPlay(*tweezerGo);
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
     if (wound && wound->forignBodyNum <= 0 && screen) screen->adviceIndex = LastForeignBodyAdvice;

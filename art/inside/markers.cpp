@@ -58,14 +58,16 @@ Mesh DashedLine(const std::string& name, const Field& surface, glm::vec2 from, g
     return Named(name, std::move(line));
 }
 
+// Lies flat with its face up, so that it reads as a ring from above in the wound; the forceps turn it to face
+// their own camera once lifted.
 Mesh ForeignRing() {
     Path circle;
     for (int k = 0; k <= 24; ++k) {
         const float a = 2 * kPi * float(k) / 24;
-        circle.push_back({0.32f * std::cos(a), 0.32f * std::sin(a), 0, 0.075f});
+        circle.push_back({0.32f * std::cos(a), 0, 0.32f * std::sin(a), 0.075f});
     }
     Mesh ring = Tube(circle, Steel(0xffcf60), {.sides = 10});
-    ring.Append(Ball({0, 0.4f, 0.02f}, glm::vec3(0.11f), Steel(0xbfe9ff), 10));
+    ring.Append(Ball({0, 0.06f, 0.4f}, glm::vec3(0.11f), Steel(0xbfe9ff), 10));
     return Named("Ring", std::move(ring));
 }
 

@@ -336,12 +336,14 @@ void UIPlaying::SetSelectedToolName(std::string name) {
     if (!sprite) return;
     icon->SetSpriteName(selectedToolName_);
     icon->SetDimensions(HudIconWidth, int(float(HudIconWidth) / sprite->size.x * sprite->size.y));
-    // An empty hand's box has no name strip, only the faint palm of the "nothing" icon.
+    // A hand without an instrument has no name strip: an empty hand shows a faint palm ("nothing"), a hand that
+    // carries something without a picture of its own a gloved one ("Nothing").
     engine::Handle<engine::Object> box = icon->transform().parent()
                                              ? icon->transform().parent()->transform().Find("Box")
                                              : engine::Handle<engine::Object>();
     if (engine::Sprite* frame = box ? box->GetComponent<engine::Sprite>().ifAlive() : nullptr)
-        frame->SetSpriteName(selectedToolName_ == "nothing" ? "hand_box_empty" : "hand_box");
+        frame->SetSpriteName(selectedToolName_ == "nothing" || selectedToolName_ == "Nothing" ? "hand_box_empty"
+                                                                                              : "hand_box");
 }
 
 void UIPlaying::SetDescription(OperateDescriptin description) {

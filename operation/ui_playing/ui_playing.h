@@ -106,7 +106,7 @@ public:
     void SetLoseHealthVal(int value);
 
     // --- Clock and drain switches.
-    void PauseTimer();
+    void PauseTimer() override;
     void SingleStartTimer() { b_SinglerTimer = true; }
     void SinglePauseTimer() { b_SinglerTimer = false; }
     void SingleStartBleeding() { b_SingleBleeding = true; }
@@ -144,7 +144,7 @@ public:
     OperateDescriptin Description() const { return description_; }
     void SetDescription(OperateDescriptin description);
     void OnSelectToolBtnClick(ButtonBase& btnBase);
-    void OnToolCancelBtnClick();
+    void OnToolCancelBtnClick() override;
     void OnToolUseBtnClick();
     void OnEnergyBtnClick();
     void OnCashBtnClick();
@@ -302,6 +302,7 @@ public:
     engine::Handle<engine::Object> bannerCrossBtn;
     DataManager::ShopToolType curBannerType = DataManager::ShopToolType::Bandage;  // none shown yet
     engine::Handle<engine::Component> expertScript;
+
     // --- Timing gauge (gauge_games.cpp), shared by the CT bed and the defibrillator's charge. The box's local x is
     // its centre on the bar and `CTGameTarAreaHeight` its half along the bar, the tolerance of both games.
     // `oriCamPos` and `oriCamEuler` are the camera rig's world position and angles before the defibrillator took

@@ -64,6 +64,7 @@ public:
     void Redraw();
 
     // --- Objects.
+    size_t objectCount() const { return owned_.size(); }  // live ones and those not yet swept
     Handle<Object> CreateObject(std::string name, const Handle<Object>& parent = {});
     // Copies a live object and everything below it; references inside the copy point into the copy.
     Handle<Object> Clone(Object& original, const Handle<Object>& parent = {}, bool worldPositionStays = false);

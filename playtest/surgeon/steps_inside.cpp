@@ -1,6 +1,8 @@
 // Inside the patient: the ribs, the laser, the loose organ, the replacement organ and the foreign bodies.
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
 #include "operation/select_tool.h"
@@ -50,6 +52,26 @@ std::string_view LooseOrgan(D type) {
         case D::Pancreas_Excise: return "yixian";
         case D::Spleen_Excise: return "pi";
         default: return "";
+    }
+}
+
+// The organ whose cut point the laser burns in each case, as the case sheet names it; the parent of its cut point.
+std::string_view OrganToBurn(D type) {
+    switch (type) {
+        case D::KidneyLeft_Change:
+        case D::KidneyLeft_Excise: return "KidneyLeft";
+        case D::KidneyRight_Change:
+        case D::KidneyRight_Excise: return "KidneyRight";
+        case D::Stomach_Change: return "Stomach";
+        case D::LiverLeft_Cut: return "LiverLeft";
+        case D::LiverRight_Cut: return "LiverRight";
+        case D::LungLeftMin_Cut: return "LungLeftMin";
+        case D::LungLeftMax_Cut: return "LungLeftMax";
+        case D::LungRightMin_Cut: return "LungRightMin";
+        case D::LungRightMax_Cut: return "LungRightMax";
+        case D::Appendix_Excise: return "Appendix";
+        case D::GallBladder_Excise: return "Gallbladder";
+        default: return "Heart";
     }
 }
 
@@ -107,35 +129,28 @@ bool Surgeon::Hammer() {
     return PutAway();
 }
 
-// The laser held on the cut point nearest the middle of the view until its organ comes off. Other organs show
-// cut points too; the dive centres the case's organ, and burning past it would only hurt the patient.
+// The laser held on the cut point of the case's organ until the organ comes off. Other organs show cut points too;
+// burning those would only hurt the patient.
 bool Surgeon::Burn() {
-    auto points = [&] {
-        auto found = SceneObjects(eyes_.world(), parts::CutPointLayer, parts::CutPoint);
-        std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(Eyes::Middle(*o)); });
-        return found;
-    };
-    auto nearestMiddle = [&] {
-        engine::Object* best = nullptr;
-        float bestDistance = 0;
-        for (engine::Object* point : points()) {
-            float distance = glm::length(*eyes_.Sees(Eyes::Middle(*point)) - eyes_.screen() * 0.5f);
-            if (!best || distance < bestDistance) best = point, bestDistance = distance;
+    std::string_view organ = OrganToBurn(DiseaseMgr::Instance->curDiseaseType);
+    auto point = [&]() -> engine::Object* {
+        for (engine::Object* found : SceneObjects(eyes_.world(), parts::CutPointLayer, parts::CutPoint)) {
+            engine::Object* parent = found->transform().parent().ifAlive();
+            if (parent && parent->name() == organ && eyes_.Sees(Eyes::Middle(*found))) return found;
         }
-        return best;
+        return nullptr;
     };
-    if (points().empty()) return Fail("no organ cut point is in view");
+    if (!point()) return Fail(fmt::format("the cut point of the {} is not in view", organ));
     if (!Take(ToolType::Lazer)) return false;
     float lead = kLaserLeadPixels * eyes_.screen().x / 480;
-    size_t before = points().size();
-    for (int tries = 0; tries < 3 && points().size() == before; tries++) {
-        engine::Handle<engine::Object> point(nearestMiddle());
-        auto at = eyes_.Sees(Eyes::Middle(*point));
+    for (int tries = 0; tries < 3 && point(); tries++) {
+        engine::Handle<engine::Object> target(point());
+        auto at = eyes_.Sees(Eyes::Middle(*target));
         hand_.Press(*at + vec2(lead, 0));
-        hand_.WatchFor([&] { return !point || !point->activeInHierarchy(); }, kBurnSeconds + 1);
+        hand_.WatchFor([&] { return !target || !target->activeInHierarchy(); }, kBurnSeconds + 1);
         hand_.Lift();
     }
-    if (points().size() == before) return Fail("the laser on the cut point does not cut the organ off");
+    if (point()) return Fail("the laser on the cut point does not cut the organ off");
     return PutAway();
 }
 

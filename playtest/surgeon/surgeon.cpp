@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/ui_manager.h"
 #include "menus/ui_finish.h"
@@ -44,6 +45,14 @@ bool Surgeon::Finished() const { return ResultShowing() != nullptr; }
 bool Surgeon::WaitForTheTable() {
     bool up = hand_.WatchFor([] { return UIPlaying::Instance && SelectTool::Instance; }, kTableSeconds);
     if (!up) return Fail("the operation screen does not come up");
+    // An arrival scene's intro moves the camera until it hands it over; a player waits for it to settle.
+    bool settled = hand_.WatchFor(
+        [] {
+            const OperationCamMov* camera = OperationCamMov::Current();
+            return !camera || (camera->enabled() && camera->isStartAniFinish);
+        },
+        kTableSeconds);
+    if (!settled) return Fail("the arrival's intro never hands the camera over");
     hand_.Watch(1);
     if (auto close = eyes_.Button(parts::SheetClose())) hand_.Tap(*close);
     return true;

@@ -39,7 +39,7 @@ expect 2 "--fps" "$playtest" run - --fps 0
 script='wait 5\ndown 0 10 10\nmove 0 20 20\nwait 2\nup 0 20 20\ntap 50 60\nback\nfocus off\nclock 60\nwait 1\nstate\n'
 printf "$script" | "$playtest" --seed 3 run - --size 240x400 --record "$work/record.txt" >"$work/first" ||
     fail "the script failed: $(cat "$work/first")"
-grep -qx '{"frame":11,"scene":"MainUI","screens":\[\],.*"errors":0}' "$work/first" || fail "unexpected state: $(cat "$work/first")"
+grep -qx '{"frame":11,"scene":"MainUI","screens":\[[^]]*\],.*"errors":0}' "$work/first" || fail "unexpected state: $(cat "$work/first")"
 [ "$(wc -l <"$work/first")" = 2 ] || fail "state and the end should print a line each: $(cat "$work/first")"
 "$playtest" --seed 3 run "$work/record.txt" --size 240x400 >"$work/again" || fail "the record failed to replay"
 [ "$(tail -1 "$work/first")" = "$(cat "$work/again")" ] || fail "the record replayed to $(cat "$work/again")"

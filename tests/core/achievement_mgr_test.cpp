@@ -27,11 +27,18 @@ protected:
 
 TEST_F(AchievementTest, TheTableGivesTwentyEntriesWithTheTargetInTheirText) {
     ASSERT_EQ(mgr().infoList.size(), 20u);
-    EXPECT_EQ(Entry(A::StartWork).description, "Play for 10 minutes today");
+    EXPECT_EQ(Entry(A::StartWork).description, "Start your shift: play 10 minutes today");
     EXPECT_EQ(Entry(A::Chief).isRefresh, false);
     EXPECT_EQ(Entry(A::HardWorking).rewardType, AchievementMgr::AchievementRewardType::Energy);
     EXPECT_EQ(w.store().GetString("AchieveStartDay"), std::to_string(kMorning / 86400));
     EXPECT_FALSE(w.store().HasKey("AchievemetnGot"));
+}
+
+// A lifetime count never falls back, so a daily flag on one would pay its reward again every day.
+TEST_F(AchievementTest, TheLifetimeCountsAreNeverDaily) {
+    for (A type : {A::Energetic, A::Chief, A::Fired, A::ProAnalyser}) {
+        EXPECT_FALSE(Entry(type).isRefresh) << AchievementMgr::NameOf(type);
+    }
 }
 
 TEST_F(AchievementTest, PlayAcrossMidnightCountsOnlyItsPartAfterMidnightForTheNewDay) {

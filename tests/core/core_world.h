@@ -62,7 +62,9 @@ public:
     void OnKeyStepFinish() override { keySteps++; }
     void OnCanDropNewOrgan() override {}
     void RefreshAidButtons() override { aidRefreshes++; }
-    int timerStarts = 0, keySteps = 0, aidRefreshes = 0;
+    void PauseTimer() override { pauses++; }
+    void OnToolCancelBtnClick() override { toolsDropped++; }
+    int timerStarts = 0, keySteps = 0, aidRefreshes = 0, pauses = 0, toolsDropped = 0;
 };
 
 }  // namespace tests

@@ -38,12 +38,12 @@ class StandInScreen : public UIPanelFunc {};
 class FakeOperation : public FakePlaying, public FinishedOperation {
 public:
     int LoseHealthVal() const override { return bleeding; }
-    void PauseTimer() override { pauses++; }
-    void OnToolCancelBtnClick() override { toolsDropped++; }
+    void PauseTimer() override { FakePlaying::PauseTimer(); }
+    void OnToolCancelBtnClick() override { FakePlaying::OnToolCancelBtnClick(); }
     void HideExpertPanel() override {}
     void HideAdvice() override {}
     bool InBattlefield() const override { return false; }
-    int bleeding = 0, pauses = 0, toolsDropped = 0;
+    int bleeding = 0;
 };
 
 class MenusWorld {

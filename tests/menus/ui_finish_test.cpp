@@ -23,6 +23,7 @@ public:
     void SetClickGesture(engine::Object& target) override { gestureOn = target.handle(); }
     void ShowWelcom() override {}
     void SetStep(int) override {}
+    void ShowEquipToolTutorial() override {}
     bool backHidden = false, nurseHidden = false;
     engine::Handle<engine::Object> gestureOn;
 };

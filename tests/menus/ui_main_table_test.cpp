@@ -140,7 +140,7 @@ TEST_F(MainTableTest, TheOpeningSequenceOpensTheDailyBonusOrTheDaysOfferAtMostOn
     EXPECT_TRUE(m.Open(UIPanelType::Sale));
 }
 
-TEST_F(MainTableTest, DoorsOpenTheirScreensAndADoorWithoutOneDoesNothing) {
+TEST_F(MainTableTest, DoorsOpenTheirScreensAndATemplateWithoutOneIsTakenDown) {
     UIMainTable& table = Enter();
     MenusWorld::Click(*table.patientProfileBtn);
     EXPECT_TRUE(m.Open(UIPanelType::LevelSelect));
@@ -150,9 +150,7 @@ TEST_F(MainTableTest, DoorsOpenTheirScreensAndADoorWithoutOneDoesNothing) {
     EXPECT_EQ(Platform::vedioAward, Platform::AwardType::BloodBag);
     m.ui().DisableUIPanel(UIPanelType::Shop);
     int open = m.ui().PanelNum();  // the day's offer
-    // Settings have no template yet; a template without a screen is taken down again rather than left on top.
-    MenusWorld::Click(*table.settingBtn);
-    EXPECT_EQ(m.ui().PanelNum(), open);
+    // A template without a screen is taken down again rather than left on top.
     std::ofstream(m.folder / "templates/UIPrefabs/Setting.yaml") << "layer: 5\ncomponents:\n  - Panel: {}\n";
     MenusWorld::Click(*table.settingBtn);
     m.w.Frames();

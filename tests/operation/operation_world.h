@@ -89,9 +89,9 @@ public:
     }
 
     // The operation scene, as the loading screen would switch to it.
-    void LoadOperation() {
+    void LoadOperation(const char* scene = "OperationScence") {
         world.SetSceneSource(&scenes);
-        world.LoadScene("OperationScence");
+        world.LoadScene(scene);
         Frames();
     }
     // A regular level opens with the case sheet; the surgeon reads it and closes it before working.

@@ -7,9 +7,13 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "operation/ct_result.h"
 #include "platform/data/templates.h"
 #include "platform/scene/log.h"
+#include "platform/scene/object.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/transform.h"
+#include "playtest/case_names.h"
 #include "playtest/commands.h"
 #include "playtest/gallery_index.h"
 #include "playtest/gallery_stage.h"
@@ -59,6 +63,35 @@ struct Run {
             entries.push_back({"screens", "screen-" + name, "", "", std::string("not drawable yet: ") + e.what()});
         }
         player.Wait(1);
+    }
+
+    // The CT film marked for a case, as the case sheet shows it; the picture settles its own start first.
+    void DrawFilm(const std::string& path, const std::string& caseName) {
+        std::string name = "film-" + caseName;
+        try {
+            auto type = CaseNamed(caseName);
+            if (!type) throw std::runtime_error("there is no case " + caseName);
+            ScreenStage stage(player.world());
+            Handle<Object> film = Templates::Instantiate(path, player.world(), stage.root());
+            player.Wait(1);
+            CTResult* picture = FindPicture(*film);
+            if (!picture) throw std::runtime_error(path + " holds no CT picture");
+            picture->InitState();
+            picture->SetDisease(*type);
+            Picture("films", name);
+        } catch (const std::exception& e) {
+            Log::Error("gallery: {}: {}", name, e.what());
+            entries.push_back({"films", name, "", "", e.what()});
+        }
+        player.Wait(1);
+    }
+
+    static CTResult* FindPicture(Object& obj) {
+        if (auto picture = obj.GetComponent<CTResult>()) return picture.ifAlive();
+        for (int i = 0; i < obj.transform().childCount(); i++) {
+            if (CTResult* picture = FindPicture(*obj.transform().GetChild(i))) return picture;
+        }
+        return nullptr;
     }
 };
 
@@ -119,6 +152,8 @@ int Gallery(const std::filesystem::path& folder, const std::vector<std::string>&
     }
     for (const GalleryPlay& play : gallery.plays)
         if (wanted("play-" + play.name)) DrawPlay(run, play, options);
+    for (const std::string& name : gallery.filmCases)
+        if (wanted("film-" + name)) run.DrawFilm(gallery.filmTemplate, name);
     WriteGalleryIndex(folder, run.entries);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     fmt::print("gallery: {} pictures in {} ({:.1f} s)\n", run.entries.size(), folder.string(), seconds);

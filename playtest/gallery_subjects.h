@@ -16,6 +16,7 @@
 //     screens: templates/UIPrefabs   every template there is drawn alone on the widgets' camera
 //     plays:                          a level played as it comes, untouched, drawn at those frames of the run:
 //       - {name: ambulance, level: 6, case: Appendix_Excise, memory: 300, frames: [60, 240, 600]}
+//     films: {template: Operation/CTFilm, cases: [Heart_Change, ...]}   the CT film, marked for each case
 //
 // A placement's `table` (a baked yaml of places) gives each mesh its object's position and scale, looked up by the
 // longest name in it that the mesh's name starts with, so a look's twin ("HeartBad") sits where its organ does.
@@ -88,6 +89,8 @@ struct Gallery {
     std::vector<Subject> subjects;
     std::string screens;
     std::vector<GalleryPlay> plays;
+    std::string filmTemplate;
+    std::vector<std::string> filmCases;
 };
 
 // Reads the list; a fault (unknown key, name or value) is a DataError with the file and line.

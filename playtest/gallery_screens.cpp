@@ -4,6 +4,7 @@
 
 #include "core/data_manager.h"
 #include "core/game_store.h"
+#include "core/text_table.h"
 #include "core/ui_manager.h"
 #include "menus/case_table.h"
 #include "menus/level_start.h"
@@ -74,6 +75,24 @@ void Network(Player& player, bool on) {
     };
 }
 
+std::string Longest(std::string_view table) {
+    std::string longest;
+    for (const std::string& line : TextTable::Lines(table))
+        if (line.size() > longest.size()) longest = line;
+    return longest;
+}
+
+// The sheet opens by itself at the start; it is opened again by its button with the longest name that the
+// patient's sex can be dealt.
+void ShowLongestName(Player& player) {
+    DataManager& data = *DataManager::Instance;
+    bool male = data.patientSex == "Male";
+    data.patientName = Longest(male ? "ManName" : "WomanName") + " " + Longest("FamilyName");
+    UIPlaying::Instance->OnProfileCrossBtnClick(nullptr);
+    player.Wait(kOpenFrames);
+    UIPlaying::Instance->OnCaseBtnClick(nullptr);
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"main-table", Over::MainTable, [](Player&) {}},
@@ -111,7 +130,7 @@ const std::vector<Screen>& Screens() {
         {"rating", Over::MainTable, Panel(Type::Rating)},
         {"profile", Over::MainTable, Panel(Type::PlayerProfile)},
         {"warning", Over::MainTable, Panel(Type::Warning)},
-        {"case-sheet", Over::Operation, [](Player&) {}},
+        {"case-sheet", Over::Operation, ShowLongestName},
         {"pause", Over::Operation, [](Player&) { UIPlaying::Instance->OnPauseBtnClick(nullptr); }},
         {"give-up", Over::Operation,
          [](Player& player) {

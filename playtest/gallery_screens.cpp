@@ -1,6 +1,5 @@
 #include "playtest/gallery_screens.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/data_manager.h"

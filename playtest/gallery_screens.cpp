@@ -1,6 +1,6 @@
 #include "playtest/gallery_screens.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "core/data_manager.h"
 #include "core/game_store.h"
@@ -206,28 +206,27 @@ void Draw(Player& player, const Screen& screen, const std::function<void(const s
 
 }  // namespace
 
-std::vector<std::string> GalleryScreenNames() {
-    std::vector<std::string> names;
-    for (const Screen& s : Screens()) names.push_back("screen-" + std::string(s.name));
-    return names;
-}
-
 bool DrawGalleryScreens(Player& player, const std::function<bool(const std::string&)>& wanted,
                         const std::function<void(const std::string&)>& picture) {
-    auto names = GalleryScreenNames();
-    if (std::none_of(names.begin(), names.end(), wanted)) return true;
+    auto over = [&](Over where) {
+        std::vector<const Screen*> screens;
+        for (const Screen& s : Screens())
+            if (s.over == where && wanted("screen-" + std::string(s.name))) screens.push_back(&s);
+        return screens;
+    };
+    auto onTable = over(Over::MainTable), inOperation = over(Over::Operation);
+    if (onTable.empty() && inOperation.empty()) return true;
     LevelChoice choice{.level = LongestTextSlot()};
     WriteWinnerSave(player);
     if (!ReachTheTable(player, choice)) return false;
     player.Wait(kOpenFrames);
     CloseDownTo(0);  // the daily bonus that greets a player once a day
     player.Wait(kOpenFrames);
-    for (const Screen& s : Screens())
-        if (s.over == Over::MainTable && wanted("screen-" + std::string(s.name))) Draw(player, s, picture);
+    for (const Screen* s : onTable) Draw(player, *s, picture);
+    if (inOperation.empty()) return true;
     if (!StartFromTheTable(player, choice)) return false;
     player.Wait(kCaseSheetFrames);
-    for (const Screen& s : Screens())
-        if (s.over == Over::Operation && wanted("screen-" + std::string(s.name))) Draw(player, s, picture);
+    for (const Screen* s : inOperation) Draw(player, *s, picture);
     return true;
 }
 

@@ -68,7 +68,6 @@ void UITutorial::StartTraining() {
     UIManager* ui = UIManager::Instance.ifAlive();
     int level = Data().curLevelIndex;
     if (!screen || !ui || (level != UIPlaying::TrainingLevelA && level != UIPlaying::TrainingLevelB)) return;
-    screen->PauseTimer();
     ui->EnableUIPanel(UIPanelType::Tutorial);
     UITutorial* overlay = Instance.ifAlive();
     if (!overlay) return;
@@ -381,6 +380,7 @@ void UITutorial::CameraArrived(bool inside) {
             overlay->backBtnResponse = true;
         }));
         overlay->GiveBtnBack(Btn::CamMovBtn);
+        overlay->HideGesture();
         overlay->ShowNurseLabel(Text::FinishGetIn);
         overlay->curTutorialStep = GetInFinish;
     } else if (!inside && overlay->curTutorialStep == SelectHeart) {
@@ -390,6 +390,16 @@ void UITutorial::CameraArrived(bool inside) {
         overlay->ShowNurseLabel(Text::Suture);
         overlay->curTutorialStep = SelectNeedle;
     }
+}
+
+void UITutorial::OnDrawerPressed() {
+    UITutorial* overlay = Instance.ifAlive();
+    if (!overlay || Data().curLevelIndex >= 0 || overlay->curTutorialStep == RemoveBone) return;
+    overlay->HideNurseLabel();
+    overlay->HideGesture();
+    if (overlay->curTutorialStep != RemoveBoneLabel) return;
+    overlay->ShowBackBtn(false);
+    overlay->curTutorialStep = RemoveBone;
 }
 
 // Broken bones in view while the ribs are cleared; a lifted finger shows where to flick the last one seen.

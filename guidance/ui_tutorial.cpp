@@ -13,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/event_listener.h"
 #include "platform/ui/label.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
 
@@ -228,6 +229,10 @@ void UITutorial::ShowHighLightBtn(int button, int gesture) {
     if (it == displayBtnList.end()) return;
     engine::Object& go = *it->btnGo;
     go.transform().SetParent(gameObject().handle(), true);
+    if (auto panel = go.GetComponent<engine::Panel>(); panel && it->oriPanelDepth == NoPanel) {
+        it->oriPanelDepth = panel->depth();
+        panel->SetDepth(std::max(Depth(), 0) + 1);
+    }
     go.SetActiveRecursively(false);
     go.SetActiveRecursively(true);
     if (DisplayBtnType(button) == DisplayBtnType::TutorialLevel_1) {
@@ -268,6 +273,8 @@ void UITutorial::GiveBtnBack(DisplayBtnType type) {
     displayBtnList.erase(it);
     if (!entry.btnGo) return;
     if (!entry.oriParent) return world().Destroy(*entry.btnGo);
+    auto panel = entry.btnGo->GetComponent<engine::Panel>();
+    if (panel && entry.oriPanelDepth != NoPanel) panel->SetDepth(entry.oriPanelDepth);
     entry.btnGo->transform().SetParent(entry.oriParent, false);
     entry.btnGo->transform().SetLocalPosition(entry.oriLocalPos);
     entry.btnGo->SetActiveRecursively(false);

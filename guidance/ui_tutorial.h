@@ -148,7 +148,9 @@ public:
         DisplayBtnType type;
         engine::vec3 oriLocalPos;
         engine::Handle<engine::Object> oriParent;
+        int oriPanelDepth = NoPanel;  // a button with a panel of its own is raised above the overlay's
     };
+    static constexpr int NoPanel = -1000;
 
     static constexpr engine::vec3 nursePos{-162, -270, 0};
     static constexpr engine::vec3 NurseHidePos{-316, -270, 0};
@@ -162,6 +164,8 @@ public:
     static void Finish(TutorialStep step);
     // The operation camera has finished a dive (inside) or the way back out.
     static void CameraArrived(bool inside);
+    // A press on the drawer's handle: on the training operations it sends the nurse and the hints away.
+    static void OnDrawerPressed();
     static int StepNow() { return Instance ? Instance->curTutorialStep : None; }
 
     void Bind(engine::Fields& fields) override;

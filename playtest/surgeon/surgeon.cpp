@@ -62,10 +62,12 @@ Verdict Surgeon::Operate() {
     Verdict verdict;
     if (!WaitForTheTable()) return {false, why_};
     auto* disease = DiseaseMgr::Instance.ifAlive();
-    const CaseKind& kind = KindOf(disease->curDiseaseType);
+    const std::vector<Act>* steps = TrainingPlan(DataManager::Instance->curLevelIndex);
+    if (!steps) steps = &KindOf(disease->curDiseaseType).steps;
     int number = 0;
-    for (Act step : kind.steps) {
+    for (Act step : *steps) {
         if (Finished()) break;
+        if (!FollowNurse()) return {false, why_};
         bool done = Perform(step);
         // With a folder for pictures, each step leaves one of how it ended.
         if (!player_.options().shots.empty()) {
@@ -75,6 +77,7 @@ Verdict Surgeon::Operate() {
         }
         if (!done) return {false, fmt::format("{}: {}", ActName(step), why_)};
     }
+    if (!FollowNurse()) return {false, why_};
     if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, "no result screen opens after signing"};
     const UIFinish* result = ResultShowing();
     verdict.won = result->IsWin();

@@ -14,6 +14,7 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_listener.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget_collider.h"
@@ -38,6 +39,19 @@ void SetCollider(engine::Handle<engine::WidgetCollider>& collider, bool enabled)
 void SetObjectCollider(engine::Handle<engine::Object>& go, bool enabled) {
     if (!go) return;
     if (auto collider = go->GetComponent<engine::WidgetCollider>()) collider->SetEnabled(enabled);
+}
+
+// The strip scrolls down to the needle and the gauze: the panel moves up by what it scrolls and the clip offset the
+// other way, so the clip window stays over the drawer and the lower cells come into it.
+constexpr float kStripScroll = 180;
+
+void ScrollToolStrip(UIPlaying* screen) {
+    if (!screen || !screen->scrollView) return;
+    auto panel = screen->scrollView->gameObject().GetComponent<engine::Panel>();
+    if (!panel) return;
+    engine::vec3 at = panel->transform().localPosition();
+    panel->transform().SetLocalPosition({at.x, kStripScroll, at.z});
+    panel->clipOffset = {0, -kStripScroll};
 }
 
 engine::Object* Rig() {
@@ -99,6 +113,7 @@ void UITutorial::ShowEx2Begin() {
     HideGesture();
     ShowNurseLabel(Text::SelectHammer);
     curTutorialStep = OpenBoxHammer;
+    StartRoutine(DrawTutorialWound());
 }
 
 // --- The continue button, by step.
@@ -154,7 +169,7 @@ void UITutorial::OnBackBtnStep() {
         case ChuChanFinish:
             Data().isShowAEDTutorial = false;
             Data().SetHasShowChuChanTutorial(true);
-            EndAidTutorial();
+            EndAidTutorial(true);
             break;
         case AdrenalineStart:
             Data().isShowAdrenalineTutorial = true;
@@ -167,7 +182,7 @@ void UITutorial::OnBackBtnStep() {
         case AdrenalineEnd:
             Data().isShowAdrenalineTutorial = false;
             Data().SetHasShowAdrenalineTutorial(true);
-            EndAidTutorial();
+            EndAidTutorial(true);
             break;
         case SuperStypicStart:
             Data().isShowSuperStypicTutorial = true;
@@ -328,6 +343,7 @@ void UITutorial::StepOnward(TutorialStep step) {
         case SelectNeedle:
             ShowNurseLabel(Text::DressWound);
             curTutorialStep = SelectBandage;
+            ScrollToolStrip(screen);
             break;
         case SelectBandage:
             if (auto* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_Right);
@@ -345,12 +361,6 @@ void UITutorial::StepOnward(TutorialStep step) {
             ShowNurseLabel(Text::ChuChanRule);
             curTutorialStep = ChuChanRule;
             break;
-        case ChuChanFinish:
-        case ChuChanFail:
-            ShowBackBtn(true);
-            ShowNurseLabel(step == ChuChanFinish ? Text::ChuChanFinish : Text::ChuChanFail);
-            curTutorialStep = step;
-            break;
         case SelectAdrenaline:
             ShowBackBtn(true);
             ShowNurseLabel(Text::AdrenalineEnd);
@@ -360,7 +370,7 @@ void UITutorial::StepOnward(TutorialStep step) {
             HideGesture();
             ShowBackBtn(false);
             curTutorialStep = Null;
-            EndAidTutorial();
+            EndAidTutorial(false);
             break;
         default: break;
     }
@@ -385,11 +395,20 @@ void UITutorial::CameraArrived(bool inside) {
         overlay->curTutorialStep = GetInFinish;
     } else if (!inside && overlay->curTutorialStep == SelectHeart) {
         overlay->GiveBtnBack(Btn::CamMovBtn);
+        ScrollToolStrip(screen);
         if (screen && screen->arrowScript) screen->arrowScript->gameObject().SetActive(true);
         if (screen) SetObjectCollider(screen->toolCancelBtn, false);
         overlay->ShowNurseLabel(Text::Suture);
         overlay->curTutorialStep = SelectNeedle;
     }
+}
+
+void UITutorial::ShockResult(bool hit) {
+    UITutorial* overlay = Instance.ifAlive();
+    if (!overlay || overlay->curTutorialStep != ChuChanRule) return;
+    overlay->ShowBackBtn(true);
+    overlay->ShowNurseLabel(hit ? Text::ChuChanFinish : Text::ChuChanFail);
+    overlay->curTutorialStep = hit ? ChuChanFinish : ChuChanFail;
 }
 
 void UITutorial::OnDrawerPressed() {
@@ -438,8 +457,13 @@ void UITutorial::StartAidTutorial(int aid) {
     UIPlaying* screen = Screen();
     UIManager* ui = UIManager::Instance.ifAlive();
     if (!screen || !ui || Data().isShowSBConfirm) return;
-    // One aid tutorial at a time: an open overlay already leads.
-    if (ui->tutorialPanel) return;
+    // Not over the case sheet, nor once the screen has stopped answering, nor while another tutorial leads (its
+    // overlay is open, or its aid is still at work after the overlay closed).
+    const DataManager& data = Data();
+    bool sheetOpen = screen->profile && screen->profile->activeSelf();
+    bool aidRunning = data.isShowAEDTutorial || data.isShowAdrenalineTutorial || data.isShowBloodBagTutorial ||
+                      data.isShowSuperStypicTutorial || data.isShowExpertTutorial;
+    if (sheetOpen || !screen->canResponse || aidRunning || ui->tutorialPanel) return;
     ui->EnableUIPanel(UIPanelType::Tutorial);
     UITutorial* overlay = Instance.ifAlive();
     if (!overlay) return;
@@ -487,7 +511,7 @@ void UITutorial::BeginAidTutorial() {
     }
 }
 
-void UITutorial::EndAidTutorial() {
+void UITutorial::EndAidTutorial(bool tookOver) {
     UIPlaying* screen = Screen();
     HideNurseLabel();
     ShowBackBtn(false);
@@ -496,11 +520,11 @@ void UITutorial::EndAidTutorial() {
     if (screen) {
         screen->SingleStartBleeding();
         screen->SingleStartTimer();
-        screen->OnToolCancelBtnClick();
+        if (tookOver) screen->OnToolCancelBtnClick();
         SetObjectCollider(screen->toolCancelBtn, true);
         SetObjectCollider(screen->shopBtn, true);
         SetCollider(screen->arrowBoxCollider, true);
-        screen->EnableCamMovBtn();
+        if (tookOver) screen->EnableCamMovBtn();
         if (screen->scrollView) screen->scrollView->SetEnabled(true);
     }
     if (aidStarted_) {
@@ -548,7 +572,7 @@ void UITutorial::ShowSuperStypicTutorial() {
 // shocks meet no leftover step.
 void UITutorial::OnBloodBagTutorialEnd() {
     Data().SetHasShowBloodBagTutorial(true);
-    EndAidTutorial();
+    EndAidTutorial(false);
 }
 
 void UITutorial::ShowEquipToolTutorial() {

@@ -164,6 +164,8 @@ public:
     static void Finish(TutorialStep step);
     // The operation camera has finished a dive (inside) or the way back out.
     static void CameraArrived(bool inside);
+    // The defibrillator's shock in its tutorial hit the zone or missed it.
+    static void ShockResult(bool hit);
     // A press on the drawer's handle: on the training operations it sends the nurse and the hints away.
     static void OnDrawerPressed();
     static int StepNow() { return Instance ? Instance->curTutorialStep : None; }
@@ -223,6 +225,7 @@ public:
     void ShowSuperStypicTutorial();
     void OnBloodBagTutorialEnd();
     void ThrowBone();
+    engine::Routine DrawTutorialWound();  // training_wound.cpp
     // The training operations register their buttons and start; an aid whose threshold passed starts its own.
     static void StartTraining();
     static void StartAidTutorial(int aid);
@@ -250,7 +253,8 @@ private:
     void OnBackBtnStep();
     void AfterSwap();  // the follow-up of steps whose text swap has settled
     void BeginAidTutorial();
-    void EndAidTutorial();
+    // `tookOver`: the tutorial had disabled the camera button and its instrument is to be put away.
+    void EndAidTutorial(bool tookOver);
     void SaveCamera();
     void RestoreCamera();
     engine::Routine SlideNurse(engine::vec3 from, engine::vec3 to, bool in);

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "guidance/ui_tutorial.h"
+#include "operation/select_tool.h"
+#include "platform/scene/object.h"
 #include "playtest/surgeon/screen_parts.h"
 #include "playtest/surgeon/surgeon.h"
 
@@ -17,6 +19,23 @@ bool Settled(const UITutorial& nurse) {
 }
 
 }  // namespace
+
+// The broken ribs flicked off the middle of the view, one finger each, until the nurse has seen enough of them go.
+bool Surgeon::FlickBones() {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    engine::Object* container = tools ? tools->throwContainer.ifAlive() : nullptr;
+    engine::vec2 screen = hand_.screen();
+    for (engine::Object* bone : Eyes::ChildrenOf(container)) {
+        if (!NurseWaitsIn(UITutorial::RemoveBone)) return true;
+        if (bone->layer() != parts::LooseBoneLayer) continue;
+        auto at = eyes_.Sees(Eyes::Middle(*bone));
+        if (!at) continue;
+        engine::vec2 away = *at + engine::vec2(at->x < screen.x / 2 ? -1 : 1, 0.3f) * screen.x * 0.45f;
+        hand_.Stroke({*at, away});
+        hand_.Watch(0.3f);
+    }
+    return true;
+}
 
 bool Surgeon::NurseWaitsIn(int step) { return UITutorial::StepNow() == step; }
 
@@ -50,6 +69,9 @@ bool Surgeon::FollowNurse() {
                 hand_.Tap(*cancel);
                 break;
             }
+            case UITutorial::RemoveBone:
+                if (!FlickBones()) return false;
+                break;
             default: return true;
         }
         hand_.Watch(1);

@@ -3,10 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "body/blood_particle_mgr.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/object.h"
 #include "playtest/locate.h"
 #include "playtest/surgeon/screen_parts.h"
@@ -126,6 +129,13 @@ bool Surgeon::Staunch() {
     std::vector<vec3> targets;
     if (IsAmputation(DiseaseMgr::Instance->curDiseaseType)) {
         targets.push_back(tools->amputationPos);
+    } else if (NurseWaitsIn(UITutorial::SelectSpray)) {
+        // In training the nurse asks for the two vessels of the heart that came out.
+        for (int i = 0; i < 2 && BloodParticleMgr::Instance; i++) {
+            const auto& vessels = BloodParticleMgr::Instance->organBloodList;
+            if (size_t(i) < vessels.size() && vessels[size_t(i)])
+                targets.push_back(vessels[size_t(i)]->transform().position());
+        }
     } else {
         for (engine::Object* spot : Eyes::ChildrenOf(tools->wrongOptBloodContainer.ifAlive())) {
             targets.push_back(Eyes::Middle(*spot));

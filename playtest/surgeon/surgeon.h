@@ -42,6 +42,7 @@ private:
     bool FollowNurse();
     // The training's nurse is still waiting for what ends that step.
     static bool NurseWaitsIn(int step);
+    bool FlickBones();
 
     // steps_open.cpp
     bool Swab();

@@ -28,6 +28,7 @@ struct Options {
     std::string debugLog;
     std::string testScene;
     std::optional<int> level;
+    std::optional<int> memoryMB;
 };
 
 void Describe(CLI::App& app, Options& o) {
@@ -37,6 +38,8 @@ void Describe(CLI::App& app, Options& o) {
         ->check(CLI::IsMember({"desktop", "none"}));
     app.add_option("--debug-log", o.debugLog, "Write the game's diagnostic texts to this file");
     app.add_option("--level", o.level, "For development: go on from the main table into this level");
+    app.add_option("--memory", o.memoryMB, "For development: the device's memory in MB (below 350 it is a weak one)")
+        ->check(CLI::Range(1, 1 << 20));
     app.add_option("--test-scene", o.testScene, "Open a diagnostic scene instead of the game: touches")
         ->check(CLI::IsMember({"touches", "showcase"}));
 }
@@ -71,6 +74,7 @@ int Play(const Options& o) {
     world.Provide(std::make_unique<engine::Audio>());
     ProvideEngineServices(world);
     engine::DesktopHost host(world, *window);
+    if (o.memoryMB) world.device().systemMemoryMB = *o.memoryMB;
     try {
         if (o.testScene.empty()) {
             StartGame(world, {o.dataDir.empty() ? UserDataFolder() : std::filesystem::path(o.dataDir), o.level});

@@ -219,7 +219,8 @@ void UIManager::LoadScence(std::string_view ScenceName) {
                                                                    {"BattleFieldHospital", BattleFieldScene},
                                                                    {"ElevatorScence", ElevatorScene},
                                                                    {"Ambulance", AmbulanceScene},
-                                                                   {"MainUI", MainUIScene}};
+                                                                   {"MainUI", MainUIScene},
+                                                                   {"CTRoomScence", CTRoomScene}};
     for (auto& [name, index] : kScenes) {
         if (name == ScenceName) loadLevel = index;
     }

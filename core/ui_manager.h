@@ -33,7 +33,7 @@ public:
     static constexpr int NoDisablePanelDepth = -2;
     // Build indices of the scenes that `LoadScence` switches to.
     static constexpr int MainUIScene = 1, OperationScene = 3, AmbulanceScene = 4, BattleFieldScene = 5,
-                         ElevatorScene = 6;
+                         ElevatorScene = 6, CTRoomScene = 7;
 
     static inline engine::Handle<UIManager> Instance;
 

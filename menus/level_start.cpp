@@ -10,6 +10,7 @@
 #include "platform/scene/world.h"
 
 std::string LevelStart::SceneOf(int level, Column column) {
+    if (level == CTTraining) return "CTRoomScence";
     if (level < 0) return "OperationScence";
     switch (CaseTable::LevelType(level)) {
         case 1: return column == Column::SlotTap ? "OperationScence" : "CTRoom";

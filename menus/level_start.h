@@ -16,6 +16,7 @@ public:
     // screen and the warning as "CTRoom" (the same scene).
     enum class Column { SlotTap, Replay };
     static constexpr int FirstSlot = 0, LastSlot = 63;
+    static constexpr int CTTraining = -2;  // no slot leads to it; it plays in the CT room
 
     // What a start loads and reports once its checks have passed.
     struct Request {
@@ -25,7 +26,7 @@ public:
         bool resetCTGame = false;    // a replay plays its CT game again
     };
 
-    // The scene of a level; empty for a level type other than 1 to 3.
+    // The scene of a level; empty for a level type other than 1 to 3. The CT training has the CT room.
     static std::string SceneOf(int level, Column column);
     static Request RequestFor(int level, Column column);
 

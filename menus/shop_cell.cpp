@@ -44,11 +44,15 @@ void ShopCell::Bind(engine::Fields& fields) {
     fields("buyBtnLabel", buyBtnLabel);
 }
 
-void ShopCell::Start() {
+// A hidden cell is filled before it first starts, so its parts are found when it wakes.
+void ShopCell::Awake() {
     if (auto* parent = transform().rawParent()) shopLabelMgr = parent->GetComponent<ShopLabelManager>();
+    if (auto* button = buyBtn.ifAlive()) buyBtnBoxCollider = button->GetComponent<engine::WidgetCollider>();
+}
+
+void ShopCell::Start() {
     auto* button = buyBtn.ifAlive();
     if (!button) return;
-    buyBtnBoxCollider = button->GetComponent<engine::WidgetCollider>();
     auto behaviour = UIPanelFunc::InitSingleButton(*button);
     behaviour->Init(true, true, true);
     behaviour->OnClick = [this](ButtonBase& btn) { OnBuyBtnClick(btn); };

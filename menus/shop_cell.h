@@ -26,6 +26,7 @@ public:
     using ShopToolType = DataManager::ShopToolType;
 
     void Bind(engine::Fields& fields) override;
+    void Awake() override;
     void Start() override;
 
     // Shows the item of `type` in shop or bag mode.

@@ -27,6 +27,7 @@ void UIExit::Bind(engine::Fields& fields) {
 void UIExit::PanelStart() {
     InitAllButton();
     StartTweenScale(OpeningTime, frame.get());
+    Platform::Flurry_AdsShow();
     Platform::ShowFullScreenExitSmall();
     Platform::HideFeatureView();
     escapeClick = false;
@@ -70,4 +71,7 @@ void UIExit::Close() {
 void UIExit::OnHideFullScreenSmall() { Close(); }
 void UIExit::OnYesBtnClick(ButtonBase&) { world().Quit(); }
 void UIExit::OnNoBtnClick(ButtonBase&) { Close(); }
-void UIExit::OnMoreGameBtnClick(ButtonBase&) { Platform::ShowMoreGames(); }
+void UIExit::OnMoreGameBtnClick(ButtonBase&) {
+    Platform::Flurry_MoreGames();
+    Platform::ShowMoreGames();
+}

@@ -64,11 +64,19 @@ void UIShop::PanelStart() {
     if (auto* label = cashNumLabel.ifAlive()) label->SetText(std::to_string(oldCash));
     PlayingScreen* playing = PlayingScreen::Current();
     if (playing) playing->PauseTimer();
+    ChooseVideoAward();
     InitAllButton();
     StartTweenScale(OpeningTime);
     Platform::HideFeatureView();
     CheckEquipedTool();
     if (!playing && !data.SaleTimeOver()) OpenDailyOffer();
+}
+
+// The video button promises an aid item; an opener that chose none gets the blood bag that its picture shows.
+void UIShop::ChooseVideoAward() {
+    Award award = Platform::vedioAward;
+    if (award != Award::BloodBag && award != Award::Adrenaline && award != Award::SuperStypic && award != Award::Expert)
+        Platform::vedioAward = Award::BloodBag;
 }
 
 // The offer opens from the shop once a local day; the first time the day is noted, it waits for the next save.

@@ -69,5 +69,6 @@ private:
     engine::Object* VideoButton() const;
     void ChangeTab(LabelType tab);
     void OpenDailyOffer();
+    static void ChooseVideoAward();
     void StepCashCount();
 };

@@ -74,5 +74,6 @@ void UIReborn::OnVideoFinish() {
     UIManager* ui = UIManager::Instance.ifAlive();
     if (ui) ui->DisableUIPanel(UIPanelType::Tutorial);
     playing->SingleStartBleeding();
+    playing->HideBanner();
     if (ui) ui->DisableUIPanel(curPanelType);
 }

@@ -130,6 +130,22 @@ public:
         return v;
     }
 
+    GalleryPlay PlayOf(const YAML::Node& node) const {
+        Keys(node, {"name", "level", "case", "memory", "frames"});
+        for (const char* key : {"name", "level", "frames"})
+            if (!node[key]) Fail(node, std::string("a play needs ") + key);
+        GalleryPlay play{Text(node["name"]), int(Number(node["level"]))};
+        if (node["case"]) play.disease = Text(node["case"]);
+        if (node["memory"]) play.memoryMB = int(Number(node["memory"]));
+        int last = 0;
+        for (auto frame : node["frames"]) {
+            play.frames.push_back(int(Number(frame)));
+            if (play.frames.back() <= last) Fail(frame, "frames that rise from 1");
+            last = play.frames.back();
+        }
+        return play;
+    }
+
     Subject SubjectOf(const YAML::Node& node, const Gallery& g) const {
         Keys(node, {"name", "group", "light", "place", "views"});
         Subject s;
@@ -173,7 +189,7 @@ Gallery ReadGallery(const std::string& text, const std::string& file) {
     } catch (const YAML::ParserException& e) {
         throw DataError(file, e.mark.line + 1, e.msg);
     }
-    r.Keys(root, {"lights", "cameras", "places", "subjects", "screens"});
+    r.Keys(root, {"lights", "cameras", "places", "subjects", "screens", "plays", "films"});
     Gallery g;
     r.Named(root["lights"], g.lights, [&](const YAML::Node& n) { return r.Light(n); });
     r.Named(root["cameras"], g.cameras, [&](const YAML::Node& n) { return r.Camera(n); });
@@ -184,6 +200,12 @@ Gallery ReadGallery(const std::string& text, const std::string& file) {
         if (!names.insert(g.subjects.back().name).second) r.Fail(item, "a second subject of that name");
     }
     if (root["screens"]) g.screens = r.Text(root["screens"]);
+    for (auto item : root["plays"]) g.plays.push_back(r.PlayOf(item));
+    if (const YAML::Node films = root["films"]) {
+        r.Keys(films, {"template", "cases"});
+        g.filmTemplate = r.Text(films["template"]);
+        g.filmCases = r.Texts(films["cases"]);
+    }
     return g;
 }
 

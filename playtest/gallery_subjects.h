@@ -14,6 +14,9 @@
 //           - {model: models/patients/patient1, at: patient, without: ["*Closed"], table: ..., turn: {M: [..]}}
 //         views: [room, {camera: face, name: face, hide: [..], show: [..], look: Diseased}]
 //     screens: templates/UIPrefabs   every template there is drawn alone on the widgets' camera
+//     plays:                          a level played as it comes, untouched, drawn at those frames of the run:
+//       - {name: ambulance, level: 6, case: Appendix_Excise, memory: 300, frames: [60, 240, 600]}
+//     films: {template: Operation/CTFilm, cases: [Heart_Change, ...]}   the CT film, marked for each case
 //
 // A placement's `table` (a baked yaml of places) gives each mesh its object's position and scale, looked up by the
 // longest name in it that the mesh's name starts with, so a look's twin ("HeartBad") sits where its organ does.
@@ -70,12 +73,24 @@ struct Subject {
     std::vector<GalleryView> views;
 };
 
+// A level left to run: its intro and its scene's life, as a player who waits sees them.
+struct GalleryPlay {
+    std::string name;  // the pictures are DIR/play-NAME-FRAME.png
+    int level = 0;
+    std::string disease;  // a DiseaseType name, or empty for the dealt case
+    int memoryMB = 0;     // the device's memory; 0 keeps the run's
+    std::vector<int> frames;
+};
+
 struct Gallery {
     std::map<std::string, GalleryLight> lights;
     std::map<std::string, GalleryCamera> cameras;
     std::map<std::string, GalleryPose> places;
     std::vector<Subject> subjects;
     std::string screens;
+    std::vector<GalleryPlay> plays;
+    std::string filmTemplate;
+    std::vector<std::string> filmCases;
 };
 
 // Reads the list; a fault (unknown key, name or value) is a DataError with the file and line.

@@ -54,6 +54,8 @@ void AddGameState(engine::World&, ordered_json& state) {
     state["bleeding"] = playing ? ordered_json(playing->LoseHealthVal()) : ordered_json();
     state["inside"] = OperationCamera::IsIn();
     state["keyStep"] = data && data->isKeyStepFinish();
+    state["scanDone"] = data && data->finishCTGame;
+    state["scanWon"] = data && data->winCTGame;
     state["tool"] = Tool();
     state["cash"] = data ? ordered_json(data->CashNum()) : ordered_json();
     state["energy"] = data ? ordered_json(data->EnergyNum()) : ordered_json();

@@ -67,10 +67,10 @@ void StartLikeTheSlot(engine::World& world, const LevelChoice& choice) {
         DiseaseMgr::Instance->curDiseaseType = *choice.disease;
         DiseaseMgr::Instance->patientIndex = *PatientFor(*choice.disease);
     }
-    if (choice.level <= -3) {
+    if (choice.level < 0) {
         CaseTable::GeneratePatientInfo(choice.level, world.random());
         if (choice.disease) CaseTexts(*choice.disease);
-        UIManager::Instance->LoadScence("OperationScence");
+        UIManager::Instance->LoadScence(LevelStart::SceneOf(choice.level, LevelStart::Column::SlotTap));
         LevelStart::SetFlurryInfo(choice.level);
         return;
     }

@@ -60,10 +60,11 @@ std::vector<BodyPart> CutPoints() {
     };
 }
 
-// Where the foreign-body cases cut: the stomach's and the large intestine's fixed cut lines.
+// Where the foreign-body cases cut: the stomach's fixed cut line, and on the large intestine a line of the same
+// length centred near where the swallowed thing lies, so that a cut along it finds the thing.
 std::vector<BodyPart> ForeignBodyMarks() {
     return {Part(DashedLine("StomachForeignBodyMark", StomachField, {-2.133f, 67.9f}, {-1.314f, 66.72f}), "Stomach"),
-            Part(DashedLine("IntestineForeignBodyMark", ColonField, {3.83f, 60.5f}, {3.83f, 58.96f}), "Intestine")};
+            Part(DashedLine("IntestineForeignBodyMark", ColonField, {3.83f, 61.1f}, {3.83f, 59.56f}), "Intestine")};
 }
 
 std::vector<Piece> ReferenceBody() {

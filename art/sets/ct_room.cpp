@@ -126,7 +126,7 @@ Mesh Floor() {
     const auto paint = [](int column, int row, glm::vec3 p) {
         const bool border = column == 0 || row == 0 || column == 9 || row == 13;
         const glm::vec3 colour =
-            border ? Hex(0x3f7fa8) : glm::mix(Hex(0xc9dbe6), Hex(0xbcd2e0), float((column + row) & 1));
+            border ? Hex(0x2f5f86) : glm::mix(Hex(0x8fb0c8), Hex(0x80a4be), float((column + row) & 1));
         Material tile{colour * (0.97f + 0.06f * LatticeHash(column, row, 3)), 0.45f, 0.08f};
         tile.colour *= glm::mix(1.0f, 0.7f, SmoothStep(10, 28, glm::length(glm::vec2(p.x, p.y - 4))));
         return tile;
@@ -160,7 +160,7 @@ Files BakeCtRoom() {
     places.push_back({"bedEnd", {kBedStart.x, kBedStart.y, -7}, "the bed's object at the end of its travel"});
     places.push_back({"ringCentre", TransformPoint(toWorld, kRingCentre), "centre of the bore, axis along z"});
     places.push_back({"floor", TransformPoint(toWorld, {0, 0, kFloor}), "floor height"});
-    places.push_back({"camera", {5, 19.5f, 9}, "a view of bed and ring: Euler (62, 180, 0)"});
+    places.push_back({"camera", {5, 25, 17}, "a view of bed and ring: Euler (50, 180, 0)"});
     return {{"models/sets/ct_room.glb", GlbFile(meshes)},
             {"models/sets/ct_room.yaml", PlaceTable("ct_room.glb", toWorld, kLight, places)}};
 }

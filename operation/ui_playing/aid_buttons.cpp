@@ -171,7 +171,7 @@ void UIPlaying::OnAdrenalineBtnClick(ButtonBase*) { TakeAid(Aid::Adrenaline); }
 void UIPlaying::OnSuperStypicBtnClick(ButtonBase*) { TakeAid(Aid::SuperStypic); }
 void UIPlaying::OnExpertBtnClick(ButtonBase*) { TakeAid(Aid::Expert); }
 
-// One aid at a time, never over the case sheet, the defibrillator's tutorial or the observation; out of stock
+// One aid at a time, never over the case sheet, the defibrillator's tutorial, the observation or a dive; out of stock
 // the tap leads to the shop, unless the aid's tutorial lends one.
 void UIPlaying::TakeAid(AidType aid) {
     const AidRow& row = Row(aid);
@@ -179,6 +179,9 @@ void UIPlaying::TakeAid(AidType aid) {
     SelectTool* registry = SelectTool::Instance.ifAlive();
     if (!canResponse || CaseSheetOpen() || data.isShowAEDTutorial || isObserving || Level() < 0) return;
     if (registry && registry->toolIndex > FirstAidIndex) return;
+    // During a dive the camera is not the aid's to take: the dive's end would give it a pose from half-way.
+    OperationCamMov* camera = OperationCamMov::Current();
+    if (camera && camera->camMoveClass && camera->camMoveClass->isMoving) return;
     if (data.GetToolNum(row.stock) <= 0 && !(data.*row.tutorial)) return OnShopBtnClick(nullptr, row.award);
     if (OperationCamMov::CurrentScence() == OperationCamMov::ScenceName::Ambulance) StopAmbulanceRide();
     if (aid == Aid::Expert) adviceIndex = ExpertAdviceIndex(Level(), adviceIndex);

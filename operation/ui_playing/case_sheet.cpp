@@ -3,14 +3,13 @@
 // the case's finding; once the key step is done the case button pulses again and the signature (signature.cpp)
 // takes taps.
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 #include "core/button_base.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
 #include "core/platform.h"
 #include "core/ui_manager.h"
+#include "operation/ct_result.h"
 #include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
@@ -36,40 +35,9 @@ constexpr const char* kPhotoPath = "CaseSheet/Sheet/Profile/Photo";
 
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kPulseLow = 0.9f, kPulseHigh = 1.1f, kPulseSeconds = 0.3f;
-constexpr int kTargetMargin = 24;  // round the finding, each side together
-constexpr int kPhotos = 12;        // one for each patient model
+constexpr int kPhotos = 12;  // one for each patient model
 constexpr int kTrainingProfileDepth = 99, kTrainingBlockerDepth = 98;
 constexpr int kSurtureFinishStep = 24, kCTResultStep = 30;  // the tutorial's steps that lead to the sheet
-
-// The picture of the finding on the CT film for each case, in case order; the amputations show none.
-constexpr std::array<std::string_view, 28> kFinding{"xin_red",
-                                                    "shen_l_red",
-                                                    "shen_r_red",
-                                                    "danao_red",
-                                                    "gan_red",
-                                                    "wei_red",
-                                                    "lanwei_red",
-                                                    "shenshangxian_l_red",
-                                                    "shenshangxian_r_red",
-                                                    "shen_l_red",
-                                                    "shen_r_red",
-                                                    "dan_red",
-                                                    "yixian_red",
-                                                    "fei_l_red",
-                                                    "fei_r_red",
-                                                    "pi_red",
-                                                    "gan_l_red",
-                                                    "gan_r_red",
-                                                    "fei_l_mid_red",
-                                                    "fei_l_down_red",
-                                                    "fei_r_mid_red",
-                                                    "fei_r_down_red",
-                                                    "",
-                                                    "",
-                                                    "",
-                                                    "",
-                                                    "foreign_body",
-                                                    "foreign_body"};
 
 int Level() { return DataManager::Instance->curLevelIndex; }
 
@@ -80,19 +48,6 @@ int TutorialStep() {
     return overlay ? overlay->CurrentStep() : 0;
 }
 bool Training() { return Level() == UIPlaying::TrainingLevelA || Level() == UIPlaying::TrainingLevelB; }
-
-// The organ that the finding lies on: its own name without "_red", a lobe's whole organ, or the stomach or colon
-// for a foreign body.
-std::string OrganOf(std::string_view finding, DiseaseMgr::DiseaseType type) {
-    if (type == DiseaseMgr::DiseaseType::ForeignBody) return "wei";
-    if (type == DiseaseMgr::DiseaseType::Dachang_ForeignBody) return "dachang";
-    std::string organ(finding.substr(0, finding.size() - 4));
-    for (auto lobe : {"_mid", "_down"}) {
-        if (auto at = organ.find(lobe); at != std::string::npos) organ.erase(at);
-    }
-    if (organ == "gan_l" || organ == "gan_r") organ = "gan";
-    return organ;
-}
 
 }  // namespace
 
@@ -208,7 +163,7 @@ void UIPlaying::OnCaseBtnClick(ButtonBase* btnBase) {
     // The CT training's nurse tells the result with the tutorial overlay; the step is reported here. The bed game
     // recorded its result just before it opened the sheet.
     if (Level() == -2 && step == kCTResultStep)
-        Platform::Flurry_TutorialStep(DataManager::Instance->winCTGame ? "CT_Finish" : "CT_Fail");
+        Platform::Flurry_TutorialStep(b_CTBedGameFail ? "CT_Fail" : "CT_Finish");
     if (SelectTool* registry = SelectTool::Instance.ifAlive()) registry->DisableToolCamera();
     canTimerWork = b_SinglerTimer = false;
     if (caseBtn) {
@@ -222,7 +177,11 @@ void UIPlaying::OnCaseBtnClick(ButtonBase* btnBase) {
 void UIPlaying::ShowCaseSheet() {
     DataManager& data = *DataManager::Instance;
     profile->SetActiveRecursively(true);
-    data.winCTGame = data.finishCTGame = true;
+    // Opening the sheet counts the scan as done; a scan that the bed game failed stays failed, so that the card
+    // says so.
+    data.finishCTGame = true;
+    if (!b_CTBedGameFail || OperationCamera::CurrentScence() != OperationCamera::ScenceName::CTRoom)
+        data.winCTGame = true;
     ShowDiagnosis();
     DiseaseMgr* disease = DiseaseMgr::Instance.ifAlive();
     auto photo = transform().Find(kPhotoPath);
@@ -237,7 +196,10 @@ void UIPlaying::ShowCaseSheet() {
         }
     }
     if (signBoxCollider) signBoxCollider->SetEnabled(isSignActive);
-    if (signName && signName->transform().childCount() > 0) signName->transform().GetChild(0)->SetActive(!isSignActive);
+    // The CT room never signs: its sheet keeps the hint over the signature.
+    bool ctRoom = OperationCamera::CurrentScence() == OperationCamera::ScenceName::CTRoom;
+    if (signName && signName->transform().childCount() > 0)
+        signName->transform().GetChild(0)->SetActive(!isSignActive || ctRoom);
     if (Training() && signName && signName->transform().childCount() > 0)
         signName->transform().GetChild(0)->SetActive(false);
     profile->transform().SetLocalPosition(engine::vec3(0));
@@ -250,36 +212,16 @@ void UIPlaying::ShowCaseSheet() {
     }
 }
 
-// The film's first child lays the finding of the case over the organ where it lies, framed by the target.
+// The film's first child, the CT picture, marks the case's finding as soon as the sheet shows.
 void UIPlaying::ShowDiagnosis() {
     if (!ctBody) return;
     ctBody->SetSpriteName("ct_beijing");
     if (ctBody->transform().childCount() == 0) return;
     auto overlay = ctBody->transform().GetChild(0);
     overlay->SetActive(true);
-    auto finding = overlay->transform().Find("Finding");
-    auto target = overlay->transform().Find("Target");
-    DiseaseMgr* disease = DiseaseMgr::Instance.ifAlive();
-    size_t type = disease ? size_t(disease->curDiseaseType) : kFinding.size();
-    bool shown = type < kFinding.size() && !kFinding[type].empty();
-    for (auto& part : {finding, target}) {
-        if (part) part->SetActive(shown);
-    }
-    if (!shown || !finding) return;
-    auto organ = overlay->transform().Find(OrganOf(kFinding[type], disease->curDiseaseType));
-    engine::vec3 at = organ ? organ->transform().localPosition() : engine::vec3(0);
-    finding->transform().SetLocalPosition(at);
-    if (auto sprite = finding->GetComponent<engine::Sprite>()) {
-        sprite->SetSpriteName(kFinding[type]);
-        sprite->MakePixelPerfect();
-    }
-    if (!target) return;
-    target->transform().SetLocalPosition(at);
-    auto frame = target->GetComponent<engine::Sprite>();
-    auto sprite = finding->GetComponent<engine::Sprite>();
-    if (frame && sprite) {
-        int side = std::max(sprite->width(), sprite->height()) + kTargetMargin;
-        frame->SetDimensions(side, side);
+    if (auto picture = overlay->GetComponent<CTResult>()) {
+        picture->InitState();
+        picture->SetDisease();
     }
 }
 

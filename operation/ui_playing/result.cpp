@@ -32,6 +32,15 @@ bool UIPlaying::IsSettled() const {
 
 bool UIPlaying::RebornOpen() const { return HasPanel(UIPanelType::Reborn); }
 
+void UIPlaying::HideExpertPanel() {
+    if (expertPanel) expertPanel->SetActiveRecursively(false);
+}
+
+// The advice overlay has nothing more to advise once the result shows.
+void UIPlaying::HideAdvice() {
+    if (UIPanelFunc* advice = sbTutorial.ifAlive()) advice->gameObject().SetActive(false);
+}
+
 void UIPlaying::OpenResult(UIPanelType type) {
     if (IsSettled()) return;
     isSettled = true;

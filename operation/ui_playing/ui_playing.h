@@ -20,6 +20,7 @@
 #include "core/platform.h"
 #include "core/playing_screen.h"
 #include "core/ui_panel_func.h"
+#include "menus/menu_seams.h"
 #include "operation/ui_playing/gauge.h"
 #include "platform/scene/event.h"
 #include "platform/scene/math.h"
@@ -43,7 +44,7 @@ class UITexture;
 class WidgetCollider;
 }  // namespace engine
 
-class UIPlaying : public UIPanelFunc, public PlayingScreen {
+class UIPlaying : public UIPanelFunc, public PlayingScreen, public FinishedOperation {
 public:
     enum class OperateDescriptin {
         FORCEPS = 1,
@@ -99,10 +100,15 @@ public:
     void OnCanDropNewOrgan() override;
     void RefreshAidButtons() override;
 
+    // --- FinishedOperation: what the result screen asks of the operation that it ends.
+    void HideExpertPanel() override;
+    void HideAdvice() override;
+    bool InBattlefield() const override { return IsBattlefield(); }
+
     // --- Health and bleeding.
     float CurHalth() const { return curHealth; }
     void SetCurHalth(float value);
-    int LoseHealthVal() const { return loseHeathVal; }
+    int LoseHealthVal() const override { return loseHeathVal; }
     void SetLoseHealthVal(int value);
 
     // --- Clock and drain switches.
@@ -148,6 +154,9 @@ public:
     void OnToolUseBtnClick();
     void OnEnergyBtnClick();
     void OnCashBtnClick();
+    // The shop, with the aid item that a video watched there pays; the HUD's button chooses the blood bag.
+    void OnShopBtnClick();
+    void OnShopBtnClick(Platform::AwardType awardType);
     void EnableSelectToolBtn(int index);
     void DisableSelectToolBtn(int index);
     void AdaptToolNumber();

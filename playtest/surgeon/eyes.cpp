@@ -1,6 +1,7 @@
 #include "playtest/surgeon/eyes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "operation/select_tool.h"
 #include "platform/physics/physics.h"
@@ -99,6 +100,28 @@ std::optional<vec2> Eyes::SeesClearly(engine::Object& object, vec2 near, float m
             best = at;
     }
     return best;
+}
+
+std::optional<vec2> Eyes::SeesSolidNear(vec2 near) const {
+    engine::Camera* camera = Main();
+    auto* widgets = world_.Find<engine::Widgets>();
+    if (!camera) return std::nullopt;
+    auto solid = [&](vec2 p) {
+        if (p.x < 0 || p.y < 0 || p.x > screen().x || p.y > screen().y) return false;
+        engine::Object* widget = widgets ? widgets->HitTest(world_, p).ifAlive() : nullptr;
+        return (!widget || widget == parts::OperatingArea()) && engine::Physics::Raycast(camera->ScreenPointToRay(p));
+    };
+    // Rings of growing radius around the point, eight virtual units apart.
+    float step = 8 * screen().y / 800;
+    for (float r = 0; r < screen().y / 3; r += step) {
+        int count = r == 0 ? 1 : int(6.2831853f * r / step);
+        for (int k = 0; k < count; k++) {
+            float a = 6.2831853f * float(k) / float(count);
+            vec2 p = near + r * vec2(std::cos(a), std::sin(a));
+            if (solid(p)) return p;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<vec2> Eyes::SeesInHand(vec3 world) const { return OnScreen(Instruments(), world, screen()); }

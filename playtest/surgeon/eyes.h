@@ -41,6 +41,9 @@ public:
     // operating area over it, at least `margin` virtual units inside its outline: a touch there meets the object
     // first. Nothing when none of it is in clear view.
     std::optional<engine::vec2> SeesClearly(engine::Object& object, engine::vec2 near, float margin) const;
+    // The point nearest `near` where something solid of the scene shows, with only the operating area over it:
+    // where a tool that works on what it points at takes effect. Nothing within a third of the screen.
+    std::optional<engine::vec2> SeesSolidNear(engine::vec2 near) const;
     // Where the instrument camera shows a world point (the instrument in hand is drawn by it).
     std::optional<engine::vec2> SeesInHand(engine::vec3 world) const;
 

@@ -19,7 +19,8 @@ std::string_view ActName(Act act) { return kNames[size_t(act)]; }
 const std::vector<CaseKind>& CaseKinds() {
     // Opening and closing are the same for every case with a skin cut.
     static const std::vector<Act> open{S::Swab, S::Inject, S::Cut, S::Spread, S::Dive};
-    static const std::vector<Act> close{S::Surface, S::Stitch, S::Dress, S::Sign};
+    // Inside, what bleeds is stopped before the camera comes out, as the step advice asks.
+    static const std::vector<Act> close{S::Staunch, S::Surface, S::Stitch, S::Dress, S::Sign};
     auto plan = [](std::initializer_list<Act> inside) {
         std::vector<Act> steps = open;
         steps.insert(steps.end(), inside);

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "body/blood_particle_mgr.h"
+#include "body/wrong_blood_mgr.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
-#include "guidance/ui_tutorial.h"
+#include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/render/particle_system.h"
@@ -121,7 +122,8 @@ bool Surgeon::Saw() {
     return PutAway();
 }
 
-// The spray on what bleeds: the stump, or the blood spots in view.
+// The spray on what bleeds: the stump, or inside whatever pours, an organ's vessels or a blood spot. The spray
+// reaches every source around where it points, so one steady hold on one of them does.
 bool Surgeon::Staunch() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     UIPlaying* playing = UIPlaying::Instance.ifAlive();
@@ -129,24 +131,26 @@ bool Surgeon::Staunch() {
     std::vector<vec3> targets;
     if (IsAmputation(DiseaseMgr::Instance->curDiseaseType)) {
         targets.push_back(tools->amputationPos);
-    } else if (NurseWaitsIn(UITutorial::SelectSpray)) {
-        // In training the nurse asks for the two vessels of the heart that came out.
-        for (int i = 0; i < 2 && BloodParticleMgr::Instance; i++) {
-            const auto& vessels = BloodParticleMgr::Instance->organBloodList;
-            if (size_t(i) < vessels.size() && vessels[size_t(i)])
-                targets.push_back(vessels[size_t(i)]->transform().position());
+    } else if (OperationCamera::IsIn()) {
+        if (BloodParticleMgr* sources = BloodParticleMgr::Instance.ifAlive()) {
+            for (auto& source : sources->bloodClassList) {
+                auto* pouring = source.rateCeof > 0 ? source.particleSystem.ifAlive() : nullptr;
+                if (pouring) targets.push_back(pouring->gameObject().transform().position());
+            }
         }
-    } else {
         for (engine::Object* spot : Eyes::ChildrenOf(tools->wrongOptBloodContainer.ifAlive())) {
-            targets.push_back(Eyes::Middle(*spot));
+            auto mark = spot->GetComponent<MarkNum>();
+            if (!mark || !mark->hasMark) targets.push_back(Eyes::Middle(*spot));
         }
     }
+    std::erase_if(targets, [&](vec3 target) { return !eyes_.Sees(target); });
     if (targets.empty()) return true;
     int before = playing->LoseHealthVal();
     if (!Take(ToolType::Spray)) return false;
-    for (vec3 target : targets) {
-        if (auto at = eyes_.Sees(target)) GuideAlong({*at}, kSpraySeconds);
-    }
+    // The mist settles only where the nozzle points at something solid, so it aims beside a source that pours
+    // from an open vessel.
+    auto at = eyes_.Sees(targets.front());
+    if (auto solid = at ? eyes_.SeesSolidNear(*at) : std::nullopt) GuideAlong({*solid}, kSpraySeconds);
     if (playing->LoseHealthVal() >= before) return Fail("spraying what bleeds does not lower the bleeding");
     return PutAway();
 }

@@ -23,6 +23,14 @@ constexpr float kTableSeconds = 15;  // the loading screen, the arrival and the 
 // Steps that only soften costs: one that cannot be done is passed over.
 bool Optional(Act step) { return step == Act::Swab || step == Act::Inject || step == Act::Staunch; }
 
+// Where an instrument works: at its origin, but for the spray, whose mist leaves the nozzle on its posed model.
+engine::vec3 WorkingPoint(engine::Object& tool) {
+    if (engine::Object* nozzle = tool.transform().Find("Model/Head/Nozzle").ifAlive()) {
+        return nozzle->transform().position();
+    }
+    return tool.transform().position();
+}
+
 const UIFinish* ResultShowing() {
     UIManager* ui = UIManager::Instance.ifAlive();
     if (!ui || ui->panelList.empty()) return nullptr;
@@ -141,7 +149,7 @@ bool Surgeon::PutAway() { return instruments_.PutAway(why_); }
 
 std::optional<engine::vec2> Surgeon::TipSeen() {
     engine::Object* tool = instruments_.InHand();
-    auto tip = tool ? eyes_.SeesInHand(tool->transform().position()) : std::nullopt;
+    auto tip = tool ? eyes_.SeesInHand(WorkingPoint(*tool)) : std::nullopt;
     if (tip && hand_.down()) sightings_[taken_].push_back({hand_.finger(), *tip});
     return tip;
 }

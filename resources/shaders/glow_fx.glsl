@@ -37,6 +37,6 @@ void main() {
     float since = uTimeSinceLoad - _Reset;
     float flash = _Reset < -50.0 ? 1.0 : 2.0 * clamp(1.0 - since / 2.0, 0.0, 1.0);
     float drift = 0.85 + 0.15 * sin(uTime * 6.283 / max(_Duration, 0.5) + vWorld.x * 0.6);
-    fragColor = vec4(vColor.rgb * drift, clamp(vColor.a * _Multiplier * flash, 0.0, 1.0));
+    fragColor = vec4(vColor.rgb * drift, clamp(1.5 * vColor.a * _Multiplier * flash, 0.0, 1.0));
 }
 #endif

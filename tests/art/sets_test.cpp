@@ -53,8 +53,8 @@ const std::vector<SetCase>& Sets() {
          {"BombFlash", "Smoke"}},
         {"ct_room",
          {5, 6.57f, 3},
-         {5, 19.5f, 9},
-         {62, 180, 0},
+         {5, 25, 17},
+         {50, 180, 0},
          {"ScannerRing", "ScannerLight", "BedBase", "BedTop", "Floor", "Walls"},
          {}},
     };

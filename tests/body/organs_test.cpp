@@ -92,21 +92,25 @@ TEST_P(OrganRemoval, CostsAndCompletesOnceWhenTheCutTimePassesItsLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OrganRemoval,
-    ::testing::Values(Removal{"Heart", Case::Heart_Change, OrganRemoval::Of<Heart>(), 300, 15, false, true},
-                      Removal{"RightKidney", Case::KidneyRight_Excise,
-                              OrganRemoval::Of<Kidney>([](Kidney& k) { k.isLeft = false; }), 100, 5, true, true},
-                      Removal{"RightKidneyInAChange", Case::KidneyRight_Change,
-                              OrganRemoval::Of<Kidney>([](Kidney& k) { k.isLeft = false; }), 100, 5, false, true},
-                      // The scene has no bleeding sources here; the appendix's removal is the key step all the same.
-                      Removal{"Appendix", Case::Appendix_Excise, OrganRemoval::Of<Appendix>(), 100, 5, true, false},
-                      Removal{"Gallbladder", Case::GallBladder_Excise, OrganRemoval::Of<Gallbladder>(), 100, 5, true,
-                              false},
-                      Removal{"LungLobe", Case::LungRightMax_Cut,
-                              OrganRemoval::Of<LungR3>([](LungR3& p) { p.type = LungR3::OrganPartType::LungRightMax; }),
-                              100, 5, true, false},
-                      Removal{"LobeOfAnotherCase", Case::Heart_Change,
-                              OrganRemoval::Of<LungR3>([](LungR3& p) { p.type = LungR3::OrganPartType::LungRightMax; }),
-                              100, 5, false, false}),
+    ::testing::Values(
+        Removal{"Heart", Case::Heart_Change, OrganRemoval::Of<Heart>(), 300, 15, false, true},
+        Removal{"RightKidney", Case::KidneyRight_Excise, OrganRemoval::Of<Kidney>([](Kidney& k) { k.isLeft = false; }),
+                100, 5, true, true},
+        Removal{"RightKidneyInAChange", Case::KidneyRight_Change,
+                OrganRemoval::Of<Kidney>([](Kidney& k) { k.isLeft = false; }), 100, 5, false, true},
+        // The scene has no bleeding sources here; the appendix's removal is the key step all the same.
+        Removal{"Appendix", Case::Appendix_Excise, OrganRemoval::Of<Appendix>(), 100, 5, true, false},
+        Removal{"Gallbladder", Case::GallBladder_Excise, OrganRemoval::Of<Gallbladder>(), 100, 5, true, false},
+        Removal{"LungLobe", Case::LungRightMax_Cut,
+                OrganRemoval::Of<LungR3>([](LungR3& p) { p.type = LungR3::OrganPartType::LungRightMax; }), 100, 5, true,
+                false},
+        // No slot deals a whole lung's excision; the laser's cut time takes it off all the same.
+        Removal{"LeftLung", Case::LungLeft_Excise, OrganRemoval::Of<Lung>(), 100, 5, true, false},
+        Removal{"RightLung", Case::LungRight_Excise,
+                OrganRemoval::Of<Lung>([](Lung& l) { l.type = Lung::LungType::Right; }), 100, 5, true, false},
+        Removal{"LobeOfAnotherCase", Case::Heart_Change,
+                OrganRemoval::Of<LungR3>([](LungR3& p) { p.type = LungR3::OrganPartType::LungRightMax; }), 100, 5,
+                false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Outside its cases an organ loses its cut points at set-up and cannot be cut.

@@ -124,7 +124,7 @@ TEST(ArrivalScenes, TheBattlefieldIntroShowsTheBlastThenGoesLiveAndTheWeakFormIs
         }
         EXPECT_FALSE(w.cam().enabled());
         EXPECT_EQ(w.eye().cullingMask, (1 << 12) | (1 << 27) | (1 << 29));
-        w.Seconds(5.4f);
+        w.Seconds(5.6f);
         w.ExpectLiveAt({-6.6f, 16.4f, 9}, {85, 180, 0});
         EXPECT_EQ(w.eye().cullingMask, -33);
         EXPECT_FALSE(w.world.FindObjectOfType<BombCtl>(true));

@@ -75,7 +75,7 @@ protected:
 // Every slot's description names its case, both texts speak of the patient as the slot's model is, and no line takes a
 // side, since a slot's coin draws either. A slot is dealt many times, so that each of its variants is seen.
 TEST_F(CaseTextsTest, EverySlotsLineFitsEachCaseAndPatientItDeals) {
-    for (int level = -4; level <= CaseTable::TextLines - 1; level++) {
+    for (int level = -4; level < CaseTable::TextLines; level++) {
         if (level == -2 || level == -1) continue;  // on no page
         int line = CaseTable::TextLineIndex(level);
         const std::string& text = descriptions[size_t(line)] + " / " + operations[size_t(line)];

@@ -66,8 +66,7 @@ TEST_P(ResultPicture, TheSheetShowsItsCountersAndStars) {
 }
 INSTANTIATE_TEST_SUITE_P(Outcomes, ResultPicture, ::testing::Bool());
 
-// The dialogs that a level start opens: the warning with a used-up scalpel (its picture stays the template's until
-// the shop names it), and the notice's price.
+// The dialogs that a level start opens: the warning with a used-up scalpel, and the notice's price.
 TEST_P(ResultPicture, TheWarningAndTheNoticeOpenFromTheirTemplates) {
     if (!engine::Atlases::Find("panel_wood")) GTEST_SKIP() << "the sprites have not been baked";
     StartDrawing();

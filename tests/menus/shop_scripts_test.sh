@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # By touch from a save with the training won: buy and equip in the shop, find it all again after a restart, take
-# the bought scalpel in an operation, and open and close the shop without a host.
+# the bought scalpel in an operation, and open and close the shop from an operation without a host.
 #     shop_scripts_test.sh PATH_OF_PLAYTEST SCRIPTS_FOLDER
 set -u
 playtest=$1
@@ -25,16 +25,12 @@ expect() {
 
 # The training operations won, their tutorials seen, and cash to spend; today's offer and daily bonus already
 # seen, so that nothing opens over the main table or the shop (the player's clock starts on day 739251).
-prepare() {
-    mkdir -p "$1"
-    sqlite3 "$1/prefs.db" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);
-    INSERT INTO prefs VALUES ('IsFirstPlay', 0), ('IsFirstBackMainTable', 0), ('Unlock-4', 0), ('Unlock-3', 0),
-        ('Unlock-2', 0), ('Unlock0', 0), ('LevelStar-4', 3), ('LevelStar-3', 3), ('FirstPlay-4', 0),
-        ('FirstPlay-3', 0), ('FirstWin-4', 0), ('FirstWin-3', 0), ('Ex1_Win', 0), ('Ex2_Win', 0), ('CashNum', 1000),
-        ('ShowSaleShopDay', '739251'), ('ShowSaleHomeDay', '739251'), ('LastGetBonusDay', '20089');" ||
-        fail "could not prepare the save"
-}
-prepare "$save"
+sqlite3 "$save/prefs.db" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);
+INSERT INTO prefs VALUES ('IsFirstPlay', 0), ('IsFirstBackMainTable', 0), ('Unlock-4', 0), ('Unlock-3', 0),
+    ('Unlock-2', 0), ('Unlock0', 0), ('LevelStar-4', 3), ('LevelStar-3', 3), ('FirstPlay-4', 0),
+    ('FirstPlay-3', 0), ('FirstWin-4', 0), ('FirstWin-3', 0), ('Ex1_Win', 0), ('Ex2_Win', 0), ('CashNum', 1000),
+    ('ShowSaleShopDay', '739251'), ('ShowSaleHomeDay', '739251'), ('LastGetBonusDay', '20089');" ||
+    fail "could not prepare the save"
 
 end=$(run shop_buy.txt --data-dir "$save")
 expect "$end" '"screens":[]'
@@ -50,7 +46,9 @@ expect "$end" "\"cash\":$cash"
 [ "$(value ShopToolType1)" = 1 ] || fail "the operation left $(value ShopToolType1) scalpels, not 1"
 [ "$(value EquippedTool)" = 1922 ] || fail "the titanium scalpel is no longer equipped: $(value EquippedTool)"
 
-prepare "$work/fresh"
-end=$(run shop_no_host.txt --host none --data-dir "$work/fresh")
+run shop_no_host.txt --host none >/dev/null
+grep -q '"screens":\["Shop"\]' "$work/out" || fail "the shop did not open without a host: $(cat "$work/out")"
+end=$(tail -1 "$work/out")
 expect "$end" '"screens":[]'
+expect "$end" '"scene":"OperationScence"'
 echo "shop scripts: bought, kept over a restart, used in an operation and opened without a host"

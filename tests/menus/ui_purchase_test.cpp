@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menus/menu_seams.h"
 #include "menus_world.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widget_collider.h"
@@ -12,6 +13,21 @@ namespace tests {
 namespace {
 
 using Type = DataManager::ShopToolType;
+
+// The tutorial overlay as the quantity dialog drives it: the buttons it lifts and whether the equip lesson ran.
+class FakeHints : public UIPanelFunc, public TutorialHints {
+public:
+    void SetDisplayBtn(int button, engine::Object& obj) override { lifted[button] = obj.handle(); }
+    void ShowHighLightBtn(int, int) override {}
+    void HideBackBtn() override {}
+    void HideNurseLabel() override {}
+    void SetClickGesture(engine::Object&) override {}
+    void ShowWelcom() override {}
+    void SetStep(int) override {}
+    void ShowEquipToolTutorial() override { lessons++; }
+    std::map<int, engine::Handle<engine::Object>> lifted;
+    int lessons = 0;
+};
 
 class PurchaseTest : public ::testing::Test {
 protected:
@@ -67,6 +83,21 @@ TEST_F(PurchaseTest, AHeldStepperRepeatsAfterHalfASecond) {
     EXPECT_EQ(p.curNum, 4);
     MenusWorld::Click(*p.plusBtn);
     EXPECT_EQ(p.curNum, 5);
+}
+
+// The first purchase of a consumable teaches equipping it: the bag tab, then the first cell's button.
+TEST_F(PurchaseTest, TheFirstConsumableBoughtStartsTheEquipLessonOnTheBagAndItsFirstButton) {
+    auto hints = m.w.world.CreateObject("Tutorial", m.root)->AddComponent<FakeHints>();
+    m.ui().tutorialPanel = hints;
+    m.data().bagBtn = m.w.world.CreateObject("BagTab", m.root);
+    m.data().equipBtn = m.w.world.CreateObject("BuyBtn", m.root);
+    m.data().SetCashNum(1000);
+    MenusWorld::Click(*Open(Type::BloodBag, 100).confirmBtn);
+    EXPECT_EQ(hints->lessons, 0);  // an aid item needs no equipping
+    MenusWorld::Click(*Open(Type::Knife, 100).confirmBtn);
+    EXPECT_EQ(hints->lessons, 1);
+    EXPECT_EQ(hints->lifted[TutorialHints::BagBtn], m.data().bagBtn);
+    EXPECT_EQ(hints->lifted[TutorialHints::EquipBtn], m.data().equipBtn);
 }
 
 TEST_F(PurchaseTest, PowerToolsHaveNoSteppers) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/shop_cell.h"
+#include "menus/ui_warning.h"
 #include "menus_world.h"
 #include "platform/data/data_error.h"
 #include "platform/scene/transform.h"
@@ -141,6 +142,7 @@ TEST_F(ShopTest, TheBagListsPremiumToolsInStockOrUsedThenTheBasicOnesAndEquipsOn
     EXPECT_EQ(Button(Cell(Type::Knife)), "Equip");
     EXPECT_EQ(Button(Cell(Type::LowKnife)), "Equipped");
     EXPECT_FALSE(Tappable(Cell(Type::LowKnife)));
+    EXPECT_FALSE(Tappable(Cell(Type::LowTweezers)));  // a cell the template keeps hidden until it is needed
 
     Tap(Cell(Type::Knife));
     EXPECT_TRUE(m.data().IsToolEquipped(Type::Knife));
@@ -232,6 +234,28 @@ TEST_F(ShopTest, TheVideoButtonShowsTheOpenersAwardUntilThreeAidVideosHavePaidTo
         Close();
     }
     Platform::awardAdrenalineNum = 0;
+    // An opener that chose no aid item, such as the used-up tools warning, gets the blood bag the picture shows.
+    Platform::vedioAward = Platform::AwardType::Reborn;
+    UIShop& shop = Open();
+    EXPECT_EQ(shop.videoBtnSprite->spriteName(), "BloodBag");
+    MenusWorld::Click(*shop.videoBtnSprite->transform().rawParent());
+    EXPECT_EQ(Platform::vedioAward, Platform::AwardType::BloodBag);
+}
+
+// The warning about used-up tools shows them in the shop's pictures and leads to the shop.
+TEST_F(ShopTest, TheUsedUpToolsWarningShowsTheShopsPicturesAndOpensTheShop) {
+    m.data().SetToolEquipped(Type::Knife);
+    m.data().SetToolEquipped(Type::Bandage);
+    m.ui().EnableUIPanel(UIPanelType::Warning);
+    m.w.Frames(2);
+    auto warning = m.w.world.FindObjectOfType<UIWarning>();
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->unavailableSprite[0]->spriteName(), "shoushudao_01");
+    EXPECT_EQ(warning->unavailableSprite[1]->spriteName(), "shabu_01");
+    MenusWorld::Click(*warning->shopBtn);
+    m.w.Frames(2);
+    EXPECT_TRUE(UIShop::Instance);
+    EXPECT_FALSE(m.Open(UIPanelType::Warning));
 }
 
 TEST_F(ShopTest, AShopTableWithoutSeventeenWellFormedLinesStopsAtTheFaultyLine) {

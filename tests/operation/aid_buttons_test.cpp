@@ -61,7 +61,7 @@ TEST(AidButtons, WithoutStockTheirPlusLeadsToTheShopWithTheirVideoReward) {
     }
 }
 
-TEST(AidButtons, TapsAreRefusedOverTheCaseSheetDuringTheObservationAndWithAnAidInHand) {
+TEST(AidButtons, TapsAreRefusedOverTheCaseSheetDuringTheObservationAndADive) {
     AidWorld w;
     UIPlaying& p = w.playing();
     w.Stock(Shop::BloodBag, 5);
@@ -77,6 +77,9 @@ TEST(AidButtons, TapsAreRefusedOverTheCaseSheetDuringTheObservationAndWithAnAidI
     p.isObserving = true;
     p.OnBloodBagBtnClick(nullptr);
     p.isObserving = false;
+    OperationCamMov::Current()->camMoveClass->isMoving = true;  // a dive in or out
+    p.OnBloodBagBtnClick(nullptr);
+    OperationCamMov::Current()->camMoveClass->isMoving = false;
     EXPECT_EQ(w.Stock(Shop::BloodBag), 5);
     EXPECT_EQ(p.CurHalth(), 1000);
     w.TapOn(*p.bloodBagBtnSprite);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "operation_world.h"
+#include "platform/animation/animation.h"
+#include "platform/render/camera.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/sprite.h"
 
@@ -78,10 +80,15 @@ TEST(Gauge, AShockOnTheBoxHealsAndAMissHurtsSoftenedOnTheFirstLevels) {
         EXPECT_NEAR(p.GaugeFill(), 0.25f * 0.25f * 0.25f, 0.01f);
         p.f_ChuChanGameCeof = c.charge;
         p.b_ChuChanGameDir = false;
+        // The view that the defibrillator took, as it would have saved it.
+        p.oriCamPos = {-11, 18, 3};
+        p.oriCamEuler = {60, 180, 0};
+        p.SinglePauseBleeding();
         w.world.input().FingerDown(0, Px(0, 60));
         w.Frames(1);
         EXPECT_NEAR(p.CurHalth(), c.health, 1);
         EXPECT_EQ(w.data().TodayChuChanNum(), c.health > 1000 ? 1 : 0);
+        EXPECT_TRUE(engine::Camera::main()->gameObject().GetComponent<engine::Animation>()->IsPlaying("ChuChanShake"));
         // A second tap within the pause after a shock does nothing.
         w.world.input().FingerUp(0, Px(0, 60));
         w.Frames(2);
@@ -89,7 +96,13 @@ TEST(Gauge, AShockOnTheBoxHealsAndAMissHurtsSoftenedOnTheFirstLevels) {
         w.Frames(2);
         EXPECT_NEAR(p.CurHalth(), c.health, 1);
         w.world.input().FingerUp(0, Px(0, 60));
-        w.Frames(1);
+        // A second after the shock the camera is back and the drain runs again; on the first levels the camera
+        // then glides on over the case's line.
+        w.Seconds(1);
+        if (c.level > 2) {
+            EXPECT_LT(glm::distance(OperationCamMov::Instance->transform().position(), p.oriCamPos), 1e-3f);
+        }
+        EXPECT_TRUE(p.b_SingleBleeding);
         p.StopChuChanGame();
         EXPECT_FALSE(p.bedSpeedSlider->transform().parent()->activeSelf());
     }

@@ -1,6 +1,7 @@
 // The end of an operation: the observation after signing, and the result that settles it once.
 #include <gtest/gtest.h>
 
+#include "menus/ui_finish.h"
 #include "operation_world.h"
 
 namespace tests {
@@ -13,6 +14,7 @@ void WithVideo(OperationWorld& w) {
 
 TEST(Result, TheObservationTakesTheRateThirtyOneTimesAndThenWinsWithTheKeyStepDone) {
     OperationWorld w(6);
+    w.Write("templates/UIPrefabs/FinishWin.yaml", "layer: 5\ncomponents:\n  - Panel: {}\n  - UIFinish: {}\n");
     w.StartScreenOnly();
     w.playing().SetLoseHealthVal(10);
     w.playing().SinglePauseBleeding();
@@ -25,6 +27,11 @@ TEST(Result, TheObservationTakesTheRateThirtyOneTimesAndThenWinsWithTheKeyStepDo
     EXPECT_FLOAT_EQ(w.playing().CurHalth(), 4000 - 310);
     EXPECT_TRUE(w.Open(UIPanelType::GameWin));
     EXPECT_TRUE(w.playing().IsSettled());
+    // The result screen counts the bleeding that the operation ends with, and the clock stays stopped.
+    auto finish = w.world.FindObjectOfType<UIFinish>();
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(finish->errorVal, 10);
+    EXPECT_FALSE(w.playing().canTimerWork);
 }
 
 TEST(Result, WithoutTheKeyStepTheLevelIsReportedUncompletedAndLostButATrainingOperationIsWon) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/button_base.h"
+#include "operation/generate_tool_by_name.h"
 #include "operation/prepare_disease.h"
 #include "operation/ui_playing_arrow.h"
 #include "operation_world.h"
@@ -24,6 +25,14 @@ struct Bar : OperationWorld {
     ButtonBase& cell(int i) { return *playing().btnFuncList.at(size_t(i)); }
     float cellX(int i) { return cell(i).transform().localPosition().x; }
     UIPlayingArrow& arrow() { return *playing().arrowScript; }
+    std::string handBox() {
+        return playing().transform().Find("InHand/Box")->GetComponent<engine::Sprite>()->spriteName();
+    }
+    std::vector<std::string> names() {
+        std::vector<std::string> texts;
+        for (auto& label : playing().btnLabelList) texts.push_back(label->text());
+        return texts;
+    }
     float handleX() { return arrow().transform().localPosition().x; }
 };
 
@@ -31,9 +40,7 @@ TEST(ToolBar, ACellForEachInstrumentWithItsNameAndNoneAddedOnARebuild) {
     Bar w;
     ASSERT_EQ(w.grid().childCount(), SelectTool::SceneToolCount + 1);
     EXPECT_FALSE(w.grid().GetChild(0)->activeSelf());
-    std::vector<std::string> names;
-    for (auto& label : w.playing().btnLabelList) names.push_back(label->text());
-    EXPECT_EQ(names,
+    EXPECT_EQ(w.names(),
               (std::vector<std::string>{"FORCEPS", "NARCOSIS", "SCALPEL", "RETRACTOR", "NEEDLE", "GAUZE", "STYPTIC",
                                         "LASER", "HAMMER", "FORCEPS", "SAW", "AED", "POWER SAW", "POWER DRILL"}));
     // The cells rest at their full size (their press feedback waits for a press), one under another, 140 apart.
@@ -43,9 +50,24 @@ TEST(ToolBar, ACellForEachInstrumentWithItsNameAndNoneAddedOnARebuild) {
     EXPECT_EQ(w.grid().childCount(), SelectTool::SceneToolCount + 1);
 }
 
+// The shop's finer instruments, once equipped, go by their own names on the cells.
+TEST(ToolBar, TheShopsFinerInstrumentsGoByTheirOwnNames) {
+    Bar w;
+    using Shop = DataManager::ShopToolType;
+    for (Shop type : {Shop::Knife, Shop::NeedleA, Shop::Tweezers, Shop::Spray, Shop::Bandage})
+        w.data().SetToolEquipped(type);
+    w.playing().AdaptToolNumber();  // names the cells again
+    EXPECT_EQ(w.names(), (std::vector<std::string>{"ALLOY FORCEPS", "PRO NARCOSIS", "TITANIUM SCALPEL", "RETRACTOR",
+                                                   "NEEDLE", "SILK GAUZE", "MIRACLE STYPTIC", "LASER", "HAMMER",
+                                                   "FORCEPS", "SAW", "AED", "POWER SAW", "POWER DRILL"}));
+}
+
 TEST(ToolBar, ACellTakesItsInstrumentUpAndStandsOutUntilTheCancelPutsItAway) {
     Bar w;
+    EXPECT_EQ(w.handBox(), "hand_box_empty");  // an empty hand has no name strip
     w.playing().OnSelectToolBtnClick(w.cell(2));
+    w.Frames();
+    EXPECT_EQ(w.handBox(), "hand_box");
     EXPECT_EQ(SelectTool::Instance->ToolIndex(), 2);
     EXPECT_TRUE(SelectTool::Instance->curTool);
     EXPECT_FLOAT_EQ(w.cellX(2), UIPlaying::CellShift);
@@ -61,6 +83,7 @@ TEST(ToolBar, ACellTakesItsInstrumentUpAndStandsOutUntilTheCancelPutsItAway) {
     EXPECT_FLOAT_EQ(w.cellX(4), 0);
     EXPECT_FALSE(SelectTool::Instance->curTool);
     EXPECT_EQ(w.playing().SelectedToolName(), "nothing");
+    EXPECT_EQ(w.handBox(), "hand_box_empty");
     EXPECT_FALSE(w.playing().toolCancelBtn->activeInHierarchy());
     EXPECT_EQ(w.playing().lastBtnIndex, 4);
 }
@@ -169,6 +192,13 @@ TEST(ToolBar, TheReplacementOrganJoinsTheBarWithACellOfItsOwn) {
     ASSERT_EQ(SelectTool::Instance->toolList.size(), size_t(SelectTool::SceneToolCount + 1));
     EXPECT_EQ(SelectTool::Instance->toolList.back()->transform().parent(), SelectTool::Instance->gameObject().handle());
     EXPECT_EQ(w.grid().childCount(), SelectTool::SceneToolCount + 2);
+    // An organ's cell has no name, and no empty plate for one under its picture.
+    SelectTool::Instance->generateList.front()->toolName = "ZZHeart";
+    w.playing().AdaptToolNumber();
+    engine::Label& name = *w.playing().btnLabelList.front();
+    EXPECT_EQ(name.text(), "");
+    EXPECT_FALSE(name.transform().GetChild(0)->activeSelf());
+    EXPECT_TRUE(w.playing().btnLabelList[1]->transform().GetChild(0)->activeSelf());
 }
 
 }  // namespace

@@ -69,22 +69,26 @@ int Colours(const std::filesystem::path& png, std::vector<unsigned char>* keep =
 }
 
 // The real program on the baked art, small: every view of a patient whose limbs change their look, the inside view
-// and an instrument is a picture of something, each view differs from the others, and the index names them.
+// and an instrument, and the frames of a level played untouched, is a picture of something, each differs from the
+// others, and the index names them.
 TEST(Gallery, DrawsEveryViewOfTheChosenSubjects) {
     auto folder = std::filesystem::temp_directory_path() / fmt::format("gallery-{}", getpid());
     auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest";
     std::string command = fmt::format(
-        "{} --size 96x160 gallery {} --only patient11 --only scalpel --only 'reference-body' > {}/out.txt 2>&1",
+        "{} --size 96x160 gallery {} --only patient11 --only scalpel --only 'reference-body' --only "
+        "'play-elevator-weak' > "
+        "{}/out.txt 2>&1",
         program.string(), folder.string(), folder.string());
     std::filesystem::create_directories(folder);
     ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(folder / "out.txt").rdbuf();
 
-    const char* pictures[] = {"patient11-room",       "patient11-whole",
-                              "patient11-diseased",   "patient11-cut",
-                              "patient11-limbs-off",  "scalpel-tool",
-                              "scalpel-fine",         "scalpel-icon",
-                              "reference-body-heart", "reference-body-heart-open",
-                              "reference-body-brain"};
+    const char* pictures[] = {"patient11-room",        "patient11-whole",
+                              "patient11-diseased",    "patient11-cut",
+                              "patient11-limbs-off",   "scalpel-tool",
+                              "scalpel-fine",          "scalpel-icon",
+                              "reference-body-heart",  "reference-body-heart-open",
+                              "reference-body-brain",  "play-elevator-weak-100",
+                              "play-elevator-weak-300"};
     std::ifstream in(folder / "index.html");
     std::string index((std::istreambuf_iterator<char>(in)), {});
     std::vector<std::vector<unsigned char>> seen;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The surgeon wins a case by touch, and the record of its run replays to the same end, both with the options given.
+# The surgeon wins a case by touch, and the record of its run replays to the same end; any further options (a
+# size, a rate) are given to both runs.
 #     surgeon_test.sh PATH_OF_PLAYTEST LEVEL CASE [OPTION...]
 set -u
 playtest=$1
@@ -19,4 +20,4 @@ grep -q '"won":true' "$work/first" || { echo "surgeon test: not won: $(cat "$wor
 "$playtest" run "$work/record.txt" "$@" >"$work/again" 2>/dev/null
 [ "$(tail -1 "$work/first")" = "$(tail -1 "$work/again")" ] ||
     { echo "surgeon test: the record replayed to $(tail -1 "$work/again"), not $(tail -1 "$work/first")" >&2; exit 1; }
-echo "surgeon test: level $level $case $* won and replayed"
+echo "surgeon test: level $level $case won and replayed"

@@ -4,6 +4,9 @@
 
 #include "../operation/aid_world.h"
 #include "platform/render/camera.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/widget_collider.h"
 #include "tools/adrenaline.h"
 #include "tools/aid_camera.h"
 #include "tools/chu_chan.h"
@@ -28,6 +31,14 @@ void ExpectPose(const Pose& expected) {
     EXPECT_LT(glm::length(now.position - expected.position), 1e-3f);
     EXPECT_LT(glm::length(now.euler - expected.euler), 1e-2f);
     EXPECT_EQ(now.inside, expected.inside);
+}
+
+// What the chest view switched off works again: the camera button may be used, the drawer's handle and the shop
+// take taps.
+void ExpectScreenLive(UIPlaying& p) {
+    EXPECT_TRUE(p.canMovCam);
+    EXPECT_TRUE(p.arrowBoxCollider->enabled());
+    EXPECT_TRUE(p.shopBtn->GetComponent<engine::WidgetCollider>()->enabled());
 }
 
 // The camera looks straight down from 7.4 above the patient's chest.
@@ -120,7 +131,7 @@ TEST_P(AidItems, AnAdrenalineCancelledBeforeItsEndGivesAndCostsNothing) {
     EXPECT_EQ(p.CurHalth(), 1000);
     EXPECT_EQ(w.Stock(Shop::NeedleB), 1);
     ExpectPose(before);
-    EXPECT_TRUE(p.canMovCam);
+    ExpectScreenLive(p);
     // The camera's gestures and the buttons are back: the blood bag works.
     w.Stock(Shop::BloodBag, 1);
     w.TapOn(*p.bloodBagBtnSprite);
@@ -143,10 +154,42 @@ TEST_P(AidItems, ThePaddlesLieOnTheChestAndOnceCancelledTheirEntryIsGreyed) {
     w.Frames();
     EXPECT_FALSE(w.InHand());
     ExpectPose(before);
+    ExpectScreenLive(p);
     EXPECT_FALSE(w.registry().generateList[size_t(w.registry().AEDIndex)]->isEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(OutsideAndInside, AidItems, testing::Bool());
+
+// A tap on the operating area while the charge lies on the box shocks: 500 health, and the paddles go with the
+// camera back where it was and their entry greyed.
+TEST(Paddles, AShockOnTheBoxHealsAndPutsThePaddlesAway) {
+    AidWorld w;
+    UIPlaying& p = w.playing();
+    p.SetCurHalth(1000);
+    Pose before = CameraPose();
+    p.OnSelectToolBtnClick(*p.btnFuncList.at(size_t(w.registry().AEDIndex)));
+    w.Frames();
+    ASSERT_TRUE(p.b_StartChuChanGame);
+    float width = float(p.bedSpeedSprite->width());
+    auto onBox = [&] {
+        float boxX = p.CTGameTarArea->transform().localPosition().x;
+        return gauge::ShockHits(p.GaugeFill(), width, boxX, p.CTGameTarAreaHeight - 4);
+    };
+    for (int i = 0; i < 600 && !onBox(); i++) w.Frames();
+    ASSERT_TRUE(onBox());
+    engine::vec2 middle{240, 400};
+    w.world.input().FingerDown(0, middle);
+    w.Frames();
+    w.world.input().FingerUp(0, middle);
+    w.Frames();
+    EXPECT_EQ(p.CurHalth(), 1500);
+    EXPECT_FALSE(w.InHand());
+    EXPECT_FALSE(p.b_StartChuChanGame);
+    w.Seconds(1.2f);
+    ExpectPose(before);
+    ExpectScreenLive(p);
+    EXPECT_FALSE(w.registry().generateList[size_t(w.registry().AEDIndex)]->isEnabled);
+}
 
 TEST(AidItemsTutorials, DuringTheirTutorialsTheItemsLendOneAndGiveOneMore) {
     AidWorld w;

@@ -116,6 +116,58 @@ TEST_P(WrongCut, ATapOnAnOrganCostsOnlyInsideThePatient) {
 
 INSTANTIATE_TEST_SUITE_P(Places, WrongCut, ::testing::Values(WrongCase{false, 4000, 0}, WrongCase{true, 3500, 25}));
 
+// What a cut costs with the shop's finer instruments, and where the skin was painted or numbed before it.
+struct PaidCase {
+    const char* what;
+    std::vector<DataManager::ShopToolType> equipped;
+    bool inside, onOrgan, painted, numbed;
+    float health;
+    int bleeding;
+};
+
+void PrintTo(const PaidCase& c, std::ostream* os) { *os << c.what; }
+
+class PaidCut : public ::testing::TestWithParam<PaidCase> {};
+
+TEST_P(PaidCut, TheShopsInstrumentsAndTheSkinsPreparationLowerWhatACutCosts) {
+    const PaidCase& c = GetParam();
+    WoundWorld w;
+    for (auto type : c.equipped) w.data().SetToolEquipped(type);
+    w.CameraInside(c.inside);
+    SelectTool& registry = w.Registry();
+    vec3 near{0, 0, 0.5f};  // within reach of the cut's middle, and of a tap at the origin
+    if (c.painted) registry.SetDisinfectionPos(near);
+    if (c.numbed) registry.SetAnethesiaPos(near);
+    Scalpel s(w);
+    if (c.onOrgan) {
+        w.Slab("Organ", 21, {0, 0.5f, 0}, {1, 1, 1});
+        s.Down({0, 1, 0});
+        s.Up({0, 1, 0});
+    } else {
+        s.Down({-1, 0, 0});
+        s.MoveTo({-1, 0, 0}, {1, 0, 0});
+        s.Up({1, 0, 0});
+    }
+    EXPECT_FLOAT_EQ(w.playing().CurHalth(), c.health);
+    EXPECT_EQ(w.playing().LoseHealthVal(), c.bleeding);
+}
+
+using Shop = DataManager::ShopToolType;
+INSTANTIATE_TEST_SUITE_P(
+    Variants, PaidCut,
+    ::testing::Values(
+        PaidCase{"the titanium scalpel", {Shop::Knife}, false, false, false, false, 3900, 15},
+        PaidCase{"painted with the basic swab", {}, false, false, true, false, 3840, 20},
+        PaidCase{"painted with the alloy swab", {Shop::Tweezers}, false, false, true, false, 3850, 20},
+        PaidCase{"numbed with the basic syringe", {}, false, false, false, true, 3880, 20},
+        PaidCase{"numbed with the pro syringe", {Shop::NeedleA}, false, false, false, true, 3900, 20},
+        PaidCase{
+            "every finer instrument", {Shop::Knife, Shop::Tweezers, Shop::NeedleA}, false, false, true, true, 3975, 15},
+        PaidCase{"inside, where preparing the skin does not count", {}, true, false, true, true, 3800, 20},
+        PaidCase{"the titanium scalpel's slip on an organ", {Shop::Knife}, true, true, false, false, 3700, 20},
+        PaidCase{"a slip on a numbed organ", {}, true, true, false, true, 3750, 25},
+        PaidCase{"a slip on a numbed and cleaned organ", {}, true, true, true, true, 3875, 25}));
+
 // The wound may be taken away while the finger is still down; the scalpel then leaves it alone.
 TEST(Scalpel, AWoundTakenAwayInMidCutIsNotGoneThrough) {
     WoundWorld w;

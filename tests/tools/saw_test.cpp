@@ -161,5 +161,23 @@ TEST(PowerSaw, TwoAndAHalfSecondsOnTheSkinAtTheCutTakeTheLimbOff) {
     EXPECT_EQ(w.playing().LoseHealthVal(), 5);
 }
 
+// Its disc on the chest pays its own wrong cost once; the same saw at the cut then takes the limb off for nothing.
+TEST(PowerSaw, OnTheSkinAwayFromTheCutItPaysItsWrongCostOnceAndThenCutsForNothing) {
+    SawWorld w;
+    w.Press({240, 420});  // the chest
+    w.Take("zhuanlun1");
+    w.Seconds(2.6f);
+    EXPECT_FALSE(w.LimbOff());
+    EXPECT_EQ(w.playing().CurHalth(), 4000 - 200);
+    EXPECT_EQ(w.playing().LoseHealthVal(), 10);
+    w.Lift({240, 420});
+    engine::vec2 finger = InstrumentWorld::FingerFor(w.mainCamera().WorldToScreenPoint(w.registry().amputationPos));
+    w.Press(finger);
+    w.Seconds(2.6f);
+    EXPECT_TRUE(w.LimbOff());
+    EXPECT_EQ(w.playing().CurHalth(), 4000 - 200);
+    EXPECT_EQ(w.playing().LoseHealthVal(), 10);
+}
+
 }  // namespace
 }  // namespace tests

@@ -14,6 +14,7 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "platform/ui/event_listener.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
@@ -42,16 +43,28 @@ void SetObjectCollider(engine::Handle<engine::Object>& go, bool enabled) {
 }
 
 // The strip scrolls down to the needle and the gauze: the panel moves up by what it scrolls and the clip offset the
-// other way, so the clip window stays over the drawer and the lower cells come into it.
+// other way, so the clip window stays over the drawer and the lower cells come into it. It scrolls at least 180,
+// and as far as the gauze's cell, the last that the training asks for, needs to show whole.
 constexpr float kStripScroll = 180;
+constexpr int kGauzeCell = 5;
+
+float StripScroll(const UIPlaying& screen, const engine::Panel& panel) {
+    const engine::Grid* grid = screen.toolGrid.ifAlive();
+    if (!grid) return kStripScroll;
+    float lastBottom = grid->transform().localPosition().y - grid->cellHeight * (float(kGauzeCell) + 0.5f);
+    engine::vec4 clip = panel.baseClipRegion;
+    float clipBottom = clip.y - clip.w / 2 + panel.clipSoftness.y;
+    return std::max(kStripScroll, std::ceil(clipBottom - lastBottom));
+}
 
 void ScrollToolStrip(UIPlaying* screen) {
     if (!screen || !screen->scrollView) return;
     auto panel = screen->scrollView->gameObject().GetComponent<engine::Panel>();
     if (!panel) return;
+    float scroll = StripScroll(*screen, *panel);
     engine::vec3 at = panel->transform().localPosition();
-    panel->transform().SetLocalPosition({at.x, kStripScroll, at.z});
-    panel->clipOffset = {0, -kStripScroll};
+    panel->transform().SetLocalPosition({at.x, scroll, at.z});
+    panel->clipOffset = {0, -scroll};
 }
 
 engine::Object* Rig() {
@@ -95,7 +108,16 @@ void UITutorial::StartTraining() {
     add(Btn::ToolCancelBtn, screen->toolCancelBtn.get());
     add(Btn::CaseBtn, screen->caseBtn.get());
     add(Btn::Case, screen->profile.get());
-    level == UIPlaying::TrainingLevelA ? overlay->ShowEx1Begin() : overlay->ShowEx2Begin();
+    if (level == UIPlaying::TrainingLevelA) {
+        overlay->ShowEx1Begin();
+    } else {
+        // The second one starts inside: the camera button's next tap is the way out.
+        if (OperationCamMov* camera = OperationCamMov::Current()) {
+            screen->isIn = true;
+            screen->OnMovOutBtnClick.Subscribe(camera, [camera] { camera->CanMoveOut(); });
+        }
+        overlay->ShowEx2Begin();
+    }
     if (screen->scrollView) screen->scrollView->SetEnabled(false);
 }
 
@@ -395,6 +417,7 @@ void UITutorial::CameraArrived(bool inside) {
         overlay->curTutorialStep = GetInFinish;
     } else if (!inside && overlay->curTutorialStep == SelectHeart) {
         overlay->GiveBtnBack(Btn::CamMovBtn);
+        overlay->ShowBackBtn(false);
         ScrollToolStrip(screen);
         if (screen && screen->arrowScript) screen->arrowScript->gameObject().SetActive(true);
         if (screen) SetObjectCollider(screen->toolCancelBtn, false);

@@ -22,6 +22,7 @@
 
 class ButtonBase;
 class UIPlaying;
+class UIPlayingArrow;
 namespace engine {
 class Label;
 class Sprite;
@@ -166,6 +167,10 @@ public:
     static void CameraArrived(bool inside);
     // The defibrillator's shock in its tutorial hit the zone or missed it.
     static void ShockResult(bool hit);
+    // The drawer points at the instrument that the training step wants (drawer_hints.cpp): each frame a new step
+    // shows the drag hint on the handle; a slide's end lets only that cell be taken and taps at it.
+    static void DrawerStepCheck(UIPlayingArrow& drawer);
+    static void OnDrawerSlideEnd(UIPlayingArrow& drawer);
     // A press on the drawer's handle: on the training operations it sends the nurse and the hints away.
     static void OnDrawerPressed();
     static int StepNow() { return Instance ? Instance->curTutorialStep : None; }
@@ -267,6 +272,8 @@ private:
     int BoxHeight() const;
     void ListenTo(engine::Object& btn, GestureType gesture);
     bool aidStarted_ = false;  // the instruments' states were saved by the running aid tutorial
+    int WantedCell() const;
+    int oldDrawerStep_ = None;
     engine::vec3 lastBonePoint_{0};
     bool boneTouch_ = false;
 };

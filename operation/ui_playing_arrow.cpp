@@ -100,6 +100,7 @@ void UIPlayingArrow::HideToolAuto() {
 }
 
 void UIPlayingArrow::Update() {
+    UITutorial::DrawerStepCheck(*this);
     if (canMovAuto) SlideStepOnce();
 }
 
@@ -112,6 +113,7 @@ void UIPlayingArrow::SlideStepOnce() {
     }
     MoveAllThings(engine::Lerp(btnStartPos, btnTargetPos, t));
     if (!canMovAuto) isOpen = wantOpen;
+    if (!canMovAuto) UITutorial::OnDrawerSlideEnd(*this);
 }
 
 void UIPlayingArrow::StockPass() const {

@@ -118,7 +118,7 @@ TEST(AidTutorials, WaitWhileTheSheetIsOpenTheScreenIsDeafOrAnotherRuns) {
 }
 
 // Back out of the chest in the second training operation, the strip scrolls down to the needle and the gauze: it
-// moves up by what it scrolls, keeps its x, and its clip window stays over the drawer.
+// moves up by what it scrolls, keeps its x, its clip window stays over the drawer and the last cell shows whole.
 TEST(TrainingTutorial, TheWayOutScrollsTheStripWithItsClipWindowKept) {
     AidWorld w(UIPlaying::TrainingLevelB);
     w.Frames(10);
@@ -130,12 +130,20 @@ TEST(TrainingTutorial, TheWayOutScrollsTheStripWithItsClipWindowKept) {
     Overlay()->SetStep(UITutorial::SelectHeart);
     UITutorial::CameraArrived(false);
     EXPECT_EQ(Overlay()->curTutorialStep, UITutorial::SelectNeedle);
-    EXPECT_EQ(strip->transform().localPosition(), engine::vec3(x, 180, 0));
-    EXPECT_EQ(strip->clipOffset, engine::vec2(0, -180));
-    engine::vec4 moved = strip->clipRect();
+    float scroll = strip->transform().localPosition().y;
+    EXPECT_GE(scroll, 180);
+    EXPECT_EQ(strip->transform().localPosition(), engine::vec3(x, scroll, 0));
+    EXPECT_EQ(strip->clipOffset, engine::vec2(0, -scroll));
     // The window, in the drawer's space, has not moved.
-    EXPECT_FLOAT_EQ(moved.y + 180, window.y);
+    engine::vec4 moved = strip->clipRect();
+    EXPECT_FLOAT_EQ(moved.y + scroll, window.y);
     EXPECT_FLOAT_EQ(moved.x, window.x);
+    // The gauze's cell, the sixth, lies inside it.
+    auto& cells = w.playing().btnSpriteList;
+    ASSERT_GE(cells.size(), 6u);
+    engine::Sprite& gauze = *cells[5];
+    float bottom = strip->transform().InverseTransformPoint(gauze.transform().position()).y - gauze.height() / 2.f;
+    EXPECT_GE(bottom, moved.y);
 }
 
 // The first training operation's observation closes the overlay; what it had lifted is back on the screen.

@@ -101,13 +101,13 @@ void UITutorial::StartTraining() {
     auto add = [&](Btn type, engine::Object* go) {
         if (go) overlay->SetDisplayBtn(type, *go);
     };
-    add(Btn::HealthSlider, screen->hpSlider.get());
+    add(Btn::HealthSlider, screen->hpSlider.ifAlive());
     add(Btn::ToolBoxArrow, screen->arrowScript ? &screen->arrowScript->gameObject() : nullptr);
-    add(Btn::ToolUsedBtn, screen->toolUsedBtn.get());
-    add(Btn::CamMovBtn, screen->camMovBtn.get());
-    add(Btn::ToolCancelBtn, screen->toolCancelBtn.get());
-    add(Btn::CaseBtn, screen->caseBtn.get());
-    add(Btn::Case, screen->profile.get());
+    add(Btn::ToolUsedBtn, screen->toolUsedBtn.ifAlive());
+    add(Btn::CamMovBtn, screen->camMovBtn.ifAlive());
+    add(Btn::ToolCancelBtn, screen->toolCancelBtn.ifAlive());
+    add(Btn::CaseBtn, screen->caseBtn.ifAlive());
+    add(Btn::Case, screen->profile.ifAlive());
     if (level == UIPlaying::TrainingLevelA) {
         overlay->ShowEx1Begin();
     } else {
@@ -261,15 +261,29 @@ void UITutorial::OnOtherBtnClick(engine::Object& btn) {
             break;
         case SelectAdrenaline: ShowBackBtn(false); break;
         case BloodBagStart: return OnBloodBagTutorialEnd();
+        case ClickBagBtn:
+            GiveBtnBack(Btn::BagBtn);
+            curTutorialStep = ClickEquip;
+            ShowHighLightBtn(Btn::EquipBtn, Gesture::Click);
+            return;
+        case ClickEquip:
+            // The shop answers again under its blocker; the overlay stays, deaf and dark no more.
+            ShowBackBtn(false);
+            HideGesture();
+            Data().SetIsFirstBuyShopTool(false);
+            if (UIManager* ui = UIManager::Instance.ifAlive()) {
+                ui->SetDisableDepth(ui->GetPanelDepth(UIPanelType::Shop) - 1);
+            }
+            break;
         case SurtureFinish:
             HideNurseLabel();
             ShowBackBtn(false);
-            if (screen && screen->signName) SetClickGesture({20, -20, 0}, screen->signName.get());
+            if (screen && screen->signName) SetClickGesture({20, -20, 0}, screen->signName.ifAlive());
             break;
         default: break;
     }
     for (size_t i = 0; i < displayBtnList.size();) {
-        if (displayBtnList[i].btnGo.get() == &btn) {
+        if (displayBtnList[i].btnGo.ifAlive() == &btn) {
             GiveBtnBack(displayBtnList[i].type);
         } else {
             i++;
@@ -598,10 +612,16 @@ void UITutorial::OnBloodBagTutorialEnd() {
     EndAidTutorial(false);
 }
 
+// After the first purchase of a consumable: the bag tab, then the equip button of its first cell.
 void UITutorial::ShowEquipToolTutorial() {
+    SetDepth(UIManager::TutorialDepth - 1);
+    for (const DisplayBtn& entry : displayBtnList) {
+        if (entry.type == Btn::BagBtn) bagBtnGo = entry.btnGo;
+    }
     ShowHighLightBtn(Btn::BagBtn, Gesture::Click);
     curTutorialStep = ClickBagBtn;
     ShowBackBtn(true);
+    if (UIManager* ui = UIManager::Instance.ifAlive()) ui->SetDisableDepth(UIManager::NoDisablePanelDepth);
 }
 
 // --- The camera's pose around a tutorial.

@@ -66,6 +66,8 @@ const std::array<std::string, 35> kTexts = {
 };
 
 constexpr float kBoxPadding = 40;
+// The font's last line reaches below its printed height: the box grows by that and the text sits up by half of it.
+constexpr int kTextDescent = 8;
 constexpr float kBoxTop = 398;  // the box's shown top edge lies its height above this, below the centre
 constexpr float kLabelX = -123;
 constexpr float kNurseNear = 10;
@@ -129,9 +131,9 @@ int UITutorial::BoxHeight() const { return textBack ? textBack->height() : int(k
 void UITutorial::SetTutorialLabel(LabelTextType type) {
     if (!tutorialText) return;
     tutorialText->SetText(Text(type));
-    int height = int(tutorialText->printedSize().y) + int(kBoxPadding);
+    int height = int(tutorialText->printedSize().y) + int(kBoxPadding) + kTextDescent;
     if (textBack) textBack->SetHeight(height);
-    tutorialText->transform().SetLocalPosition({kLabelX, float(-(height / 2)), 0});
+    tutorialText->transform().SetLocalPosition({kLabelX, float(-(height / 2) + kTextDescent / 2), 0});
 }
 
 void UITutorial::ShowNurseLabel(LabelTextType type) {

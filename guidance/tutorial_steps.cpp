@@ -392,6 +392,8 @@ void UITutorial::StepOnward(TutorialStep step) {
             }));
             break;
         case SelectChuChan:
+            if (screen) SetObjectCollider(screen->toolCancelBtn, false);
+            ShowHighLightBtn(Btn::CTGame, Gesture::Null);
             ShowBackBtn(true);
             HideGesture();
             ShowNurseLabel(Text::ChuChanRule);
@@ -509,7 +511,13 @@ void UITutorial::StartAidTutorial(int aid) {
         if (sprite) overlay->SetDisplayBtn(type, sprite->gameObject());
     };
     switch (Aid(aid)) {
-        case Aid::ChuChan: overlay->ShowChuChanTutorial(); break;
+        case Aid::ChuChan:
+            if (screen->bedSpeedSlider) {
+                if (auto gauge = screen->bedSpeedSlider->transform().parent())
+                    overlay->SetDisplayBtn(Btn::CTGame, *gauge);
+            }
+            overlay->ShowChuChanTutorial();
+            break;
         case Aid::BloodBag:
             add(Btn::BloodBag, screen->bloodBagBtnSprite);
             overlay->ShowBloodBagTutorial();

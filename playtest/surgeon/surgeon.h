@@ -43,6 +43,8 @@ private:
     // The training's nurse is still waiting for what ends that step.
     static bool NurseWaitsIn(int step);
     bool FlickBones();
+    // Closes the banner that offers an aid when it has slid in, since it covers the lower part of the patient.
+    void DismissBanner();
 
     // steps_open.cpp
     bool Swab();

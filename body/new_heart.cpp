@@ -5,6 +5,7 @@
 #include "body/heart.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/expert_link.h"
 #include "operation/generate_tool_by_name.h"
 #include "operation/select_tool.h"
@@ -78,6 +79,7 @@ void NewHeart::SnapIn() {
     transform().SetPosition(oldHeartPos);
     transform().SetRotation(oldHeartRot);
     foundPos = true;
+    UITutorial::Finish(UITutorial::SelectHeart);
     if (ExpertLink* expert = ExpertLink::Current()) expert->ExpertOptFinish();
     if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_DropMeat);
     if (gameObject().name() == kHeartName) {

@@ -2,6 +2,7 @@
 
 #include "core/button_base.h"
 #include "core/ui_panel_func.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/fields.h"
@@ -63,7 +64,10 @@ void UIPlayingArrow::OnArrowDrag() {
 }
 
 // The tutorial's drawer hints come with the tutorial overlay; a press always stops a slide where it is.
-void UIPlayingArrow::OnBtnPressed() { canMovAuto = false; }
+void UIPlayingArrow::OnBtnPressed() {
+    canMovAuto = false;
+    UITutorial::OnDrawerPressed();
+}
 
 void UIPlayingArrow::OnBtnLeave() {
     btnStartPos = transform().localPosition();
@@ -96,6 +100,7 @@ void UIPlayingArrow::HideToolAuto() {
 }
 
 void UIPlayingArrow::Update() {
+    UITutorial::DrawerStepCheck(*this);
     if (canMovAuto) SlideStepOnce();
 }
 
@@ -108,6 +113,7 @@ void UIPlayingArrow::SlideStepOnce() {
     }
     MoveAllThings(engine::Lerp(btnStartPos, btnTargetPos, t));
     if (!canMovAuto) isOpen = wantOpen;
+    if (!canMovAuto) UITutorial::OnDrawerSlideEnd(*this);
 }
 
 void UIPlayingArrow::StockPass() const {

@@ -7,6 +7,7 @@
 #include "body/knife_wound_mgr.h"
 #include "body/wound_strip.h"
 #include "core/data_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
@@ -262,6 +263,7 @@ void BandageFunc::RemoveWound(engine::Object& healed) {
         screen->needAdvice = false;
     DestroyDressings();
     world().Destroy(healed);
+    UITutorial::Finish(UITutorial::SelectBandage);
 }
 
 void BandageFunc::DestroyDressings() {

@@ -9,6 +9,7 @@
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/platform.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/expert_link.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
@@ -232,6 +233,7 @@ void RetractorFunc::FinishSpread() {
     }
     canDrag = false;
     if (screen) screen->EnableCamMovBtn();
+    UITutorial::Finish(UITutorial::SelectRetractor);
     if (curWound) {
         if (auto mgr = curWound->GetComponent<KnifeWoundMgr>()) mgr->isRetracted = true;
     }

@@ -1,6 +1,7 @@
 // The operation screen's side of the step advice and the advice overlay; the advice itself comes with them.
 #include "core/data_manager.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -11,6 +12,7 @@ void UIPlaying::PrepareTutorial() {
     int level = data.curLevelIndex;
     bool training = level == TrainingLevelA || level == TrainingLevelB;
     if (training || (level == 4 && !data.HasShowExpertTutorial())) b_SinglerTimer = false;
+    UITutorial::Attach(*this);
 }
 
 // The guided levels and level 3 get the advice overlay; its own start (`Init`) comes with the advice mode.

@@ -1,6 +1,7 @@
 // Opening the patient: swab, narcotic, the cut along the target line, the retractor, and the camera in and out.
 #include <fmt/format.h>
 
+#include "guidance/ui_tutorial.h"
 #include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "platform/render/mesh.h"
@@ -14,7 +15,9 @@ namespace {
 
 using engine::vec2;
 
-constexpr float kShortestCut = 48;  // virtual units: the shortest stroke that the scalpel makes a wound of
+constexpr float kShortestCut = 48;
+constexpr int kTrainingStrokes =
+    6;  // back and forth in one stroke  // virtual units: the shortest stroke that the scalpel makes a wound of
 
 // A wound strip's middle section's centre, where the retractor sits.
 std::optional<engine::vec3> WoundMiddle(engine::Object& wound) {
@@ -42,7 +45,12 @@ bool Surgeon::Swab() {
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!ends) return Fail("no swab target strip is in view");
     swabbed_ = centre[centre.size() / 2];
-    if (!GuideAlong({ends->first, ends->second, ends->first, ends->second}, 1)) return false;
+    // In training the nurse waits for a long stroke over the place: the swab goes back and forth until she speaks.
+    bool training = NurseWaitsIn(UITutorial::SelectTweezers);
+    std::vector<vec2> stroke;
+    for (int i = 0; i < (training ? kTrainingStrokes : 2); i++)
+        stroke.insert(stroke.end(), {ends->first, ends->second});
+    if (!GuideAlong(stroke, 1)) return false;
     return PutAway();
 }
 

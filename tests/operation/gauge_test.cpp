@@ -67,6 +67,7 @@ TEST(Gauge, AShockOnTheBoxHealsAndAMissHurtsSoftenedOnTheFirstLevels) {
         SCOPED_TRACE(c.level);
         OperationWorld w(c.level);
         w.LoadOperation();
+        w.SeenAidTutorials();
         w.CloseCaseSheet();
         UIPlaying& p = w.playing();
         EXPECT_FALSE(p.bedSpeedSlider->transform().parent()->activeSelf());

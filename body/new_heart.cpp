@@ -5,6 +5,7 @@
 #include "body/heart.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "operation/expert_link.h"
 #include "operation/generate_tool_by_name.h"
 #include "operation/select_tool.h"
@@ -21,7 +22,8 @@ ENGINE_COMPONENT(NewHeart);
 
 namespace {
 constexpr const char* kHeartName = "Heart";
-}
+constexpr int NewHeartAdvice = 15;  // level 0: "Good! You can get out ..."
+}  // namespace
 
 void NewHeart::Bind(engine::Fields& fields) {
     fields("curOrgan", curOrgan);
@@ -78,6 +80,7 @@ void NewHeart::SnapIn() {
     transform().SetPosition(oldHeartPos);
     transform().SetRotation(oldHeartRot);
     foundPos = true;
+    if (DataManager::Instance->curLevelIndex == 0) UISBTutorial::Advise(NewHeartAdvice);
     if (ExpertLink* expert = ExpertLink::Current()) expert->ExpertOptFinish();
     if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_DropMeat);
     if (gameObject().name() == kHeartName) {

@@ -13,6 +13,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "playtest/player.h"
+#include "playtest/surgeon/advice_reader.h"
 #include "playtest/surgeon/screen_parts.h"
 
 namespace playtest {
@@ -62,7 +63,9 @@ bool Surgeon::WaitForTheTable() {
         kTableSeconds);
     if (!settled) return Fail("the arrival's intro never hands the camera over");
     hand_.Watch(1);
+    ReadAdvice(eyes_, hand_);
     if (auto close = eyes_.Button(parts::SheetClose())) hand_.Tap(*close);
+    ReadAdvice(eyes_, hand_);
     return true;
 }
 
@@ -95,6 +98,7 @@ bool Surgeon::Perform(Act step) {
     std::string first;
     for (int i = 0; i < Tries; i++) {
         why_.clear();
+        ReadAdvice(eyes_, hand_);
         if (expert_ ? ByTheExpert(step) : Attempt(step)) return true;
         if (Finished()) return true;
         if (first.empty()) first = why_;

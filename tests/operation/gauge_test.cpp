@@ -68,6 +68,7 @@ TEST(Gauge, AShockOnTheBoxHealsAndAMissHurtsSoftenedOnTheFirstLevels) {
         OperationWorld w(c.level);
         w.LoadOperation();
         w.CloseCaseSheet();
+        w.DropAdvice();
         UIPlaying& p = w.playing();
         EXPECT_FALSE(p.bedSpeedSlider->transform().parent()->activeSelf());
         w.data().curLevelIndex = 10;  // unsoftened, to start from 1000

@@ -53,6 +53,7 @@ void BattleFiledAniEvent::Start() {
         transform().SetPosition(WeakPose);
         transform().SetEulerAngles(WeakEuler);
         if (auto* camera = camMovScript.ifAlive()) camera->SetEnabled(true);
+        StartRoutine(ShowAidsOnceStarted());
         return;
     }
     scenceThing = engine::Templates::Instantiate("ScenceThing", world());
@@ -67,6 +68,13 @@ void BattleFiledAniEvent::Start() {
         for (int layer : IntroLayers) camera->cullingMask |= int32_t(1u << layer);
     }
     Invoke([this] { StartAniPlay(); }, StartDelay);
+}
+
+// Without an intro nothing would ever show the aid buttons, which the operation screen hides at its start outside the
+// operating room until an intro ends; so they show once this first frame's starts have run.
+engine::Routine BattleFiledAniEvent::ShowAidsOnceStarted() {
+    co_await engine::EndOfFrame();
+    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->SetAidBtnActive(true);
 }
 
 void BattleFiledAniEvent::StartAniPlay() {
@@ -85,7 +93,7 @@ void BattleFiledAniEvent::SetCameraMovAvailable() {
     UIManager* ui = UIManager::Instance.ifAlive();
     if (data.curLevelIndex == 3 && !data.IsLowPerformance() && (!ui || ui->PanelNum() == 0))
         UISBTutorial::Advise(0, false);
-    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->ShowAfterIntro();
+    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->SetAidBtnActive(true);
     Invoke([this] { DestroyGo(); }, DestroyDelay);
     if (auto* bomb = bombCtlScript.ifAlive()) world().Destroy(bomb->gameObject());
 }

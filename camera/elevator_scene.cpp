@@ -57,7 +57,7 @@ void ElevatorAniEvent::EnableMovScript() {
     if (auto* camera = camMovScript.ifAlive()) camera->SetEnabled(true);
     UIManager* ui = UIManager::Instance.ifAlive();
     if (DataManager::Instance->curLevelIndex == 2 && (!ui || ui->PanelNum() == 0)) UISBTutorial::Advise(0, false);
-    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->ShowAfterIntro();
+    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->SetAidBtnActive(true);
     if (scenceGo) {
         for (int i = 0; i < scenceGo->transform().childCount(); i++)
             SetLayerOfLeaves(*scenceGo->transform().GetChild(i), PlainLayer);

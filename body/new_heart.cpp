@@ -5,6 +5,7 @@
 #include "body/heart.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "guidance/ui_tutorial.h"
 #include "operation/expert_link.h"
 #include "operation/generate_tool_by_name.h"
@@ -22,7 +23,8 @@ ENGINE_COMPONENT(NewHeart);
 
 namespace {
 constexpr const char* kHeartName = "Heart";
-}
+constexpr int NewHeartAdvice = 15;  // level 0: "Good! You can get out ..."
+}  // namespace
 
 void NewHeart::Bind(engine::Fields& fields) {
     fields("curOrgan", curOrgan);
@@ -80,6 +82,7 @@ void NewHeart::SnapIn() {
     transform().SetRotation(oldHeartRot);
     foundPos = true;
     UITutorial::Finish(UITutorial::SelectHeart);
+    if (DataManager::Instance->curLevelIndex == 0) UISBTutorial::Advise(NewHeartAdvice);
     if (ExpertLink* expert = ExpertLink::Current()) expert->ExpertOptFinish();
     if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_DropMeat);
     if (gameObject().name() == kHeartName) {

@@ -5,6 +5,7 @@
 #include "body/bleeding_emitter.h"
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/data/templates.h"
@@ -24,7 +25,7 @@ constexpr float kBasicSprayShare = 0.75f;
 constexpr int kBoneSpotShare = 1, kCutSpotShare = 5;  // a cut's spot lowers the rate by a fifth of its value
 // On the first two guided levels a stopped spot inside completes the advice step.
 constexpr int kSpotAdviceLevels[] = {1, 6};
-constexpr int kSpotAdvice = 8;
+constexpr int kSpotAdvice = 8, kSpotOverlayAdvice = 11;
 constexpr float kSpotDone = 0.99f;
 
 }  // namespace
@@ -87,7 +88,10 @@ void WrongBloodMgr::SetSprayPos(engine::vec3 pos) {
     screen->SetCompletePercentLabel(1 - ceof);
     int level = DataManager::Instance->curLevelIndex;
     bool adviceLevel = std::ranges::find(kSpotAdviceLevels, level) != std::end(kSpotAdviceLevels);
-    if (adviceLevel && OperationCamMov::IsIn() && 1 - ceof > kSpotDone) screen->adviceIndex = kSpotAdvice;
+    if (adviceLevel && OperationCamMov::IsIn() && 1 - ceof > kSpotDone) {
+        screen->adviceIndex = kSpotAdvice;
+        UISBTutorial::Advise(kSpotOverlayAdvice);
+    }
 }
 
 void WrongBloodMgr::ResetBloodParticle() {

@@ -7,6 +7,8 @@
 #include "camera/operation_cam_mov.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
+#include "core/ui_manager.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/method_registry.h"
@@ -83,10 +85,14 @@ void BattleFiledAniEvent::StartAniPlay() {
     if (auto clip = gameObject().GetComponent<engine::Animation>()) clip->Play("BattleFieldStart");
 }
 
-// The advice overlay's greeting on level 3 comes with the overlay.
+// The advice overlay warns of the countdown on level 3 once the intro is over.
 void BattleFiledAniEvent::SetCameraMovAvailable() {
     if (auto* camera = camMovScript.ifAlive()) camera->SetEnabled(true);
     if (engine::Camera* camera = engine::Camera::main()) camera->cullingMask = oldCullMask;
+    const DataManager& data = *DataManager::Instance;
+    UIManager* ui = UIManager::Instance.ifAlive();
+    if (data.curLevelIndex == 3 && !data.IsLowPerformance() && (!ui || ui->PanelNum() == 0))
+        UISBTutorial::Advise(0, false);
     if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->SetAidBtnActive(true);
     Invoke([this] { DestroyGo(); }, DestroyDelay);
     if (auto* bomb = bombCtlScript.ifAlive()) world().Destroy(bomb->gameObject());

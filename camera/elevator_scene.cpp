@@ -6,6 +6,8 @@
 #include "camera/operation_cam_mov.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
+#include "core/ui_manager.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/method_registry.h"
@@ -50,9 +52,11 @@ void ElevatorAniEvent::PlayArriveSound() {
     if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_Elevator);
 }
 
-// The advice overlay's greeting on level 2 comes with the overlay.
+// The advice overlay greets the player on level 2 once the doors have opened.
 void ElevatorAniEvent::EnableMovScript() {
     if (auto* camera = camMovScript.ifAlive()) camera->SetEnabled(true);
+    UIManager* ui = UIManager::Instance.ifAlive();
+    if (DataManager::Instance->curLevelIndex == 2 && (!ui || ui->PanelNum() == 0)) UISBTutorial::Advise(0, false);
     if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->SetAidBtnActive(true);
     if (scenceGo) {
         for (int i = 0; i < scenceGo->transform().childCount(); i++)

@@ -6,6 +6,7 @@
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
@@ -164,8 +165,8 @@ void OperationCamMov::InsideAdvice(bool showNurse) const {
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
     if (!screen) return;
     int level = Level();
-    // The advice overlay's own text for the arrival comes with the overlay.
     if ((level == 0 && screen->sbTutorial) || ((level == 1 || level == 2) && showNurse)) screen->adviceIndex = 4;
+    if (level == 0 && showNurse) UISBTutorial::Advise(10);
 }
 
 // The first training operation holds its clock while the nurse explains the inside; her lines come with her.
@@ -233,6 +234,7 @@ void OperationCamMov::StartAniFinish() {
         ShowLayer(OutsideOnlyLayer, false);
         for (int layer : AmbulanceShownLayers) ShowLayer(layer, true);
     }
+    if (Level() == 1) UISBTutorial::Advise(0, false);
     if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->ShowAfterIntro();
 }
 

@@ -1,7 +1,9 @@
 #include "operation/ui_playing_arrow.h"
 
 #include "core/button_base.h"
+#include "core/data_manager.h"
 #include "core/ui_panel_func.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
@@ -82,6 +84,7 @@ void UIPlayingArrow::OnBtnClick() {
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
     if (screen && !screen->canResponse) return;
     // The case sheet closes and the step advice hides with the drawer once they exist.
+    if (screen && isOpen) screen->HideStepAdvice();
     SlideTo(!isOpen);
 }
 
@@ -95,6 +98,7 @@ void UIPlayingArrow::SlideTo(bool open) {
 
 void UIPlayingArrow::HideToolAuto() {
     if (!isOpen) return;
+    if (UISBTutorial* overlay = UISBTutorial::Instance.ifAlive(); overlay && overlay->IsShown()) return;
     btnStartPos = transform().localPosition();
     SlideTo(false);
 }
@@ -114,6 +118,20 @@ void UIPlayingArrow::SlideStepOnce() {
     MoveAllThings(engine::Lerp(btnStartPos, btnTargetPos, t));
     if (!canMovAuto) isOpen = wantOpen;
     if (!canMovAuto) UITutorial::OnDrawerSlideEnd(*this);
+    if (!canMovAuto) {
+        isOpen = wantOpen;
+        AdviseAfterSlide();
+    }
+}
+
+// An opened drawer names the step's tool; a closed one puts the advice away.
+void UIPlayingArrow::AdviseAfterSlide() const {
+    UIPlaying* screen = UIPlaying::Instance.ifAlive();
+    if (!screen) return;
+    const DataManager& data = *DataManager::Instance;
+    if (!isOpen || data.isShowAEDTutorial) return screen->HideStepAdvice();
+    screen->ShowAdvice();
+    if (data.IsTutorialLevel() && data.curLevelIndex > 1) screen->ShowNextAdvice(true);
 }
 
 void UIPlayingArrow::StockPass() const {

@@ -42,4 +42,5 @@ private:
     void SlideTo(bool open);
     void SlideStepOnce();
     void StockPass() const;
+    void AdviseAfterSlide() const;
 };

@@ -7,6 +7,7 @@
 #include "body/knife_wound_mgr.h"
 #include "body/wound_strip.h"
 #include "core/data_manager.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "guidance/ui_tutorial.h"
 #include "operation/operation_camera.h"
 #include "operation/select_tool.h"
@@ -42,6 +43,8 @@ constexpr int kShopShare = 4, kBasicShare = 5;      // of a healed wound's bleed
 constexpr int kNoWoundShop = 4, kNoWoundBasic = 3;  // for a healed strip without its wound component
 constexpr int kMinStrip = 6;                        // vertices a dressing needs for the removal check
 constexpr std::array<int, 6> kAdviceOffLevels{2, 4, 5, 6, 8, 9};
+// The advice of the overlay that a dressed wound shows on levels 0, 1 and 2: the signature.
+constexpr std::array<int, 3> kLastAdvice{18, 14, 1};
 const vec3 kStartEuler{90, 180, 0};
 
 engine::Camera* Eye() {
@@ -258,12 +261,19 @@ void BandageFunc::RemoveWound(engine::Object& healed) {
     int level = DataManager::Instance->curLevelIndex;
     bool adviceOff = std::find(kAdviceOffLevels.begin(), kAdviceOffLevels.end(), level) != kAdviceOffLevels.end();
     SelectTool* registry = SelectTool::Instance.ifAlive();
-    if (screen && adviceOff && registry && registry->bandageContainer &&
-        registry->bandageContainer->transform().childCount() > 0)
-        screen->needAdvice = false;
+    bool dressed = registry && registry->bandageContainer && registry->bandageContainer->transform().childCount() > 0;
     DestroyDressings();
     world().Destroy(healed);
     UITutorial::Finish(UITutorial::SelectBandage);
+    // The last advice (sign the case sheet) shows while advice mode is still on; only then does the mode end.
+    ShowLastAdvice(level);
+    if (screen && adviceOff && dressed) screen->SetNeedAdvice(false);
+}
+
+void BandageFunc::ShowLastAdvice(int level) {
+    UISBTutorial* overlay = UISBTutorial::Instance.ifAlive();
+    if (!overlay || level < 0 || level >= int(kLastAdvice.size())) return;
+    overlay->ShowAdvice(0, true, kLastAdvice[size_t(level)], true);
 }
 
 void BandageFunc::DestroyDressings() {

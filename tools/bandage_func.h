@@ -56,6 +56,7 @@ private:
     static bool Covers(const engine::Mesh& healed, engine::vec3 healedPos, const engine::Mesh& dressing,
                        engine::vec3 dressingPos);
     void RemoveWound(engine::Object& healed);
+    void ShowLastAdvice(int level);
     void DestroyDressings();
     int64_t lastCheckFrame_ = -1;
     bool zoomSubscribed_ = false;

@@ -97,6 +97,9 @@ void Hammer::CountBone() {
     if (screen) screen->SetCompletePercentLabel(std::min(1.0f, float(hitBoneCnt) / float(BonesToFly)));
     if (hitBoneCnt == BonesToFly) UITutorial::Finish(UITutorial::SelectHammer);
     if (hitBoneCnt < BonesToFly || Data().curLevelIndex < 0) return;
+    // The ribs are open at the fifth piece: the later guided levels go on to the next step once.
+    if (screen && hitBoneCnt == BonesToFly && Data().IsTutorialLevel() && Data().curLevelIndex > 1)
+        screen->ShowNextAdvice(false);
     if (SelectTool* registry = SelectTool::Instance.ifAlive()) registry->FlyBones();
 }
 

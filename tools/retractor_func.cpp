@@ -9,6 +9,7 @@
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/platform.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "guidance/ui_tutorial.h"
 #include "operation/expert_link.h"
 #include "operation/select_tool.h"
@@ -239,6 +240,8 @@ void RetractorFunc::FinishSpread() {
     }
     // The guided levels past the first two go on to the dive.
     if (screen && DataManager::Instance->curLevelIndex > 1 && Guided()) screen->adviceIndex = 4;
+    int level = DataManager::Instance->curLevelIndex;
+    if (level == 0 || level == 1) UISBTutorial::Advise(level == 0 ? 9 : 6);
 }
 
 // The roll that the camera takes as it dives: the incision's turn against the patient's head-to-feet axis, and

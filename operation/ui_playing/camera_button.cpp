@@ -4,6 +4,7 @@
 #include "camera/operation_cam_mov.h"
 #include "core/button_base.h"
 #include "core/data_manager.h"
+#include "core/ui_manager.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "operation/ui_playing_arrow.h"
 #include "platform/scene/object.h"
@@ -39,11 +40,15 @@ void UIPlaying::InitCamMovBtn() {
 
 void UIPlaying::OnCamMovBtnClick() {
     if (!canMovCam) return;
-    // The advice's deviation dialog for the later guided levels comes with the step advice.
-    if (redArea) redArea->SetActive(false);
-    isUsingExpert = false;
     const DataManager& data = *DataManager::Instance;
     int level = data.curLevelIndex;
+    if (LeavesAdvisedOrder(level)) {
+        if (UIManager* ui = UIManager::Instance.ifAlive()) ui->EnableUIPanel(UIPanelType::SBConfirm);
+        return;
+    }
+    if (redArea) redArea->SetActive(false);
+    isUsingExpert = false;
+    HideStepAdvice();
     bool training = level == TrainingLevelA || level == TrainingLevelB;
     if (training && camMovBtn) {
         // The tutorial gives the button back when its step wants the camera to move again.
@@ -66,6 +71,14 @@ void UIPlaying::OnCamMovBtnClick() {
         ShowCamMovPlus(false);
         isIn = true;
     }
+}
+
+// On the later guided levels a move into the patient before its steps, or out of it before they are done, leaves
+// the advice's order.
+bool UIPlaying::LeavesAdvisedOrder(int level) const {
+    if (!needAdvice || level <= 2 || level > 9 || level % 4 == 3) return false;
+    bool inside = OperationCamMov::IsIn();
+    return (!inside && adviceIndex < needIn) || (inside && adviceIndex >= needIn && adviceIndex < needOut);
 }
 
 void UIPlaying::DisableCamMovBtn() {

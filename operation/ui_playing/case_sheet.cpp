@@ -243,6 +243,7 @@ void UIPlaying::OnProfileCrossBtnClick(ButtonBase*) {
         profile->transform().SetLocalScale(engine::vec3(1));
     }
     profile->SetActiveRecursively(false);
+    ShowZoomAdviceOnce();
 }
 
 // --- The key step.
@@ -256,5 +257,6 @@ void UIPlaying::SetSignNameState(bool active) {
 // The signature opens, the step advice hides and the aid buttons refresh when the key step is done.
 void UIPlaying::OnKeyStepFinish() {
     SetSignNameState(true);
+    HideStepAdvice();
     RefreshAidButtons();
 }

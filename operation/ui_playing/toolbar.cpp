@@ -11,6 +11,7 @@
 #include "core/data_manager.h"
 #include "core/platform.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "operation/generate_tool_by_name.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
@@ -264,6 +265,7 @@ void UIPlaying::OnSelectToolBtnClick(ButtonBase& btnBase) {
         registry->SetToolIndex(btnBase.index);
         SendFlurryInfo(btnBase.index);
     }
+    if (auto* overlay = dynamic_cast<UISBTutorial*>(sbTutorial.ifAlive())) overlay->isShown = false;
     HideDrawer();
 }
 
@@ -279,6 +281,7 @@ void UIPlaying::SendFlurryInfo(int index) const {
 void UIPlaying::OnToolCancelBtnClick() {
     if (!canResponse) return;
     SetAidBtnState(AidType::Null);
+    AdviseToolCancel();
     if (lastBtnIndex >= 0 && size_t(lastBtnIndex) < btnFuncList.size() && btnFuncList[size_t(lastBtnIndex)]) {
         engine::Transform& cell = btnFuncList[size_t(lastBtnIndex)]->transform();
         engine::vec3 p = cell.localPosition();

@@ -43,6 +43,12 @@ void UIPlaying::Bind(engine::Fields& fields) {
     fields("needAdvice", needAdvice);
     fields("adviceIndex", adviceIndex);
     fields("toolAdviceList", toolAdviceList);
+    fields("needIn", needIn);
+    fields("needOut", needOut);
+    fields("adviceTweenPos", adviceTweenPos);
+    fields("adviceSprite", adviceSprite);
+    fields("adviceLabel", adviceLabel);
+    fields("nurse", nurse);
     fields("isExpertOperate", isExpertOperate);
     fields("sbTutorial", sbTutorial);
     fields("redArea", redArea);

@@ -193,10 +193,30 @@ public:
     void DisableCamMovBtn();
     void ShowCamMovPlus(bool shown);
 
-    // --- Step advice (its work comes with the advice).
+    // --- Step advice (advice.cpp): the advised steps of a guided level, the box that names the step's tool, and
+    // the window of steps that are done inside the patient (from `needIn` up to `needOut`).
     bool needAdvice = true;
     int adviceIndex = 0;
+    int needIn = 0, needOut = 0;
     std::vector<ToolType> toolAdviceList;
+    std::vector<OperateDescriptin> toolDescriptionList;
+    engine::Handle<engine::TweenPosition> adviceTweenPos;
+    engine::Handle<engine::Sprite> adviceSprite;
+    engine::Handle<engine::Label> adviceLabel;
+    engine::Handle<engine::Object> nurse;
+    // Advice mode on or off; off shows the nurse button on levels 0 to 2, which offers a restart with advice.
+    void SetNeedAdvice(bool value);
+    void ShowNextAdvice(bool isStart);
+    void ShowAdvice();
+    void HideStepAdvice();
+    // The current step belongs inside the patient while the camera is outside, or the other way round.
+    bool AdviceStepOutOfPlace() const;
+    void OnNurseBtnClick();
+    bool LeavesAdvisedOrder(int level) const;
+    // Level 0's first closing of the case sheet teaches the zoom.
+    void ShowZoomAdviceOnce();
+    // Level 0's advice to put the laser down is followed by the steps after the heart's removal.
+    void AdviseToolCancel();
     bool isExpertOperate = false;
     engine::Handle<UIPanelFunc> sbTutorial;
     OnCamBtnClick OnMovInBtnClick;
@@ -387,6 +407,8 @@ private:
     void PrepareTutorial();
     void OpenAdviceOverlay();
     void StartAdvice();
+    void FillAdviceBox();
+    engine::Routine DeactivateAdviceBox(float delay);
     // aid_buttons.cpp, aid_banner.cpp
     void AidHealthCheck();
     void ShowLowHealthBanner(float health);

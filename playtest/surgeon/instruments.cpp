@@ -8,6 +8,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/grid.h"
 #include "playtest/locate.h"
+#include "playtest/surgeon/advice_reader.h"
 #include "playtest/surgeon/screen_parts.h"
 #include "tools/tool_fun_mgr.h"
 
@@ -131,6 +132,7 @@ bool Instruments::Show(ToolType kind, std::string& why) {
 
 bool Instruments::TakeUp(ToolType kind, std::string& why) {
     if (Holding(kind)) return true;
+    ReadAdvice(eyes_, hand_);
     if (!Show(kind, why)) return false;
     hand_.Tap(*ClearCell(Cell(kind)));
     if (!hand_.WatchFor([&] { return Holding(kind); }, 1)) {

@@ -14,6 +14,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "playtest/player.h"
+#include "playtest/surgeon/advice_reader.h"
 #include "playtest/surgeon/screen_parts.h"
 
 namespace playtest {
@@ -67,7 +68,9 @@ bool Surgeon::WaitForTheTable() {
         kTableSeconds);
     if (!settled) return Fail("the arrival's intro never hands the camera over");
     hand_.Watch(1);
+    ReadAdvice(eyes_, hand_);
     if (auto close = eyes_.Button(parts::SheetClose())) hand_.Tap(*close);
+    ReadAdvice(eyes_, hand_);
     return true;
 }
 
@@ -104,6 +107,7 @@ bool Surgeon::Perform(Act step) {
     for (int i = 0; i < Tries; i++) {
         why_.clear();
         DismissBanner();
+        ReadAdvice(eyes_, hand_);
         if (expert_ ? ByTheExpert(step) : Attempt(step)) return true;
         if (Finished()) return true;
         if (first.empty()) first = why_;

@@ -69,6 +69,7 @@ TEST(Gauge, AShockOnTheBoxHealsAndAMissHurtsSoftenedOnTheFirstLevels) {
         w.LoadOperation();
         w.SeenAidTutorials();
         w.CloseCaseSheet();
+        w.DropAdvice();
         UIPlaying& p = w.playing();
         EXPECT_FALSE(p.bedSpeedSlider->transform().parent()->activeSelf());
         w.data().curLevelIndex = 10;  // unsoftened, to start from 1000

@@ -12,6 +12,7 @@
 #include "../platform/prefs/temp_folder.h"
 #include "camera/operation_cam_mov.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/data/scenes.h"
@@ -98,6 +99,12 @@ public:
     void CloseCaseSheet() {
         playing().OnProfileCrossBtnClick(nullptr);
         Frames();
+    }
+    // The player drops the advice of a guided level, so that nothing covers the operating area.
+    void DropAdvice() {
+        playing().SetNeedAdvice(false);
+        if (auto* nurse = UISBTutorial::Instance.ifAlive()) nurse->HideAdvice();
+        Seconds(0.5f);
     }
     // Only the operation screen, under a widget root of its own: enough for the vitals, the clock and the result.
     void StartScreenOnly() {

@@ -137,6 +137,7 @@ TEST(OperationScene, AnInstrumentOtherThanTheAdvisedOneOpensTheDeviationWarning)
     OperationWorld w(10);
     w.LoadOperation();
     w.Frames(3);
+    w.playing().needAdvice = true;
     w.playing().toolAdviceList = {ToolType::Knife, ToolType::Needle};
     w.playing().adviceIndex = 0;
     Registry().SetToolIndex(PlaceOf("Knife"));

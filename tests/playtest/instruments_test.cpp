@@ -13,14 +13,14 @@
 namespace playtest {
 namespace {
 
-// The operating room of level 0, its bar built, with the surgeon's eyes and hand.
+// The operating room of level 10 (no advice there), its bar built, with the surgeon's eyes and hand.
 struct Table {
     Player player{Options{}};
     Eyes eyes{player.world()};
     Hand hand{player, 1};
     Instruments instruments{eyes, hand};
     Table() {
-        EXPECT_TRUE(StartAtLevel(player, {0, DiseaseMgr::DiseaseType::Heart_Change, false}));
+        EXPECT_TRUE(StartAtLevel(player, {10, DiseaseMgr::DiseaseType::Heart_Change, false}));
         hand.Watch(2);
         if (auto close = eyes.Button(parts::SheetClose())) hand.Tap(*close);
     }

@@ -1,0 +1,13 @@
+// The surgeon reads the nurse's advice away as a player does: a text with its continue button is tapped once the
+// button answers, and a finger hint is followed by a tap. An advice that points at a button or leaves only the
+// advised tool usable is left to the step that taps it.
+#pragma once
+
+namespace playtest {
+
+class Eyes;
+class Hand;
+
+void ReadAdvice(Eyes& eyes, Hand& hand);
+
+}  // namespace playtest

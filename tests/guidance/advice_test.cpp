@@ -1,0 +1,243 @@
+// The advice of the guided levels: the step tables and their window, the step box, the camera button's refusals,
+// the overlay's chained advices and highlights, and the two dialogs.
+#include <gtest/gtest.h>
+
+#include "../body/wound_world.h"
+#include "../operation/operation_world.h"
+#include "guidance/advice_dialogs.h"
+#include "guidance/advice_steps.h"
+#include "guidance/ui_sb_tutorial.h"
+#include "operation/generate_tool_by_name.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/widget_collider.h"
+#include "tools/bandage_func.h"
+#include "tools/tool_fun_mgr.h"
+
+namespace tests {
+namespace {
+
+// Every guided level has a step of each kind for its window: as many texts as tools, the window inside the list,
+// and the first four steps the same on every level.
+TEST(AdviceSteps, EveryGuidedLevelHasOneTextAStepAndItsWindowInsideTheList) {
+    OperationWorld w;
+    for (int level : {0, 1, 2, 4, 5, 6, 8, 9}) {
+        SCOPED_TRACE(level);
+        auto lists = AdviceSteps::Read(level);
+        ASSERT_TRUE(lists);
+        EXPECT_EQ(lists->tools.size(), lists->descriptions.size());
+        EXPECT_EQ(std::vector<int>(lists->tools.begin(), lists->tools.begin() + 4), (std::vector<int>{13, 12, 2, 5}));
+        AdviceSteps::Window window = AdviceSteps::WindowOf(level);
+        EXPECT_EQ(window.needIn, 4);
+        EXPECT_LT(window.needOut, int(lists->tools.size()));
+        EXPECT_EQ(lists->tools.back(), int(ToolType::Bandage));
+    }
+    EXPECT_FALSE(AdviceSteps::Read(3));
+    EXPECT_FALSE(AdviceSteps::Read(10));
+}
+
+TEST(AdviceSteps, AStepIsOutOfPlaceOnTheWrongSideOfThePatient) {
+    struct Case {
+        int index;
+        bool inside, out;
+    } cases[] = {{3, false, false}, {3, true, false}, {4, false, true},
+                 {6, true, false},  {7, true, true},  {7, false, false}};
+    for (auto c : cases) EXPECT_EQ(AdviceSteps::OutOfPlace(c.index, {4, 7}, c.inside), c.out) << c.index;
+}
+
+TEST(AdviceSteps, TheDrawerShowsTheOverlaysAdviceForTheStepOnTheFirstTwoLevels) {
+    struct Case {
+        int level, step, advice, slot;
+    } cases[] = {{0, 0, 5, -1},  {0, 3, 8, -1}, {0, 4, -1, 4}, {0, 5, 11, -1}, {0, 6, 13, -1}, {0, 7, 13, -1},
+                 {0, 9, 17, -1}, {1, 0, 2, -1}, {1, 5, 8, -1}, {1, 9, 13, -1}, {2, 0, -1, -1}};
+    for (auto c : cases) {
+        auto advice = AdviceSteps::ForDrawer(c.level, c.step);
+        EXPECT_EQ(advice.advice, c.advice) << c.level << " " << c.step;
+        EXPECT_EQ(advice.toolSlot, c.slot) << c.level << " " << c.step;
+    }
+}
+
+// A guided level in the operating room, with its overlay and tool bar, the case sheet read and closed.
+class GuidedWorld : public OperationWorld {
+public:
+    explicit GuidedWorld(int level) : OperationWorld(level) {
+        Camera(OperationCamMov::ScenceName::Normal);
+        LoadOperation();
+        Frames(3);
+        CloseCaseSheet();
+    }
+    UISBTutorial& overlay() { return *UISBTutorial::Instance; }
+    void Tap() {
+        world.input().FingerDown(0, {240, 300});
+        Frames();
+        world.input().FingerUp(0, {240, 300});
+        Frames(2);
+    }
+    bool AdviceBoxShown() { return playing().adviceTweenPos && playing().adviceTweenPos->gameObject().activeSelf(); }
+};
+
+TEST(StepAdvice, LevelSixMovesToTheFirstStepInsideAndThenWaitsForTheCamera) {
+    GuidedWorld w(6);
+    UIPlaying& p = w.playing();
+    ASSERT_TRUE(p.needAdvice);
+    ASSERT_EQ(p.toolAdviceList.size(), 10u);
+    p.adviceIndex = 3;
+    p.ShowNextAdvice(false);
+    EXPECT_EQ(p.adviceIndex, 4);
+    EXPECT_TRUE(w.AdviceBoxShown());
+    EXPECT_EQ(p.adviceLabel->text(), "SCALPEL");
+    p.ShowNextAdvice(false);
+    EXPECT_EQ(p.adviceIndex, 4);
+}
+
+TEST(StepAdvice, LevelThreeIsInAdviceModeWithoutSteps) {
+    GuidedWorld w(3);
+    UIPlaying& p = w.playing();
+    EXPECT_TRUE(p.needAdvice);
+    EXPECT_TRUE(p.toolAdviceList.empty());
+    EXPECT_EQ(p.needIn, 0);
+    EXPECT_EQ(p.needOut, 0);
+    p.ShowNextAdvice(true);
+    p.ShowAdvice();
+    EXPECT_FALSE(w.AdviceBoxShown());
+}
+
+// On level 4 the camera may go in only from the dive's step and out only after the steps inside.
+TEST(StepAdvice, TheCameraButtonWarnsOfAMoveOutOfTheAdvisedOrderOnLevelFour) {
+    struct Case {
+        int index;
+        bool inside, warns;
+    } cases[] = {{2, false, true}, {4, false, false}, {5, true, true}, {7, true, false}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.index);
+        GuidedWorld w(4);
+        OperationCamMov::Current()->isIn = c.inside;
+        w.playing().adviceIndex = c.index;
+        w.playing().OnCamMovBtnClick();
+        w.Frames();
+        EXPECT_EQ(w.Open(UIPanelType::SBConfirm), c.warns);
+    }
+}
+
+// Level 0 opens on four advices chained by taps: the profile, the CT picture, the treatment and the close button,
+// whose copy alone takes the tap that closes the sheet and brings the zoom hint.
+TEST(AdviceOverlay, LevelZeroChainsItsFirstAdvicesOnTapsAndCountsNoTapTooEarly) {
+    OperationWorld w(0);
+    w.Camera(OperationCamMov::ScenceName::Normal);
+    w.LoadOperation();
+    w.Frames(3);
+    UISBTutorial& o = *UISBTutorial::Instance;
+    ASSERT_TRUE(o.IsShown());
+    EXPECT_EQ(o.CurIndex(), 1);
+    EXPECT_FALSE(w.playing().canTimerWork);  // the clock waits for the reader
+    o.OnBtnClick();                          // too early: the button answers after 0.3 s
+    EXPECT_TRUE(o.IsShown());
+    for (int next = 1; next <= 3; next++) {
+        w.Seconds(0.4f);
+        o.OnBtnClick();
+        w.Seconds(0.4f);
+        ASSERT_EQ(o.CurIndex(), next + 1);
+        EXPECT_TRUE(o.redArea->gameObject().activeSelf());
+    }
+    EXPECT_TRUE(o.profileBoxClollider->enabled());
+    EXPECT_FALSE(o.camBoxCollider->enabled());
+    w.playing().OnProfileCrossBtnClick(nullptr);
+    w.Frames();
+    EXPECT_EQ(o.CurIndex(), 5);
+    EXPECT_TRUE(o.finger->activeSelf());
+}
+
+// A highlight leaves only the advised tool usable, and the lifted finger gives every tool its state back.
+TEST(AdviceOverlay, AToolHighlightEnablesOneToolUntilTheFingerIsLifted) {
+    GuidedWorld w(1);
+    w.Frames(3);
+    UISBTutorial& o = w.overlay();
+    auto& tools = SelectTool::Instance->generateList;
+    ASSERT_GT(tools.size(), 3u);
+    std::vector<bool> before;
+    for (auto& t : tools) before.push_back(t->IsEnabled());
+    o.ShowAdvice(0, true, 2, true);  // "select the forceps"
+    int enabled = 0;
+    for (auto& t : tools) enabled += t->IsEnabled();
+    EXPECT_EQ(enabled, 1);
+    EXPECT_TRUE(tools[0]->IsEnabled());
+    EXPECT_FALSE(o.backBtn->activeSelf());
+    w.Tap();
+    for (size_t i = 0; i < tools.size(); i++) EXPECT_EQ(tools[i]->IsEnabled(), before[i]) << i;
+    EXPECT_FALSE(o.IsShown());
+}
+
+// On level 2 the dressed wound brings the advice to sign, and only then does advice mode end.
+TEST(AdviceOverlay, LevelTwosLastAdviceShowsBeforeAdviceModeEnds) {
+    WoundWorld w(2);
+    w.Registry();
+    auto overlay = UISBTutorial::Instance;  // the screen opened it
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(w.playing().needAdvice);
+    KnifeWoundMgr& wound = w.Wound(140, 2, {-1, 0, 0});
+    wound.OnWoundIsSurtured();
+    auto object = w.world.CreateObject("Instrument");
+    object->AddComponent<BandageFunc>();
+    object->AddComponent<ToolFunMgr>()->curType = ToolType::Bandage;
+    w.Frames();
+    auto screen = [&](engine::vec3 p) { return engine::vec2(w.camera->WorldToScreenPoint(p)); };
+    w.playing().CanToolUsed = true;
+    w.world.input().FingerDown(0, screen({-1.3f, 0, 0}));
+    w.Frames();
+    for (int i = 1; i <= 12; i++) {
+        w.world.input().FingerMove(
+            0, screen(engine::Lerp(engine::vec3(-1.3f, 0, 0), engine::vec3(1.3f, 0, 0), float(i) / 12)));
+        w.Frames();
+    }
+    w.world.input().FingerUp(0, screen({1.3f, 0, 0}));
+    w.Frames(2);
+    EXPECT_TRUE(overlay->IsShown());
+    EXPECT_EQ(overlay->CurIndex(), 2);
+    EXPECT_EQ(overlay->label->text(), UISBTutorial::TextsOf(2)[1]);
+    EXPECT_FALSE(w.playing().needAdvice);
+}
+
+// Going back on level 1 with the scalpel in hand takes the cut away and gives health and bleeding back.
+TEST(AdviceDialogs, GoingBackOnLevelOneUndoesTheCutMadeWithTheScalpelInHand) {
+    WoundWorld w(1);
+    w.Registry();
+    w.Wound(40, 0.4f, {0, 0, 0});
+    w.data().oldBleeding = 5;
+    w.data().oldHealth = 3800;
+    w.playing().SetLoseHealthVal(30);
+    w.playing().curHealth = 3500;  // what the cut cost
+    w.playing().adviceIndex = 3;
+    w.playing().needAdvice = false;
+    auto warning = w.world.CreateObject("SBConfirm")->AddComponent<UISBWarning>();
+    w.Frames(2);
+    EXPECT_TRUE(w.data().isShowSBConfirm);
+    warning->OnNoBtnClick();
+    w.Frames(2);
+    EXPECT_EQ(SelectTool::Instance->knifeWoundContainer->transform().childCount(), 0);
+    EXPECT_EQ(w.playing().LoseHealthVal(), 5);
+    EXPECT_FLOAT_EQ(w.playing().CurHalth(), 3800);
+    EXPECT_EQ(w.playing().adviceIndex, 2);
+    EXPECT_TRUE(w.playing().needAdvice);
+}
+
+TEST(AdviceDialogs, DroppingTheAdviceShowsTheNurseAndHerRestartWantsEnergy) {
+    GuidedWorld w(1);
+    auto warning = w.world.CreateObject("SBConfirm")->AddComponent<UISBWarning>();
+    w.Frames(2);
+    warning->OnYesBtnClick();
+    EXPECT_FALSE(w.playing().needAdvice);
+    EXPECT_TRUE(w.playing().nurse->activeSelf());
+    EXPECT_EQ(w.Reported("AbandonAdvice"), 1);
+    w.data().SetEnergyNum(0);
+    int operations = w.data().TotalOperationNum();
+    auto restart = w.world.CreateObject("SBAdvice")->AddComponent<UISBAdvice>();
+    w.Frames(2);
+    restart->OnYesBtnClick();
+    w.Frames();
+    EXPECT_TRUE(w.Open(UIPanelType::Energy));
+    EXPECT_EQ(w.data().TotalOperationNum(), operations);
+}
+
+}  // namespace
+}  // namespace tests

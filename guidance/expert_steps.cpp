@@ -86,6 +86,14 @@ bool InsideLine(vec3& start, vec3& end) {
     return false;
 }
 
+engine::Object* FindByName(engine::Object& root, std::string_view name) {
+    if (root.name() == name) return &root;
+    for (int i = 0; i < root.transform().childCount(); i++) {
+        if (engine::Object* found = FindByName(*root.transform().GetChild(i), name)) return found;
+    }
+    return nullptr;
+}
+
 bool Near(const engine::Object& wound, vec3 start, vec3 end, float reach) {
     return glm::distance(wound.transform().position(), (start + end) * 0.5f) < reach;
 }
@@ -239,32 +247,44 @@ void FlyBone::_Update() {
 
 bool CutOrgan::CheckIfDone() { return Data().canDropNewOrgan() || Data().isKeyStepFinish(); }
 
+// The case's diseased organ on the reference body (the liver to change lies with the loose parts).
 engine::Object* CutOrgan::FindOrgan() {
-    OperationCamMov* camera = OperationCamMov::Current();
     SelectTool* registry = Registry();
+    if (!registry) return nullptr;
     if (Case() == Disease::Liver_Change) {
-        return registry && registry->throwContainer ? registry->throwContainer->transform().Find("Liver").ifAlive()
-                                                    : nullptr;
+        return registry->throwContainer ? registry->throwContainer->transform().Find("Liver").ifAlive() : nullptr;
     }
-    const char* path = nullptr;
+    const char* name = nullptr;
     switch (Case()) {
-        case Disease::Heart_Change: path = "heart"; break;
+        case Disease::Heart_Change: name = "Heart"; break;
         case Disease::KidneyLeft_Change:
-        case Disease::KidneyLeft_Excise: path = "KidneyLeft/shen_l"; break;
+        case Disease::KidneyLeft_Excise: name = "KidneyLeft"; break;
         case Disease::KidneyRight_Change:
-        case Disease::KidneyRight_Excise: path = "KidneyRight/shen_r"; break;
-        case Disease::Stomach_Change: path = "wei"; break;
-        case Disease::Appendix_Excise: path = "dachang/Appendix"; break;
-        case Disease::GallBladder_Excise: path = "dan"; break;
-        case Disease::LiverLeft_Cut: path = "Liver/gan_02/gan_03"; break;
-        case Disease::LiverRight_Cut: path = "Liver/gan_02/gan_01"; break;
-        case Disease::LungLeftMin_Cut: path = "feikuai01_l/feikuai02_l/feikuai03_l"; break;
-        case Disease::LungLeftMax_Cut: path = "feikuai01_l/feikuai02_l"; break;
-        case Disease::LungRightMin_Cut: path = "feikuai02_r/feikuai01_r/feikuai03_r"; break;
-        case Disease::LungRightMax_Cut: path = "feikuai02_r/feikuai01_r"; break;
+        case Disease::KidneyRight_Excise: name = "KidneyRight"; break;
+        case Disease::Stomach_Change: name = "Stomach"; break;
+        case Disease::Appendix_Excise: name = "Appendix"; break;
+        case Disease::GallBladder_Excise: name = "Gallbladder"; break;
+        case Disease::LiverLeft_Cut: name = "LiverLeft"; break;
+        case Disease::LiverRight_Cut: name = "LiverRight"; break;
+        case Disease::LungLeftMin_Cut: name = "LungLeftMin"; break;
+        case Disease::LungLeftMax_Cut: name = "LungLeftMax"; break;
+        case Disease::LungRightMin_Cut: name = "LungRightMin"; break;
+        case Disease::LungRightMax_Cut: name = "LungRightMax"; break;
         default: return nullptr;
     }
-    return camera && camera->organ ? camera->organ->transform().Find(path).ifAlive() : nullptr;
+    return registry->comPatientBody ? FindByName(*registry->comPatientBody, name) : nullptr;
+}
+
+// The organ's next cut point still to burn; an organ may have more than one.
+engine::Handle<CutPoint> CutOrgan::NextCutPoint() {
+    engine::Object* organ = organToCut.ifAlive();
+    if (!organ) return nullptr;
+    for (int i = 0; i < organ->transform().childCount(); i++) {
+        auto child = organ->transform().GetChild(i);
+        if (child->name() != "CutPoint" || !child->activeInHierarchy()) continue;
+        if (auto point = child->GetComponent<CutPoint>()) return point;
+    }
+    return nullptr;
 }
 
 void CutOrgan::_Start() {
@@ -282,15 +302,14 @@ void CutOrgan::_Update() {
         hasGenerate = true;
         if (UIPlaying* screen = Screen()) screen->isExpertOperate = false;
     }
-    LazerFunc* laser = Hold<LazerFunc>(GetToolIndex("jiguang"));
-    if (!laser || laser->force) return;
-    auto point = organToCut ? organToCut->transform().Find("CutPoint") : nullptr;
-    engine::Handle<CutPoint> handle = point ? point->GetComponent<CutPoint>() : engine::Handle<CutPoint>();
-    CutPoint* cut = handle.ifAlive();
-    // Without a cut point to burn the laser has nothing to do: the step ends rather than wait.
-    if (!cut) return expertScript.ExpertOptFinish();
-    cut->SetCutTime(0);
-    laser->forceCutPoint = handle;
+    LazerFunc* laser = Hold<LazerFunc>(GetToolIndex("Lazer"));
+    CutPoint* current = laser ? laser->forceCutPoint.ifAlive() : nullptr;
+    if (!laser || (laser->force && current && current->gameObject().activeInHierarchy())) return;
+    engine::Handle<CutPoint> next = NextCutPoint();
+    // Without a cut point left to burn the laser has nothing to do: the step ends rather than wait.
+    if (!next) return expertScript.ExpertOptFinish();
+    next->SetCutTime(0);
+    laser->forceCutPoint = next;
     laser->force = findScript = true;
 }
 
@@ -308,8 +327,8 @@ engine::Object* ThrowOrgan::FindOrgan() {
             auto liver = container.Find("Liver");
             return liver && liver->transform().childCount() > 0 ? liver->transform().GetChild(0).ifAlive() : nullptr;
         }
-        case Disease::AdrinalGlandLeft_Excise: return container.Find("shenshangxian_l").ifAlive();
-        case Disease::AdrinalGlandRight_Excise: return container.Find("shenshangxian_r").ifAlive();
+        case Disease::AdrinalGlandLeft_Excise: return container.Find("AdrenalGlandLeft").ifAlive();
+        case Disease::AdrinalGlandRight_Excise: return container.Find("AdrenalGlandRight").ifAlive();
         case Disease::Pancreas_Excise: return container.Find("yixian").ifAlive();
         case Disease::Spleen_Excise: return container.Find("pi").ifAlive();
         default: return nullptr;

@@ -8,6 +8,7 @@
 
 #include "guidance/expert.h"
 
+class CutPoint;
 class KnifeWoundMgr;
 
 // A stitch target area of a wound and its number (even on lip A, odd on lip B).
@@ -90,6 +91,7 @@ public:
     void _Update() override;
     void SetCameraPos() override;
     engine::Object* FindOrgan();
+    engine::Handle<CutPoint> NextCutPoint();
     bool hasGenerate = false, findScript = false;
     engine::Handle<engine::Object> organToCut;
 };

@@ -33,6 +33,7 @@ void Expert::Update() {
 }
 
 void Expert::ToolBegin() {
+    if (IsWorking()) return;  // one step at a time
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
     DataManager& data = Data();
     stepList = data.expertStepDict[data.curLevelIndex];

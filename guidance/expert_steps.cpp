@@ -371,7 +371,7 @@ void DropOrgan::_Update() {
         StopAllBlood();
     }
     HeartTool* carrier = Hold<HeartTool>(0);
-    if (carrier && !carrier->force) carrier->force = isBegin = true;
+    if (carrier && !isBegin) carrier->force = isBegin = true;
 }
 
 // --- The inner incision with its foreign body.

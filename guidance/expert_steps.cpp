@@ -393,9 +393,14 @@ void DrawInsideWound::_Start() {
     if (camera && camera->organ) camera->organ->SetActiveRecursively(true);
 }
 
+// The step ends a frame after drawing: the new wound wakes while the expert still works, so it keeps its foreign body.
 void DrawInsideWound::_Update() {
     if (isDone) return;
-    DrawForeignBodyTarArea(startPos, endPos);
+    if (!hasDrawn) {
+        hasDrawn = true;
+        DrawForeignBodyTarArea(startPos, endPos);
+        return;
+    }
     isDone = true;
     expertScript.ExpertOptFinish();
 }

@@ -124,6 +124,7 @@ public:
     engine::Handle<engine::Object> DrawForeignBodyTarArea(engine::vec3 start, engine::vec3 end);
     engine::vec3 startPos{0}, endPos{0};
     int foreignBodyNumSingleWound = 1;
+    bool hasDrawn = false;
 };
 
 class SutureInsideWound : public Stitcher {

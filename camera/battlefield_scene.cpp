@@ -51,6 +51,7 @@ void BattleFiledAniEvent::Start() {
         transform().SetPosition(WeakPose);
         transform().SetEulerAngles(WeakEuler);
         if (auto* camera = camMovScript.ifAlive()) camera->SetEnabled(true);
+        StartRoutine(ShowAidsOnceStarted());
         return;
     }
     scenceThing = engine::Templates::Instantiate("ScenceThing", world());
@@ -67,6 +68,13 @@ void BattleFiledAniEvent::Start() {
     Invoke([this] { StartAniPlay(); }, StartDelay);
 }
 
+// Without an intro nothing would ever show the aid buttons, which the operation screen hides at its start outside the
+// operating room until an intro ends; so they show once this first frame's starts have run.
+engine::Routine BattleFiledAniEvent::ShowAidsOnceStarted() {
+    co_await engine::EndOfFrame();
+    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->SetAidBtnActive(true);
+}
+
 void BattleFiledAniEvent::StartAniPlay() {
     if (bombFire) bombFire->SetActiveRecursively(true);
     if (auto* bomb = bombCtlScript.ifAlive()) bomb->Bloom();
@@ -79,7 +87,7 @@ void BattleFiledAniEvent::StartAniPlay() {
 void BattleFiledAniEvent::SetCameraMovAvailable() {
     if (auto* camera = camMovScript.ifAlive()) camera->SetEnabled(true);
     if (engine::Camera* camera = engine::Camera::main()) camera->cullingMask = oldCullMask;
-    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->ShowAfterIntro();
+    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->SetAidBtnActive(true);
     Invoke([this] { DestroyGo(); }, DestroyDelay);
     if (auto* bomb = bombCtlScript.ifAlive()) world().Destroy(bomb->gameObject());
 }

@@ -36,6 +36,9 @@ public:
     engine::Handle<engine::Object> bombFire, smoke, destroyGo, scenceThing;
     engine::Handle<BombCtl> bombCtlScript;
     int32_t oldCullMask = -1;
+
+private:
+    engine::Routine ShowAidsOnceStarted();
 };
 
 // The bomb's flash: its material glows from the moment `Bloom` marks and fades by itself.

@@ -53,7 +53,7 @@ void ElevatorAniEvent::PlayArriveSound() {
 // The advice overlay's greeting on level 2 comes with the overlay.
 void ElevatorAniEvent::EnableMovScript() {
     if (auto* camera = camMovScript.ifAlive()) camera->SetEnabled(true);
-    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->ShowAfterIntro();
+    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->SetAidBtnActive(true);
     if (scenceGo) {
         for (int i = 0; i < scenceGo->transform().childCount(); i++)
             SetLayerOfLeaves(*scenceGo->transform().GetChild(i), PlainLayer);

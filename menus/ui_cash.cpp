@@ -2,8 +2,8 @@
 
 #include "core/button_base.h"
 #include "core/platform.h"
+#include "core/playing_screen.h"
 #include "operation/ui_pause.h"
-#include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -11,7 +11,7 @@
 ENGINE_COMPONENT(UICash);
 
 void PauseOperationClock() {
-    if (UIPlaying* playing = UIPlaying::Instance.ifAlive()) playing->PauseTimer();
+    if (PlayingScreen* playing = PlayingScreen::Current()) playing->PauseTimer();
 }
 
 void UICash::Bind(engine::Fields& fields) {

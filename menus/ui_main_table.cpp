@@ -10,6 +10,7 @@
 #include "core/platform.h"
 #include "core/ui_manager.h"
 #include "menus/menu_seams.h"
+#include "menus/profile_hornor_manager.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/log.h"
 #include "platform/scene/object.h"
@@ -23,6 +24,13 @@
 ENGINE_COMPONENT(UIMainTable);
 
 namespace {
+
+bool ClaimableInProfile(const AchievementMgr& achievements) {
+    return std::any_of(achievements.infoList.begin(), achievements.infoList.end(), [&](const auto& info) {
+        return info.IsFinished() && !achievements.IsReceived(info.achieveType) &&
+               !ProfileHornorManager::IsHidden(int(info.achieveType));
+    });
+}
 
 DataManager& Data() { return *DataManager::Instance; }
 UIManager& Screens() { return *UIManager::Instance; }
@@ -60,7 +68,8 @@ void UIMainTable::PanelStart() {
     InitAllButton();
     world().time().timeScale = 1;
     if (AchievementMgr* achievements = AchievementMgr::Instance.ifAlive()) {
-        bool fresh = achievements->HasNewAchievementFinish();
+        // The mark points at the profile, so it counts only what the profile lists and lets be claimed.
+        bool fresh = achievements->HasNewAchievementFinish() && ClaimableInProfile(*achievements);
         if (auto* mark = ganTanHao.ifAlive()) {
             mark->SetActive(fresh);
             if (auto tween = mark->GetComponent<engine::TweenScale>(); tween && fresh) tween->PlayForward();

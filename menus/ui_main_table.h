@@ -28,6 +28,7 @@ public:
     inline static const std::string ActiveBtnSpriteName = "lvChaoShiPin", InactiveBtnSpriteName = "lvChaoShiPin_Hui";
 
     void Bind(engine::Fields& fields) override;
+    void PanelAwake() override { curPanelType = UIPanelType::MainTable; }  // so that it owns the back key
     void PanelStart() override;
     void InitAllButton() override;
     void PanelUpdate() override;

@@ -1,8 +1,8 @@
 // playtest gallery DIR: a picture of every subject of resources/gallery.yaml in each of its views, and of every
-// screen template that can be drawn alone, at the run's size, with an index and contact sheets to see them at once.
-// A subject that cannot be built (a model not baked yet) is an error of the run; a screen that cannot be made alone
-// is only listed as not drawable yet. Each play runs in a player of its own (this program's `run`, on a script of
-// waits and shots), since a level starts from a new game.
+// screen as the game shows it (playtest/gallery_screens.h), at the run's size, with an index and contact sheets to
+// see them at once. A subject that cannot be built (a model not baked yet) is an error of the run. Each play runs
+// in a player of its own (this program's `run`, on a script of waits and shots), since a level starts from a new
+// game; the screens come last, since they start the game in this run's player.
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +16,7 @@
 #include "playtest/case_names.h"
 #include "playtest/commands.h"
 #include "playtest/gallery_index.h"
+#include "playtest/gallery_screens.h"
 #include "playtest/gallery_stage.h"
 
 namespace playtest {
@@ -51,18 +52,6 @@ struct Run {
             entries.push_back({subject.group, subject.name, "", "", e.what()});
         }
         player.Wait(1);  // sweeps the subject away
-    }
-
-    void DrawScreen(const std::string& path) {
-        std::string name = std::filesystem::path(path).stem().string();
-        try {
-            ScreenStage stage(player.world());
-            Templates::Instantiate(path, player.world(), stage.root());
-            Picture("screens", "screen-" + name);
-        } catch (const std::exception& e) {
-            entries.push_back({"screens", "screen-" + name, "", "", std::string("not drawable yet: ") + e.what()});
-        }
-        player.Wait(1);
     }
 
     // The CT film marked for a case, as the case sheet shows it; the picture settles its own start first.
@@ -125,12 +114,6 @@ void DrawPlay(Run& run, const GalleryPlay& play, const Options& options) {
     }
 }
 
-// "templates/UIPrefabs/Pause.yaml" is the template "UIPrefabs/Pause".
-std::string TemplateName(const std::string& file) {
-    std::string name = file.substr(0, file.size() - std::string(".yaml").size());
-    return name.starts_with("templates/") ? name.substr(std::string("templates/").size()) : name;
-}
-
 int Gallery(const std::filesystem::path& folder, const std::vector<std::string>& only, const Options& options) {
     const auto started = std::chrono::steady_clock::now();
     playtest::Gallery gallery;
@@ -146,14 +129,11 @@ int Gallery(const std::filesystem::path& folder, const std::vector<std::string>&
     auto wanted = [&](const std::string& name) { return only.empty() || MatchesAny(name, only); };
     for (const Subject& subject : gallery.subjects)
         if (wanted(subject.name)) run.Draw(gallery, subject);
-    if (!gallery.screens.empty()) {
-        for (const std::string& file : Resources::List(gallery.screens, ".yaml"))
-            if (wanted("screen-" + std::filesystem::path(file).stem().string())) run.DrawScreen(TemplateName(file));
-    }
     for (const GalleryPlay& play : gallery.plays)
         if (wanted("play-" + play.name)) DrawPlay(run, play, options);
     for (const std::string& name : gallery.filmCases)
         if (wanted("film-" + name)) run.DrawFilm(gallery.filmTemplate, name);
+    DrawGalleryScreens(player, wanted, [&](const std::string& name) { run.Picture("screens", name); });
     WriteGalleryIndex(folder, run.entries);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     fmt::print("gallery: {} pictures in {} ({:.1f} s)\n", run.entries.size(), folder.string(), seconds);

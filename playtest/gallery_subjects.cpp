@@ -189,7 +189,7 @@ Gallery ReadGallery(const std::string& text, const std::string& file) {
     } catch (const YAML::ParserException& e) {
         throw DataError(file, e.mark.line + 1, e.msg);
     }
-    r.Keys(root, {"lights", "cameras", "places", "subjects", "screens", "plays", "films"});
+    r.Keys(root, {"lights", "cameras", "places", "subjects", "plays", "films"});
     Gallery g;
     r.Named(root["lights"], g.lights, [&](const YAML::Node& n) { return r.Light(n); });
     r.Named(root["cameras"], g.cameras, [&](const YAML::Node& n) { return r.Camera(n); });
@@ -199,7 +199,6 @@ Gallery ReadGallery(const std::string& text, const std::string& file) {
         g.subjects.push_back(r.SubjectOf(item, g));
         if (!names.insert(g.subjects.back().name).second) r.Fail(item, "a second subject of that name");
     }
-    if (root["screens"]) g.screens = r.Text(root["screens"]);
     for (auto item : root["plays"]) g.plays.push_back(r.PlayOf(item));
     if (const YAML::Node films = root["films"]) {
         r.Keys(films, {"template", "cases"});

@@ -13,7 +13,6 @@
 //         place:                     each model's meshes, as children of one object at the place
 //           - {model: models/patients/patient1, at: patient, without: ["*Closed"], table: ..., turn: {M: [..]}}
 //         views: [room, {camera: face, name: face, hide: [..], show: [..], look: Diseased}]
-//     screens: templates/UIPrefabs   every template there is drawn alone on the widgets' camera
 //     plays:                          a level played as it comes, untouched, drawn at those frames of the run:
 //       - {name: ambulance, level: 6, case: Appendix_Excise, memory: 300, frames: [60, 240, 600]}
 //     films: {template: Operation/CTFilm, cases: [Heart_Change, ...]}   the CT film, marked for each case
@@ -87,7 +86,6 @@ struct Gallery {
     std::map<std::string, GalleryCamera> cameras;
     std::map<std::string, GalleryPose> places;
     std::vector<Subject> subjects;
-    std::string screens;
     std::vector<GalleryPlay> plays;
     std::string filmTemplate;
     std::vector<std::string> filmCases;

@@ -366,17 +366,6 @@ void UIPlaying::OnCashBtnClick() {
     if (UIManager* ui = UIManager::Instance.ifAlive()) ui->EnableUIPanel(UIPanelType::Cash);
 }
 
-void UIPlaying::OnShopBtnClick() { OnShopBtnClick(Platform::AwardType::BloodBag); }
-
-void UIPlaying::OnShopBtnClick(Platform::AwardType awardType) {
-    if (!canResponse) return;
-    Platform::vedioAward = awardType;
-    OnToolCancelBtnClick();
-    HideDrawer();
-    if (UIManager* ui = UIManager::Instance.ifAlive()) ui->EnableUIPanel(UIPanelType::Shop);
-    CloseCaseSheet();
-}
-
 // --- Energy clock and counters.
 
 // A clock set back restarts the period, so the countdown never shows more than ten minutes.
@@ -467,7 +456,6 @@ void UIPlaying::InitToolBarButtons() {
     if (level >= 0) {
         wire(energyBtn.ifAlive(), true, &UIPlaying::OnEnergyBtnClick);
         wire(moneyBtn.ifAlive(), true, &UIPlaying::OnCashBtnClick);
-        wire(shopBtn.ifAlive(), true, static_cast<void (UIPlaying::*)()>(&UIPlaying::OnShopBtnClick));
     }
     if (arrowScript) arrowBoxCollider = arrowScript->gameObject().GetComponent<engine::WidgetCollider>();
     lastBtnIndex = -1;

@@ -154,9 +154,6 @@ public:
     void OnToolUseBtnClick();
     void OnEnergyBtnClick();
     void OnCashBtnClick();
-    // The shop, with the aid item that a video watched there pays; the HUD's button chooses the blood bag.
-    void OnShopBtnClick();
-    void OnShopBtnClick(Platform::AwardType awardType);
     void EnableSelectToolBtn(int index);
     void DisableSelectToolBtn(int index);
     void AdaptToolNumber();

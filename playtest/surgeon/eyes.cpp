@@ -79,7 +79,6 @@ constexpr size_t kClearViewSamples = 96;
 std::optional<vec2> Eyes::SeesClearly(engine::Object& object, vec2 near, float margin) const {
     auto filter = object.GetComponent<engine::MeshFilter>();
     engine::Camera* camera = Main();
-    auto* widgets = world_.Find<engine::Widgets>();
     if (!filter || !filter->sharedMesh || !camera) return std::nullopt;
     const auto& vertices = filter->sharedMesh->vertices();
     size_t step = std::max<size_t>(1, vertices.size() / kClearViewSamples);
@@ -87,8 +86,7 @@ std::optional<vec2> Eyes::SeesClearly(engine::Object& object, vec2 near, float m
     for (size_t i = 0; i < vertices.size(); i += step) {
         auto at = Sees(object.transform().TransformPoint(vertices[i]));
         if (!at || (best && glm::length(*at - near) >= glm::length(*best - near))) continue;
-        engine::Object* widget = widgets ? widgets->HitTest(world_, *at).ifAlive() : nullptr;
-        if (widget && widget != parts::OperatingArea()) continue;
+        if (!OnOperatingArea(*at)) continue;
         auto meets = [&](vec2 p) {
             engine::RaycastHit hit;
             return engine::Physics::Raycast(camera->ScreenPointToRay(p), hit) && hit.object.ifAlive() == &object;
@@ -102,15 +100,17 @@ std::optional<vec2> Eyes::SeesClearly(engine::Object& object, vec2 near, float m
     return best;
 }
 
+bool Eyes::OnOperatingArea(vec2 p) const {
+    if (p.x < 0 || p.y < 0 || p.x > screen().x || p.y > screen().y) return false;
+    auto* widgets = world_.Find<engine::Widgets>();
+    engine::Object* widget = widgets ? widgets->HitTest(world_, p).ifAlive() : nullptr;
+    return !widget || widget == parts::OperatingArea();
+}
+
 std::optional<vec2> Eyes::SeesSolidNear(vec2 near) const {
     engine::Camera* camera = Main();
-    auto* widgets = world_.Find<engine::Widgets>();
     if (!camera) return std::nullopt;
-    auto solid = [&](vec2 p) {
-        if (p.x < 0 || p.y < 0 || p.x > screen().x || p.y > screen().y) return false;
-        engine::Object* widget = widgets ? widgets->HitTest(world_, p).ifAlive() : nullptr;
-        return (!widget || widget == parts::OperatingArea()) && engine::Physics::Raycast(camera->ScreenPointToRay(p));
-    };
+    auto solid = [&](vec2 p) { return OnOperatingArea(p) && engine::Physics::Raycast(camera->ScreenPointToRay(p)); };
     // Rings of growing radius around the point, eight virtual units apart.
     float step = 8 * screen().y / 800;
     for (float r = 0; r < screen().y / 3; r += step) {

@@ -41,6 +41,9 @@ public:
     // operating area over it, at least `margin` virtual units inside its outline: a touch there meets the object
     // first. Nothing when none of it is in clear view.
     std::optional<engine::vec2> SeesClearly(engine::Object& object, engine::vec2 near, float margin) const;
+    // Whether a touch at that point would work on the patient: on the screen, with no widget over it but the
+    // operating area.
+    bool OnOperatingArea(engine::vec2 p) const;
     // The point nearest `near` where something solid of the scene shows, with only the operating area over it:
     // where a tool that works on what it points at takes effect. Nothing within a third of the screen.
     std::optional<engine::vec2> SeesSolidNear(engine::vec2 near) const;

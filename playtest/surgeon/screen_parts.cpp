@@ -39,6 +39,7 @@ engine::Object* CaseButton() { return Screen() ? Screen()->caseBtn.ifAlive() : n
 engine::Object* Signature() { return Screen() ? Screen()->signName.ifAlive() : nullptr; }
 engine::Object* SheetClose() { return Screen() ? Screen()->profileCrossBtn.ifAlive() : nullptr; }
 engine::Object* ExpertButton() { return Below("ExpertBtn"); }
+engine::Object* BannerClose() { return Named(Below("Banner"), "CrossBtn"); }
 engine::Grid* ToolGrid() { return Screen() ? Screen()->toolGrid.ifAlive() : nullptr; }
 
 }  // namespace playtest::parts

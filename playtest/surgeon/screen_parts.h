@@ -21,6 +21,7 @@ engine::Object* CaseButton();
 engine::Object* Signature();
 engine::Object* SheetClose();
 engine::Object* ExpertButton();
+engine::Object* BannerClose();  // the cross on the banner that offers an aid
 engine::Grid* ToolGrid();
 
 // Things in the scene.

@@ -20,7 +20,9 @@ using D = DiseaseMgr::DiseaseType;
 constexpr float kBurnSeconds = 3.6f;    // an organ comes off after three seconds under the beam
 constexpr float kLaserLeadPixels = 50;  // on a 480-wide screen the beam lands this far left of the finger
 constexpr float kBlowSeconds = 0.6f;    // the hammer strikes once in each swing of this length
-constexpr float kRibMargin = 2;         // virtual units: how far inside a rib's outline the hammer aims
+constexpr float kRibMargin = 2;
+const vec2 kMiss{Hand::MissUnits, -Hand::MissUnits};  // the worst miss, to the side and below         // virtual units:
+                                                      // how far inside a rib's outline the hammer aims
 
 bool KeyStep() { return DataManager::Instance && DataManager::Instance->isKeyStepFinish(); }
 
@@ -106,6 +108,8 @@ bool Surgeon::Hammer() {
         std::pair<engine::Object*, vec2> best{nullptr, {}};
         for (engine::Object* rib : ribs()) {
             auto at = eyes_.SeesClearly(*rib, middle, kRibMargin);
+            // The finger rides below the hammer's head and must land where it works, not on a button.
+            if (at && !eyes_.OnOperatingArea(FingerFor(*at) + kMiss * hand_.pixelsPerUnit())) continue;
             if (at && (!best.first || glm::length(*at - middle) < glm::length(best.second - middle))) best = {rib, *at};
         }
         return best;

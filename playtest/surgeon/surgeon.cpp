@@ -96,12 +96,22 @@ bool Surgeon::Perform(Act step) {
     std::string first;
     for (int i = 0; i < Tries; i++) {
         why_.clear();
+        DismissBanner();
         if (expert_ ? ByTheExpert(step) : Attempt(step)) return true;
         if (Finished()) return true;
         if (first.empty()) first = why_;
     }
     why_ = first;
     return Optional(step);
+}
+
+void Surgeon::DismissBanner() {
+    engine::Object* cross = parts::BannerClose();
+    auto at = cross ? eyes_.Button(cross) : std::nullopt;
+    if (!at) return;
+    if (!PutAway()) return;
+    hand_.Tap(*at);
+    hand_.Watch(UIPlaying::BannerSeconds);
 }
 
 bool Surgeon::Attempt(Act step) {

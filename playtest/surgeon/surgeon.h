@@ -38,6 +38,8 @@ private:
     bool ByTheExpert(Act step);
     bool Finished() const;
     bool Fail(std::string why);
+    // Closes the banner that offers an aid when it has slid in, since it covers the lower part of the patient.
+    void DismissBanner();
 
     // steps_open.cpp
     bool Swab();

@@ -11,6 +11,7 @@
 #include "platform/animation/animation_system.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/sprite.h"
 
 namespace tests {
 namespace {
@@ -117,15 +118,19 @@ TEST(ArrivalScenes, TheBattlefieldIntroShowsTheBlastThenGoesLiveAndTheWeakFormIs
         Arrival w("BattleFieldHospital", weak);
         w.Frames(2);
         EXPECT_EQ(w.Exists("Bomb(Clone)"), !weak);
+        auto aids = [&] { return w.playing().bloodBagBtnSprite->gameObject().activeInHierarchy(); };
         if (weak) {
             w.ExpectLiveAt({-6.6f, 16.4f, 9}, {85, 180, 0});
+            EXPECT_TRUE(aids());
             EXPECT_FALSE(w.world.FindObjectOfType<GodRayCtl>(true)->enabled());
             continue;
         }
         EXPECT_FALSE(w.cam().enabled());
+        EXPECT_FALSE(aids());
         EXPECT_EQ(w.eye().cullingMask, (1 << 12) | (1 << 27) | (1 << 29));
         w.Seconds(5.6f);
         w.ExpectLiveAt({-6.6f, 16.4f, 9}, {85, 180, 0});
+        EXPECT_TRUE(aids());
         EXPECT_EQ(w.eye().cullingMask, -33);
         EXPECT_FALSE(w.world.FindObjectOfType<BombCtl>(true));
         EXPECT_TRUE(w.Exists("DestroyIfIn(Clone)"));

@@ -6,6 +6,7 @@
 #include "menus/profile_cell.h"
 #include "menus/profile_hornor_manager.h"
 #include "menus/ui_exit.h"
+#include "menus/ui_main_table.h"
 #include "menus/ui_player_profile.h"
 #include "menus/ui_rating.h"
 #include "menus/ui_setting.h"
@@ -69,8 +70,14 @@ TEST_F(MenuDialogsTest, TheNotificationSwitchIsStoredAndTheCreditsOpenAboveTheSe
     EXPECT_EQ(d.m.ui().TopPanelType(), UIPanelType::Setting);
 }
 
-TEST_F(MenuDialogsTest, TheExitDialogMakesRoomForTheHostsAdvertAndClosesWithIt) {
-    UIExit& exit = d.Open<UIExit>(UIPanelType::Exit);
+TEST_F(MenuDialogsTest, TheBackKeyOnTheMainTableOpensTheExitDialogWhichMakesRoomForTheHostsAdvert) {
+    d.m.w.world.CreateObject("MainTable", d.m.root)->AddComponent<UIMainTable>();
+    d.m.w.Frames();
+    d.m.w.world.input().BackKey(true);
+    d.m.w.world.input().BackKey(false);
+    d.m.w.Frames(2);
+    ASSERT_EQ(d.m.ui().TopPanelType(), UIPanelType::Exit);
+    UIExit& exit = *d.m.ui().panelList.back()->gameObject().GetComponent<UIExit>();
     EXPECT_EQ(d.host().CallCount("internalShowFullScreenExitSmall"), 1);
     engine::Object& buttons = *exit.yesBtn->transform().rawParent();
     EXPECT_EQ(exit.label->transform().localPosition().y, 104);

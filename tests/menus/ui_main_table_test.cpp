@@ -34,6 +34,7 @@ protected:
             *door = Child(obj, "Door");
             (*door)->AddComponent<engine::WidgetCollider>();
         }
+        table->ganTanHao = Child(obj, "Mark");
         Child(obj, "FakeLoading");
         m.w.Frames(3);
         return *table;
@@ -44,6 +45,18 @@ protected:
     void Tick(UIMainTable& table) { table.SetEnergyTime(); }
     MenusWorld m;
 };
+
+// The mark on the profile button points at a reward there; losses count towards achievements that the profile does
+// not list, and a lost patient alone must not light it.
+TEST_F(MainTableTest, TheProfileMarkShowsOnlyForAnAchievementThatTheProfileLetsBeClaimed) {
+    m.data().SetTodayFailNum(1);
+    UIMainTable& unlisted = Enter();
+    EXPECT_FALSE(unlisted.ganTanHao->activeSelf());
+    m.w.world.Destroy(unlisted.gameObject());
+    m.data().SetTodayCompleteNum(1);
+    UIMainTable& listed = Enter();
+    EXPECT_TRUE(listed.ganTanHao->activeSelf());
+}
 
 // Energy comes back a point every ten minutes up to 8, and the part of a period already gone carries over.
 TEST_F(MainTableTest, TheEnergyClockCatchesUpFromTheStoredPeriodStart) {

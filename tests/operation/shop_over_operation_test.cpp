@@ -23,7 +23,7 @@ TEST(ShopOverOperation, TheShopButtonOpensTheShopForABloodBagAndTheClockWaitsFor
     w.Seconds(0.5f);
     ASSERT_TRUE(w.playing().canTimerWork);
     Platform::vedioAward = Platform::AwardType::Cash;
-    w.playing().OnShopBtnClick();
+    w.playing().OnShopBtnClick(nullptr);
     w.Frames(3);
     ASSERT_TRUE(UIShop::Instance);
     EXPECT_EQ(Platform::vedioAward, Platform::AwardType::BloodBag);
@@ -46,7 +46,7 @@ TEST(ShopOverOperation, AnEquipInTheBagReskinsTheToolBarAndDropsTheInstrumentInH
     w.Frames(3);
     w.CloseCaseSheet();
     w.data().SetToolNum(DataManager::ShopToolType::Knife, 2);
-    w.playing().OnShopBtnClick();
+    w.playing().OnShopBtnClick(nullptr);
     w.Frames(3);
     // An instrument taken up under the shop, as a tutorial may leave one in hand.
     auto& list = SelectTool::Instance->toolList;

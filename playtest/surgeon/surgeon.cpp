@@ -9,6 +9,7 @@
 #include "core/ui_manager.h"
 #include "guidance/ui_tutorial.h"
 #include "menus/ui_finish.h"
+#include "operation/expert_link.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/object.h"
@@ -152,11 +153,14 @@ bool Surgeon::Attempt(Act step) {
 // The expert does the steps that make up its own list; the surgeon still opens, dives and signs by hand.
 bool Surgeon::ByTheExpert(Act step) {
     if (step == Act::Sign || step == Act::Dive || step == Act::Surface || Optional(step)) return Attempt(step);
+    // An earlier use may have done this step along with its own; once the expert has nothing left its button greys.
+    if (parts::ExpertButton() && !Eyes::LooksUsable(*parts::ExpertButton())) return true;
     auto button = eyes_.Button(parts::ExpertButton());
     if (!button) return Fail("the expert's button is not on screen");
     hand_.Tap(*button);
-    auto* expertPanel = UIPlaying::Instance ? UIPlaying::Instance->expertPanel.ifAlive() : nullptr;
-    hand_.WatchFor([&] { return !expertPanel || !expertPanel->activeInHierarchy(); }, 20);
+    auto working = [] { return ExpertLink::Current() && ExpertLink::Current()->IsWorking(); };
+    if (!hand_.WatchFor([&] { return !working(); }, 40)) return Fail("the expert does not finish its step");
+    hand_.Rest();
     return true;
 }
 

@@ -329,10 +329,8 @@ void UISBTutorial::HideAdvice() {
     Show(finger, false);
     Show(oneFinger, false);
     showGesture = false;
-    if (isShown) {
-        if (nurseTweenPos) nurseTweenPos->PlayReverse();
-        if (labelTweenPos) labelTweenPos->PlayReverse();
-    }
+    if (nurseTweenPos) nurseTweenPos->PlayReverse();
+    if (labelTweenPos) labelTweenPos->PlayReverse();
     isShown = false;
     if (chains) {
         chainedFromLeft_ = DataManager::Instance->curLevelIndex == 0 && curIndex == 2;

@@ -1,6 +1,7 @@
 // The surgeon reads the nurse's advice away as a player does: a text with its continue button is tapped once the
 // button answers, and a finger hint is followed by a tap. An advice that points at a button or leaves only the
-// advised tool usable is left to the step that taps it.
+// advised tool usable is left to the step that taps it. When the surgeon leaves the advised order, he goes on
+// without the advice.
 #pragma once
 
 namespace playtest {

@@ -135,6 +135,7 @@ bool Instruments::TakeUp(ToolType kind, std::string& why) {
     ReadAdvice(eyes_, hand_);
     if (!Show(kind, why)) return false;
     hand_.Tap(*ClearCell(Cell(kind)));
+    ReadAdvice(eyes_, hand_);
     if (!hand_.WatchFor([&] { return Holding(kind); }, 1)) {
         why = fmt::format("a tap on the cell of the {} does not put it in hand", ToolTypeName(kind));
         return false;

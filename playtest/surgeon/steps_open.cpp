@@ -1,14 +1,18 @@
 // Opening the patient: swab, narcotic, the cut along the target line, the retractor, and the camera in and out.
 #include <fmt/format.h>
 
+#include "guidance/ui_sb_tutorial.h"
 #include "guidance/ui_tutorial.h"
 #include "operation/operation_camera.h"
 #include "operation/select_tool.h"
+#include "operation/ui_playing/ui_playing.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
+#include "platform/ui/widget_collider.h"
 #include "playtest/surgeon/screen_parts.h"
 #include "playtest/surgeon/surgeon.h"
+#include "tools/tweezers_cutton.h"
 
 namespace playtest {
 namespace {
@@ -46,11 +50,14 @@ bool Surgeon::Swab() {
     if (!ends) return Fail("no swab target strip is in view");
     swabbed_ = centre[centre.size() / 2];
     // In training the nurse waits for a long stroke over the place: the swab goes back and forth until she speaks.
+    // With the advice on she moves on only once the swab has been held on the skin long enough for its tick.
     bool training = NurseWaitsIn(UITutorial::SelectTweezers);
+    UIPlaying* screen = UIPlaying::Instance.ifAlive();
+    float hold = screen && screen->needAdvice ? TweezersCutton::RightOptSeconds : 1;
     std::vector<vec2> stroke;
     for (int i = 0; i < (training ? kTrainingStrokes : 2); i++)
         stroke.insert(stroke.end(), {ends->first, ends->second});
-    if (!GuideAlong(stroke, 1)) return false;
+    if (!GuideAlong(stroke, hold)) return false;
     return PutAway();
 }
 
@@ -116,9 +123,14 @@ bool Surgeon::Spread() {
     if (auto ends = eyes_.SeesStrip(*wound))
         across = glm::normalize(vec2(-(ends->second - ends->first).y, (ends->second - ends->first).x));
     float width = eyes_.screen().x;
+    // The nurse may lay her copy of the button over it: then the button is lit under the copy.
     auto ready = [&] {
         engine::Object* button = parts::CameraButton();
-        return button && eyes_.Button(button) && Eyes::LooksUsable(*button);
+        if (OperationCamera::IsIn()) return true;
+        if (!button || !Eyes::LooksUsable(*button)) return false;
+        const UISBTutorial* nurse = UISBTutorial::Instance.ifAlive();
+        bool copied = nurse && nurse->camBoxCollider && nurse->camBoxCollider->enabled();
+        return copied || eyes_.Button(button).has_value();
     };
     for (int i = 0; i < 6 && !ready(); i++) hand_.Spread(*at, across, width * 0.1f, width * 0.8f);
     if (!ready()) return Fail("spreading the retractor does not light the camera button");

@@ -8,6 +8,7 @@
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/data/templates.h"
 #include "platform/scene/fields.h"
@@ -132,7 +133,8 @@ void CTBedMov::ZoneTest(UIPlaying& screen, float fill) {
         screen.b_CTBedGameFail = false;
         b_CanMovBed = true;
         bedPos = transform().position();
-        // The CT training's tutorial pauses here the first time, with its nurse, when it comes.
+        // The CT training's nurse stops the first start here to explain the gauge.
+        if (Training()) UITutorial::CTBedEntered();
         Play(Sound::S_CTMachine);
         Play(Sound::S_CTStart);
     }

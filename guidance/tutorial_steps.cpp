@@ -28,6 +28,7 @@ using Gesture = UITutorial::GestureType;
 
 UIPlaying* Screen() { return UIPlaying::Instance.ifAlive(); }
 DataManager& Data() { return *DataManager::Instance; }
+constexpr int kCTTraining = -2;  // the CT room's training, which only the playtest's level choice starts
 
 void CloseOverlay() {
     if (UIManager* ui = UIManager::Instance.ifAlive()) ui->DisableUIPanel(UIPanelType::Tutorial);
@@ -94,10 +95,12 @@ void UITutorial::StartTraining() {
     UIPlaying* screen = Screen();
     UIManager* ui = UIManager::Instance.ifAlive();
     int level = Data().curLevelIndex;
-    if (!screen || !ui || (level != UIPlaying::TrainingLevelA && level != UIPlaying::TrainingLevelB)) return;
+    bool ct = level == kCTTraining;
+    if (!screen || !ui || (level != UIPlaying::TrainingLevelA && level != UIPlaying::TrainingLevelB && !ct)) return;
     ui->EnableUIPanel(UIPanelType::Tutorial);
     UITutorial* overlay = Instance.ifAlive();
     if (!overlay) return;
+    if (ct) return overlay->StartCTTraining(*screen);
     auto add = [&](Btn type, engine::Object* go) {
         if (go) overlay->SetDisplayBtn(type, *go);
     };
@@ -206,6 +209,11 @@ void UITutorial::OnBackBtnStep() {
             Data().SetHasShowAdrenalineTutorial(true);
             EndAidTutorial(true);
             break;
+        case CTBegin:
+        case CTStart:
+        case CTRule:
+        case CTResult:
+        case CTAnylasis: return OnCTBackBtnStep();
         case SuperStypicStart:
             Data().isShowSuperStypicTutorial = true;
             if (screen) screen->RefreshAidButtons();

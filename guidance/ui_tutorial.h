@@ -165,6 +165,9 @@ public:
     static void Finish(TutorialStep step);
     // The operation camera has finished a dive (inside) or the way back out.
     static void CameraArrived(bool inside);
+    // The CT training: the bed's marker has entered the box; the bed is in the scanner, the scan failed or not.
+    static void CTBedEntered();
+    static void CTScanEnded(bool failed);
     // The defibrillator's shock in its tutorial hit the zone or missed it.
     static void ShockResult(bool hit);
     // The drawer points at the instrument that the training step wants (drawer_hints.cpp): each frame a new step
@@ -224,6 +227,8 @@ public:
     // --- Entries (tutorial_steps.cpp).
     void ShowEx1Begin();
     void ShowEx2Begin();
+    void ShowEx3Begin();
+    void StartCTTraining(UIPlaying& screen);  // ct_tutorial.cpp
     void ShowChuChanTutorial();
     void ShowBloodBagTutorial();
     void ShowAdrenalineTutorial();
@@ -256,6 +261,7 @@ private:
     void Step(TutorialStep step);        // the per-step effect of the event that ended it
     void StepOnward(TutorialStep step);  // the same for the steps from the hammer on
     void OnBackBtnStep();
+    void OnCTBackBtnStep();
     void AfterSwap();  // the follow-up of steps whose text swap has settled
     void BeginAidTutorial();
     // `tookOver`: the tutorial had disabled the camera button and its instrument is to be put away.

@@ -30,7 +30,7 @@ UISBTutorial* Overlay() { return UISBTutorial::Instance.ifAlive(); }
 void UIPlaying::PrepareTutorial() {
     const DataManager& data = *DataManager::Instance;
     int level = data.curLevelIndex;
-    bool training = level == TrainingLevelA || level == TrainingLevelB;
+    bool training = level < 0;  // both training operations and the CT room's
     if (training || (level == 4 && !data.HasShowExpertTutorial())) b_SinglerTimer = false;
     UITutorial::Attach(*this);
 }

@@ -122,7 +122,7 @@ void UIPlaying::CTBedStep() {
     CTGameTarArea->transform().SetLocalPosition({box.SwayX(world().time().time), 0, 0});
 }
 
-// The bed is in the scanner. The tutorial of the CT training shows its continue button here when it comes.
+// The bed is in the scanner. In the CT training the nurse tells the result over the sheet.
 void UIPlaying::CTBedGameFinish() {
     DataManager& data = *DataManager::Instance;
     data.finishCTGame = true;
@@ -131,6 +131,7 @@ void UIPlaying::CTBedGameFinish() {
         data.SetCTNumber(data.CTNumber() + 1);
         data.SetTodayCTNum(data.TodayCTNum() + 1);
     }
+    if (Level() < 0) UITutorial::CTScanEnded(b_CTBedGameFail);
     OnCaseBtnClick(nullptr);
 }
 

@@ -6,6 +6,8 @@
 
 #include "../operation/operation_world.h"
 #include "camera/ct_bed_mov.h"
+#include "core/game_store.h"
+#include "guidance/ui_tutorial.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -39,6 +41,21 @@ struct CTRoom : OperationWorld {
     void Up() {
         world.input().FingerUp(0, finger);
         Frames();
+    }
+    // Taps the nurse's continue button once her text has settled.
+    void TapOn() {
+        Seconds(1);
+        ASSERT_TRUE(UITutorial::Instance);
+        UITutorial::Instance->OnBackBtnClick();
+        Frames(2);
+    }
+    bool ContinueShown() { return UITutorial::Instance && UITutorial::Instance->ContinueButtonShown(); }
+    int Step() { return UITutorial::StepNow(); }
+    // Strokes until the bed starts into the scanner, or gives up after a few seconds.
+    void PushUntilItStarts() {
+        Down();
+        for (int i = 0; i < 300 && !bed->b_CanMovBed; i++) Move(1);
+        Up();
     }
     float Fill() { return playing().GaugeFill(); }
     float BedZ() { return bed->transform().position().z; }
@@ -78,6 +95,10 @@ TEST(CTBed, TheMarkerInTheBoxStartsTheTravelAndPassingItsFarEdgeFailsTheScan) {
         SCOPED_TRACE(c.level);
         CTRoom w(c.level);
         w.PinBox();
+        if (c.level < 0) {
+            UITutorial::Instance->hasTriedCtGame = true;  // no pause at the start
+            w.TapOn();
+        }
         w.Down();
         float startedAt = -1, failedAt = -1;
         for (int i = 0; i < 400 && failedAt < 0; i++) {
@@ -126,6 +147,70 @@ TEST(CTBed, AScanWithinTheBoxIsCountedAndEndsTheGameShowingItsProgressOnTheWay) 
     EXPECT_FALSE(w.bed->b_CanMovBed);
     EXPECT_FLOAT_EQ(w.BedZ(), 3);
     EXPECT_EQ(w.data().CTNumber(), 1);
+}
+
+// The CT training's nurse: the bed waits for her first tap, her pause at the scanner's start holds the bed and
+// the clock, her rule lets it go on, and after the won scan she reads the film and sends the player to the first
+// operation.
+TEST(CTTutorial, TeachesTheBedGameAndHandsOverToTheFirstOperation) {
+    CTRoom w(-2);
+    ASSERT_TRUE(UITutorial::Instance);
+    EXPECT_EQ(w.Step(), UITutorial::CTBegin);
+    EXPECT_TRUE(w.ContinueShown());
+    EXPECT_FALSE(w.playing().b_SinglerTimer);
+    w.PushUntilItStarts();
+    EXPECT_FALSE(w.bed->b_CanMovBed);  // the bed waits while she talks
+    w.TapOn();
+    EXPECT_FALSE(w.ContinueShown());
+    EXPECT_TRUE(w.playing().b_SinglerTimer);
+    w.PushUntilItStarts();
+    ASSERT_TRUE(w.bed->b_CanMovBed);
+    EXPECT_EQ(w.Step(), UITutorial::CTStart);
+    EXPECT_TRUE(w.ContinueShown());
+    EXPECT_FALSE(w.playing().b_SinglerTimer);
+    EXPECT_FALSE(w.playing().b_StartCTBedGame);
+    float held = w.BedZ();
+    w.TapOn();
+    EXPECT_EQ(w.Step(), UITutorial::CTRule);
+    EXPECT_FLOAT_EQ(w.BedZ(), held);
+    w.TapOn();
+    EXPECT_FALSE(w.ContinueShown());
+    EXPECT_TRUE(w.playing().b_SinglerTimer);
+    w.Seconds(11);
+    EXPECT_EQ(w.Step(), UITutorial::CTResult);
+    EXPECT_TRUE(w.ContinueShown());
+    EXPECT_TRUE(w.data().winCTGame);
+    EXPECT_TRUE(w.playing().profile->activeSelf());
+    w.TapOn();
+    EXPECT_EQ(w.Step(), UITutorial::CTAnylasis);
+    w.TapOn();
+    EXPECT_EQ(w.data().curLevelIndex, 0);
+    EXPECT_TRUE(GameStore::Of(w.world).Has(Key::ShowCTTutorial));
+}
+
+// After a failed scan her tap closes the sheet and starts the push over, this time without the pause.
+TEST(CTTutorial, AFailedScanIsPushedAgainWithoutThePause) {
+    CTRoom w(-2);
+    w.PinBox();
+    w.TapOn();
+    w.PushUntilItStarts();
+    w.TapOn();  // CTStart
+    w.TapOn();  // CTRule
+    w.Down();
+    for (int i = 0; i < 200 && !w.playing().b_CTBedGameFail; i++) w.Move(4);
+    w.Up();
+    w.Seconds(11);
+    ASSERT_EQ(w.Step(), UITutorial::CTResult);
+    EXPECT_FALSE(w.data().winCTGame);
+    w.TapOn();
+    EXPECT_EQ(w.Step(), UITutorial::CTBegin);
+    EXPECT_TRUE(UITutorial::Instance->hasTriedCtGame);
+    EXPECT_FALSE(w.playing().profile->activeSelf());
+    EXPECT_FALSE(w.ContinueShown());
+    w.PushUntilItStarts();
+    EXPECT_TRUE(w.bed->b_CanMovBed);
+    EXPECT_EQ(w.Step(), UITutorial::CTBegin);
+    EXPECT_FALSE(w.ContinueShown());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "body/bleeding_emitter.h"
 #include "core/data_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/fields.h"
@@ -143,6 +144,7 @@ void BloodParticleMgr::CheckTrainingHeart() {
         if (system && bleeding::Emitting(*system)) return;
     }
     isShowTutorial = true;
+    UITutorial::Finish(UITutorial::SelectSpray);
 }
 
 void BloodParticleMgr::ResetBloodEmission() {

@@ -2,6 +2,7 @@
 
 #include "body/organ_bleeding.h"
 #include "core/data_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"
 #include "platform/scene/fields.h"
@@ -36,6 +37,7 @@ void Heart::OnCutOff() {
     SetCanDropNewOrgan();
     Beat(false);
     isCutOff = true;
+    UITutorial::Finish(UITutorial::SelectLazer);
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
     if (screen && Level() == 0 && screen->sbTutorial) screen->adviceIndex = TrainingAdvice;
 }

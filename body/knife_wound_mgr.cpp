@@ -9,6 +9,7 @@
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/expert_link.h"
 #include "operation/operation_camera.h"
 #include "operation/select_tool.h"
@@ -212,6 +213,7 @@ void KnifeWoundMgr::SutureWound(float ceof) {
         if (level == 2) screen->adviceIndex = 7;
     }
     OnWoundIsSurtured();
+    UITutorial::Finish(UITutorial::SelectNeedle);
 }
 
 // The thread follows the body between the two hit points, sampled by rays from the eye, a hair wide on each side.

@@ -6,6 +6,7 @@
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "guidance/ui_sb_tutorial.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/expert_link.h"
 #include "operation/generate_tool_by_name.h"
 #include "operation/select_tool.h"
@@ -80,6 +81,7 @@ void NewHeart::SnapIn() {
     transform().SetPosition(oldHeartPos);
     transform().SetRotation(oldHeartRot);
     foundPos = true;
+    UITutorial::Finish(UITutorial::SelectHeart);
     if (DataManager::Instance->curLevelIndex == 0) UISBTutorial::Advise(NewHeartAdvice);
     if (ExpertLink* expert = ExpertLink::Current()) expert->ExpertOptFinish();
     if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_DropMeat);

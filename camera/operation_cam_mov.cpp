@@ -7,6 +7,7 @@
 #include "core/disease_mgr.h"
 #include "core/ui_manager.h"
 #include "guidance/ui_sb_tutorial.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"
@@ -143,6 +144,7 @@ bool OperationCamMov::isMoving() const { return camMoveClass && (camMoveClass->i
 void OperationCamMov::OnMovInFinish(bool showNurse) {
     isIn = true;
     InsideAdvice(showNurse);
+    UITutorial::CameraArrived(true);
     stopAniPlay = false;
     SetMaskAvalaible();
     if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) {
@@ -194,6 +196,7 @@ void OperationCamMov::AdrenalHint() const {
 
 void OperationCamMov::OnMovOutFinish(bool isExpertOpt) {
     OutsideAdvice(isExpertOpt);
+    UITutorial::CameraArrived(false);
     if (maskGo) maskGo->SetActive(false);
     stopAniPlay = false;
     OnMovOutFinishListener.Raise();

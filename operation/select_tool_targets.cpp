@@ -119,6 +119,12 @@ void SelectTool::GetOrganRect() {
     if (!hasOrganRect) return;
     std::copy_n(points.begin(), OrganRectSize, patientOrganRect.begin());
     for (int i = 1; i < OrganRectSize; i++) patientOrganRect[size_t(i)].z = patientOrganRect[0].z;
+    // The training patient marks no training point of its own: it is the middle of the case's line.
+    if (DataManager::Instance->curLevelIndex < 0 && tutorialPos == vec3(0)) {
+        vec3 start, end;
+        GetTarAreaStartEndPos(start, end);
+        tutorialPos = (start + end) * 0.5f;
+    }
 }
 
 bool SelectTool::IsInRect(vec3 up, vec3 down, vec3, vec3, vec3 pos) { return glm::dot(pos - up, down - up) > 0; }

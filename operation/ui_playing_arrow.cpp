@@ -4,6 +4,7 @@
 #include "core/data_manager.h"
 #include "core/ui_panel_func.h"
 #include "guidance/ui_sb_tutorial.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/fields.h"
@@ -65,7 +66,10 @@ void UIPlayingArrow::OnArrowDrag() {
 }
 
 // The tutorial's drawer hints come with the tutorial overlay; a press always stops a slide where it is.
-void UIPlayingArrow::OnBtnPressed() { canMovAuto = false; }
+void UIPlayingArrow::OnBtnPressed() {
+    canMovAuto = false;
+    UITutorial::OnDrawerPressed();
+}
 
 void UIPlayingArrow::OnBtnLeave() {
     btnStartPos = transform().localPosition();
@@ -100,6 +104,7 @@ void UIPlayingArrow::HideToolAuto() {
 }
 
 void UIPlayingArrow::Update() {
+    UITutorial::DrawerStepCheck(*this);
     if (canMovAuto) SlideStepOnce();
 }
 
@@ -111,6 +116,8 @@ void UIPlayingArrow::SlideStepOnce() {
         isOpen = wantOpen;
     }
     MoveAllThings(engine::Lerp(btnStartPos, btnTargetPos, t));
+    if (!canMovAuto) isOpen = wantOpen;
+    if (!canMovAuto) UITutorial::OnDrawerSlideEnd(*this);
     if (!canMovAuto) {
         isOpen = wantOpen;
         AdviseAfterSlide();

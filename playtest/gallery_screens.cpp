@@ -1,6 +1,6 @@
 #include "playtest/gallery_screens.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "core/data_manager.h"
 #include "core/game_store.h"
@@ -32,6 +32,7 @@ struct Screen {
     const char* name;
     Over over;
     std::function<void(Player&)> open;
+    std::function<void()> after;  // puts back what the opening changed, once the screen is closed
 };
 
 UIManager& Ui() { return *UIManager::Instance; }
@@ -93,6 +94,26 @@ void ShowLongestName(Player& player) {
     UIPlaying::Instance->OnCaseBtnClick(nullptr);
 }
 
+// The premium scalpel equipped with none in stock, and a slot tapped: the start stops at the warning.
+constexpr int kBasicTools = 1984;
+void StartWithoutScalpels(Player&) {
+    using Tool = DataManager::EquippedToolType;
+    DataManager::Instance->equippedTool = (kBasicTools & ~(1 << int(Tool::LowKnife))) | 1 << int(Tool::Knife);
+    LevelStart::Check(LevelStart::RequestFor(LevelStart::FirstSlot, LevelStart::Column::SlotTap), true);
+}
+
+// The quantity dialog over the shop, for a scalpel at the shop's price ("name#price#description").
+void BuyScalpels(Player& player) {
+    Ui().EnableUIPanel(Type::Shop);
+    CloseOffer(player);
+    DataManager& data = *DataManager::Instance;
+    data.curShopToolType = DataManager::ShopToolType::Knife;
+    std::string line = TextTable::Lines("ShopTool").at(size_t(data.curShopToolType) - 1);
+    size_t price = line.find('#') + 1;
+    data.curToolPrice = std::stoi(line.substr(price, line.find('#', price) - price));
+    Ui().EnableUIPanel(Type::Purchase);
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"main-table", Over::MainTable, [](Player&) {}},
@@ -108,13 +129,7 @@ const std::vector<Screen>& Screens() {
         {"shop-supply", Over::MainTable, ShopTab("SupplyTab")},
         {"shop-tools", Over::MainTable, ShopTab("ToolsTab")},
         {"shop-bag", Over::MainTable, ShopTab("BagTab")},
-        {"purchase", Over::MainTable,
-         [](Player& player) {
-             Ui().EnableUIPanel(Type::Shop);
-             CloseOffer(player);
-             DataManager::Instance->curShopToolType = DataManager::ShopToolType::BloodBag;
-             Ui().EnableUIPanel(Type::Purchase);
-         }},
+        {"purchase", Over::MainTable, BuyScalpels},
         {"cash", Over::MainTable, Panel(Type::Cash)},
         {"energy", Over::MainTable, Panel(Type::Energy)},
         {"offer", Over::MainTable, Panel(Type::Sale)},
@@ -129,7 +144,7 @@ const std::vector<Screen>& Screens() {
         {"exit", Over::MainTable, [](Player& player) { player.Back(); }},
         {"rating", Over::MainTable, Panel(Type::Rating)},
         {"profile", Over::MainTable, Panel(Type::PlayerProfile)},
-        {"warning", Over::MainTable, Panel(Type::Warning)},
+        {"warning", Over::MainTable, StartWithoutScalpels, [] { DataManager::Instance->equippedTool = kBasicTools; }},
         {"case-sheet", Over::Operation, ShowLongestName},
         {"pause", Over::Operation, [](Player&) { UIPlaying::Instance->OnPauseBtnClick(nullptr); }},
         {"give-up", Over::Operation,
@@ -182,6 +197,7 @@ void Draw(Player& player, const Screen& screen, const std::function<void(const s
     player.Wait(kOpenFrames);
     picture("screen-" + std::string(screen.name));
     CloseDownTo(int(before));
+    if (screen.after) screen.after();
     if (Ui().PanelNum() != int(before)) engine::Log::Error("gallery: {} does not close", screen.name);
     Network(player, true);
     player.world().time().timeScale = 1;  // a closed pause leaves the clock stopped
@@ -190,28 +206,27 @@ void Draw(Player& player, const Screen& screen, const std::function<void(const s
 
 }  // namespace
 
-std::vector<std::string> GalleryScreenNames() {
-    std::vector<std::string> names;
-    for (const Screen& s : Screens()) names.push_back("screen-" + std::string(s.name));
-    return names;
-}
-
 bool DrawGalleryScreens(Player& player, const std::function<bool(const std::string&)>& wanted,
                         const std::function<void(const std::string&)>& picture) {
-    auto names = GalleryScreenNames();
-    if (std::none_of(names.begin(), names.end(), wanted)) return true;
+    auto over = [&](Over where) {
+        std::vector<const Screen*> screens;
+        for (const Screen& s : Screens())
+            if (s.over == where && wanted("screen-" + std::string(s.name))) screens.push_back(&s);
+        return screens;
+    };
+    auto onTable = over(Over::MainTable), inOperation = over(Over::Operation);
+    if (onTable.empty() && inOperation.empty()) return true;
     LevelChoice choice{.level = LongestTextSlot()};
     WriteWinnerSave(player);
     if (!ReachTheTable(player, choice)) return false;
     player.Wait(kOpenFrames);
     CloseDownTo(0);  // the daily bonus that greets a player once a day
     player.Wait(kOpenFrames);
-    for (const Screen& s : Screens())
-        if (s.over == Over::MainTable && wanted("screen-" + std::string(s.name))) Draw(player, s, picture);
+    for (const Screen* s : onTable) Draw(player, *s, picture);
+    if (inOperation.empty()) return true;
     if (!StartFromTheTable(player, choice)) return false;
     player.Wait(kCaseSheetFrames);
-    for (const Screen& s : Screens())
-        if (s.over == Over::Operation && wanted("screen-" + std::string(s.name))) Draw(player, s, picture);
+    for (const Screen* s : inOperation) Draw(player, *s, picture);
     return true;
 }
 

@@ -6,14 +6,11 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace playtest {
 
 class Player;
 
-// The screens' names, as the pictures are named ("screen-" + name).
-std::vector<std::string> GalleryScreenNames();
 // Draws each screen that `wanted` takes through `picture`, which draws what is set up now under the given name;
 // false, with a logged error, when the game does not get to the main table or into the operation.
 bool DrawGalleryScreens(Player& player, const std::function<bool(const std::string&)>& wanted,

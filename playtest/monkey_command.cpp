@@ -137,6 +137,13 @@ private:
     std::mt19937_64 chance_;
 };
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer keeps freed memory in quarantine, so resident memory grows by design; objects still count.
+constexpr bool kWatchMemory = false;
+#else
+constexpr bool kWatchMemory = true;
+#endif
+
 // What the main table holds each time the monkey comes back to it, settled for two seconds.
 class GrowthWatch {
 public:
@@ -161,7 +168,7 @@ public:
         if (now.objects > base_.objects + MoreObjects) {
             return fmt::format("the main table's objects grew from {} to {}", base_.objects, now.objects);
         }
-        if (now.mib > base_.mib + MoreMiB) {
+        if (kWatchMemory && now.mib > base_.mib + MoreMiB) {
             return fmt::format("memory at the main table grew from {:.0f} to {:.0f} MiB", base_.mib, now.mib);
         }
         return {};

@@ -4,6 +4,7 @@
 
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/fields.h"
@@ -82,6 +83,7 @@ void Adrenaline::Complete() {
     data.SetToolNum(DataManager::ShopToolType::NeedleB, data.isShowAdrenalineTutorial ? 1 : -1);
     if (screen && !data.isShowAdrenalineTutorial) screen->UpdateAidBtnState();
     ResetPos();
+    UITutorial::Finish(UITutorial::SelectAdrenaline);
 }
 
 void Adrenaline::ResetPos() { aid_camera::GiveBack(gameObject()); }

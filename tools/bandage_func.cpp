@@ -8,6 +8,7 @@
 #include "body/wound_strip.h"
 #include "core/data_manager.h"
 #include "guidance/ui_sb_tutorial.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
@@ -263,6 +264,7 @@ void BandageFunc::RemoveWound(engine::Object& healed) {
     bool dressed = registry && registry->bandageContainer && registry->bandageContainer->transform().childCount() > 0;
     DestroyDressings();
     world().Destroy(healed);
+    UITutorial::Finish(UITutorial::SelectBandage);
     // The last advice (sign the case sheet) shows while advice mode is still on; only then does the mode end.
     ShowLastAdvice(level);
     if (screen && adviceOff && dressed) screen->SetNeedAdvice(false);

@@ -3,6 +3,7 @@
 #include "camera/operation_cam_mov.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/object.h"
@@ -19,6 +20,7 @@ void ChuChan::ToolBegin() {
     aid_camera::TakeOver(transform().position(), true);
     DataManager& data = *DataManager::Instance;
     if (!data.isShowAEDTutorial) data.usedAED = true;
+    UITutorial::Finish(UITutorial::SelectChuChan);
 }
 
 // The paddles take their pose on the patient's chest and then lie there on their own.

@@ -8,6 +8,7 @@
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"
@@ -94,6 +95,7 @@ void Hammer::CountBone() {
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
     if (DiseaseMgr::Instance->curDiseaseType == DiseaseMgr::DiseaseType::Brain_Change) return;
     if (screen) screen->SetCompletePercentLabel(std::min(1.0f, float(hitBoneCnt) / float(BonesToFly)));
+    if (hitBoneCnt == BonesToFly) UITutorial::Finish(UITutorial::SelectHammer);
     if (hitBoneCnt < BonesToFly || Data().curLevelIndex < 0) return;
     // The ribs are open at the fifth piece: the later guided levels go on to the next step once.
     if (screen && hitBoneCnt == BonesToFly && Data().IsTutorialLevel() && Data().curLevelIndex > 1)

@@ -8,6 +8,7 @@
 #include "core/data_manager.h"
 #include "core/platform.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
@@ -193,4 +194,5 @@ void KnifeFunc::KnifeTutorialFinish() {
     if (WoundVertices() < MaxTutorialVerticesLength) return;
     CheckOperate();
     if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->OnToolCancelBtnClick();
+    UITutorial::Finish(UITutorial::SelectKnife);
 }

@@ -10,6 +10,7 @@
 #include "core/data_manager.h"
 #include "core/platform.h"
 #include "guidance/ui_sb_tutorial.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/expert_link.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
@@ -233,6 +234,7 @@ void RetractorFunc::FinishSpread() {
     }
     canDrag = false;
     if (screen) screen->EnableCamMovBtn();
+    UITutorial::Finish(UITutorial::SelectRetractor);
     if (curWound) {
         if (auto mgr = curWound->GetComponent<KnifeWoundMgr>()) mgr->isRetracted = true;
     }

@@ -2,6 +2,7 @@
 
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -23,6 +24,7 @@ void SuperStypic::ToolBegin() {
     data.SetToolNum(DataManager::ShopToolType::SuperStyptic, data.isShowSuperStypicTutorial ? 1 : -1);
     data.isShowSuperStypicTutorial = false;
     data.SetHasShowSuperStypicTutorial(true);
+    UITutorial::Finish(UITutorial::SuperStypicSelect);
     if (auto move = gameObject().GetComponent<ToolMove>()) move->SetEnabled(false);
     if (!screen) return;
     screen->ShowBleedingAnimaiton();

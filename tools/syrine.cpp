@@ -3,6 +3,7 @@
 #include "body/body_layers.h"
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/physics.h"
@@ -131,6 +132,7 @@ void Syrine::Complete() {
     }
     injectFinish = true;
     if (registry) registry->SetAnethesiaPos(hit.point);
+    if (registry && glm::distance(hit.point, registry->tutorialPos) < 1) UITutorial::Finish(UITutorial::SelectSyrine);
     if (screen && screen->needAdvice) screen->adviceIndex = kInjectedAdvice;
 }
 

@@ -5,6 +5,7 @@
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/data/templates.h"
@@ -187,6 +188,7 @@ void TweezersCutton::CheckIfTutorialFinish() {
         return;
     if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_Right);
     tutorialFinish = true;
+    UITutorial::Finish(UITutorial::SelectTweezers);
     hasShowRightOpt = true;
     PlayTick();
 }

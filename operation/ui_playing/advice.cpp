@@ -6,6 +6,7 @@
 #include "core/ui_manager.h"
 #include "guidance/advice_steps.h"
 #include "guidance/ui_sb_tutorial.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
@@ -31,6 +32,7 @@ void UIPlaying::PrepareTutorial() {
     int level = data.curLevelIndex;
     bool training = level == TrainingLevelA || level == TrainingLevelB;
     if (training || (level == 4 && !data.HasShowExpertTutorial())) b_SinglerTimer = false;
+    UITutorial::Attach(*this);
 }
 
 // The guided levels and level 3 get the advice overlay.

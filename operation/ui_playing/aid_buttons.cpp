@@ -5,6 +5,7 @@
 #include "camera/operation_cam_mov.h"
 #include "core/button_base.h"
 #include "core/ui_manager.h"
+#include "guidance/expert.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "operation/ui_playing_arrow.h"
@@ -201,9 +202,16 @@ void UIPlaying::TakeAid(AidType aid) {
     UpdateAidBtnState();
 }
 
-// The expert assistant's own start (its component on this object, `Expert::ToolBegin`) comes with the expert;
-// until then the tap only highlights the button and nothing performs the steps.
-void UIPlaying::StartExpert() {}
+// The expert lives on this object from its first use on and performs one step a use.
+void UIPlaying::StartExpert() {
+    Expert* expert = dynamic_cast<Expert*>(expertScript.ifAlive());
+    if (!expert) {
+        engine::Handle<Expert> added = gameObject().AddComponent<Expert>();
+        expertScript = added;
+        expert = added.ifAlive();
+    }
+    expert->ToolBegin();
+}
 
 // An aid taken in the ambulance ends the ride's shaking: the rig's clip rests at the start of its braking.
 void UIPlaying::StopAmbulanceRide() {

@@ -7,6 +7,7 @@
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"
 #include "platform/render/camera.h"
@@ -191,7 +192,9 @@ void UIPlaying::ShockEffect() {
         data.SetHasUsedAED(true);
         data.SetTodayChuChanNum(data.TodayChuChanNum() + 1);
         SetCurHalth(CurHalth() + kHitHealth);
+        UITutorial::ShockResult(true);
     } else {
+        UITutorial::ShockResult(false);
         if (TutorialShown()) return;
         SetCurHalth(CurHalth() - kMissHealth);
     }

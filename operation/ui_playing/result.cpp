@@ -3,6 +3,7 @@
 #include "core/data_manager.h"
 #include "core/platform.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"
@@ -55,6 +56,8 @@ void UIPlaying::StartCheckOperationResult() {
     loseHealthTime = 0;
     if (Level() == TrainingLevelA || Level() == TrainingLevelB) {
         ShowCaseButton();
+        // Lifted buttons live under the overlay: they go home before it closes.
+        if (UITutorial* overlay = UITutorial::Instance.ifAlive()) overlay->GiveAllBtnBack();
         if (UIManager* ui = UIManager::Instance.ifAlive()) ui->DisableUIPanel(UIPanelType::Tutorial);
     }
     StartRoutine(ObservationTicks());

@@ -1,5 +1,8 @@
 #include "platform/ui/grid.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -15,6 +18,7 @@ void Grid::Bind(Fields& fields) {
     fields("cellHeight", cellHeight);
     fields("maxPerLine", maxPerLine);
     fields("hideInactive", hideInactive);
+    fields("centred", centred);
     fields("keepWithinPanel", keepWithinPanel);
 }
 
@@ -26,7 +30,8 @@ void Grid::Update() {
 
 void Grid::Reposition() {
     repositionNow = false;
-    int i = 0;
+    int i = 0, lastCol = 0, lastRow = 0;
+    std::vector<Transform*> placed;
     for (int c = 0; c < transform().childCount(); c++) {
         Transform& child = transform().GetChild(c)->transform();
         if (hideInactive && !child.gameObject().activeSelf()) continue;
@@ -34,7 +39,13 @@ void Grid::Reposition() {
         int col = arrangement == GridArrangement::Horizontal ? along : across;
         int row = arrangement == GridArrangement::Horizontal ? across : along;
         child.SetLocalPosition({float(col) * cellWidth, -float(row) * cellHeight, child.localPosition().z});
+        lastCol = std::max(lastCol, col), lastRow = std::max(lastRow, row);
+        placed.push_back(&child);
         i++;
+    }
+    if (centred) {
+        vec3 shift(-float(lastCol) * cellWidth / 2, float(lastRow) * cellHeight / 2, 0);
+        for (Transform* child : placed) child->SetLocalPosition(child->localPosition() + shift);
     }
     if (keepWithinPanel) {
         if (auto view = gameObject().GetComponentInParent<ScrollView>()) view->RestrictWithinBounds(true);

@@ -52,6 +52,16 @@ const std::vector<CaseKind>& CaseKinds() {
     return kinds;
 }
 
+// The first training operation ends inside, the second starts there.
+const std::vector<Act>* TrainingPlan(int level) {
+    static const std::vector<Act> first{S::Swab, S::Inject, S::Cut, S::Spread, S::Dive};
+    static const std::vector<Act> second{S::Hammer,  S::Burn,   S::Staunch, S::DragOut, S::Drop,
+                                         S::Surface, S::Stitch, S::Dress,   S::Sign};
+    if (level == -4) return &first;
+    if (level == -3) return &second;
+    return nullptr;
+}
+
 const CaseKind& KindOf(D type) {
     for (const CaseKind& kind : CaseKinds()) {
         for (D c : kind.cases) {

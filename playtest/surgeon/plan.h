@@ -40,6 +40,8 @@ struct CaseKind {
 
 // Every case kind; each case is in exactly one.
 const std::vector<CaseKind>& CaseKinds();
+// The steps of a training operation, or null for any other level.
+const std::vector<Act>* TrainingPlan(int level);
 const CaseKind& KindOf(DiseaseMgr::DiseaseType type);
 
 }  // namespace playtest

@@ -5,6 +5,7 @@
 
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
@@ -128,6 +129,8 @@ bool Surgeon::Hammer() {
         }
         hand_.WatchFor([&] { return !piece || piece->layer() != parts::BoneLayer; }, kBlowSeconds);
         hand_.Lift();
+        // In training the nurse stops the hammer after a few ribs and asks for it back herself.
+        if (NurseWaitsIn(UITutorial::RemoveHammer)) return true;
     }
     if (!ribs().empty()) return Fail("hammering the ribs does not break them away");
     return PutAway();

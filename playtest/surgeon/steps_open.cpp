@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "guidance/ui_sb_tutorial.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
@@ -18,7 +19,9 @@ namespace {
 
 using engine::vec2;
 
-constexpr float kShortestCut = 48;  // virtual units: the shortest stroke that the scalpel makes a wound of
+constexpr float kShortestCut = 48;
+constexpr int kTrainingStrokes =
+    6;  // back and forth in one stroke  // virtual units: the shortest stroke that the scalpel makes a wound of
 
 // A wound strip's middle section's centre, where the retractor sits.
 std::optional<engine::vec3> WoundMiddle(engine::Object& wound) {
@@ -46,10 +49,15 @@ bool Surgeon::Swab() {
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!ends) return Fail("no swab target strip is in view");
     swabbed_ = centre[centre.size() / 2];
-    // The nurse moves on only once the swab has been held on the skin long enough for its tick.
+    // In training the nurse waits for a long stroke over the place: the swab goes back and forth until she speaks.
+    // With the advice on she moves on only once the swab has been held on the skin long enough for its tick.
+    bool training = NurseWaitsIn(UITutorial::SelectTweezers);
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
     float hold = screen && screen->needAdvice ? TweezersCutton::RightOptSeconds : 1;
-    if (!GuideAlong({ends->first, ends->second, ends->first, ends->second}, hold)) return false;
+    std::vector<vec2> stroke;
+    for (int i = 0; i < (training ? kTrainingStrokes : 2); i++)
+        stroke.insert(stroke.end(), {ends->first, ends->second});
+    if (!GuideAlong(stroke, hold)) return false;
     return PutAway();
 }
 

@@ -7,7 +7,9 @@
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "menus/ui_finish.h"
+#include "operation/expert_link.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/object.h"
@@ -34,8 +36,12 @@ engine::vec3 WorkingPoint(engine::Object& tool) {
 
 const UIFinish* ResultShowing() {
     UIManager* ui = UIManager::Instance.ifAlive();
-    if (!ui || ui->panelList.empty()) return nullptr;
-    return dynamic_cast<const UIFinish*>(ui->panelList.back().ifAlive());
+    if (!ui) return nullptr;
+    // The rating request may open over the result screen after a first win.
+    for (auto it = ui->panelList.rbegin(); it != ui->panelList.rend(); ++it) {
+        if (auto* result = dynamic_cast<const UIFinish*>(it->ifAlive())) return result;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -73,10 +79,12 @@ Verdict Surgeon::Operate() {
     Verdict verdict;
     if (!WaitForTheTable()) return {false, why_};
     auto* disease = DiseaseMgr::Instance.ifAlive();
-    const CaseKind& kind = KindOf(disease->curDiseaseType);
+    const std::vector<Act>* steps = TrainingPlan(DataManager::Instance->curLevelIndex);
+    if (!steps) steps = &KindOf(disease->curDiseaseType).steps;
     int number = 0;
-    for (Act step : kind.steps) {
+    for (Act step : *steps) {
         if (Finished()) break;
+        if (!FollowNurse()) return {false, why_};
         bool done = Perform(step);
         // With a folder for pictures, each step leaves one of how it ended.
         if (!player_.options().shots.empty()) {
@@ -86,6 +94,7 @@ Verdict Surgeon::Operate() {
         }
         if (!done) return {false, fmt::format("{}: {}", ActName(step), why_)};
     }
+    if (!FollowNurse()) return {false, why_};
     if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, "no result screen opens after signing"};
     const UIFinish* result = ResultShowing();
     verdict.won = result->IsWin();
@@ -144,11 +153,14 @@ bool Surgeon::Attempt(Act step) {
 // The expert does the steps that make up its own list; the surgeon still opens, dives and signs by hand.
 bool Surgeon::ByTheExpert(Act step) {
     if (step == Act::Sign || step == Act::Dive || step == Act::Surface || Optional(step)) return Attempt(step);
+    // An earlier use may have done this step along with its own; once the expert has nothing left its button greys.
+    if (parts::ExpertButton() && !Eyes::LooksUsable(*parts::ExpertButton())) return true;
     auto button = eyes_.Button(parts::ExpertButton());
     if (!button) return Fail("the expert's button is not on screen");
     hand_.Tap(*button);
-    auto* expertPanel = UIPlaying::Instance ? UIPlaying::Instance->expertPanel.ifAlive() : nullptr;
-    hand_.WatchFor([&] { return !expertPanel || !expertPanel->activeInHierarchy(); }, 20);
+    auto working = [] { return ExpertLink::Current() && ExpertLink::Current()->IsWorking(); };
+    if (!hand_.WatchFor([&] { return !working(); }, 40)) return Fail("the expert does not finish its step");
+    hand_.Rest();
     return true;
 }
 
@@ -156,7 +168,12 @@ bool Surgeon::Take(ToolType kind) {
     taken_ = kind;
     return instruments_.TakeUp(kind, why_);
 }
-bool Surgeon::PutAway() { return instruments_.PutAway(why_); }
+// In the second training operation the nurse keeps the cancel button off once the hammer is back; the next
+// instrument taken from the drawer then takes the place of the one in hand.
+bool Surgeon::PutAway() {
+    if (UITutorial::Instance && !eyes_.Button(parts::CancelButton())) return true;
+    return instruments_.PutAway(why_);
+}
 
 std::optional<engine::vec2> Surgeon::TipSeen() {
     engine::Object* tool = instruments_.InHand();

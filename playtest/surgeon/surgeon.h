@@ -38,6 +38,11 @@ private:
     bool ByTheExpert(Act step);
     bool Finished() const;
     bool Fail(std::string why);
+    // nurse.cpp: what the training operations' nurse asks between the steps.
+    bool FollowNurse();
+    // The training's nurse is still waiting for what ends that step.
+    static bool NurseWaitsIn(int step);
+    bool FlickBones();
     // Closes the banner that offers an aid when it has slid in, since it covers the lower part of the patient.
     void DismissBanner();
 

@@ -8,31 +8,14 @@
 //! float _Multiplier 1
 //! float _Duration 4
 //! float _Reset -100
-#include "common.glsl"
+#include "vertex_colour.glsl"
 
 uniform float _Multiplier;
 uniform float _Duration;
 uniform float _Reset;
 uniform float uTimeSinceLoad;
 
-#ifdef VERTEX
-in vec3 aPosition;
-in vec4 aColor;
-out vec4 vColor;
-out vec3 vWorld;
-
-void main() {
-    vColor = aColor;
-    vWorld = WorldPosition(aPosition);
-    gl_Position = uViewProjection * vec4(vWorld, 1.0);
-}
-#endif
-
 #ifdef FRAGMENT
-in vec4 vColor;
-in vec3 vWorld;
-out vec4 fragColor;
-
 void main() {
     float since = uTimeSinceLoad - _Reset;
     float flash = _Reset < -50.0 ? 1.0 : 2.0 * clamp(1.0 - since / 2.0, 0.0, 1.0);

@@ -5,28 +5,11 @@
 //! zwrite off
 //! cull off
 //! float _Multiplier 0
-#include "common.glsl"
+#include "vertex_colour.glsl"
 
 uniform float _Multiplier;
 
-#ifdef VERTEX
-in vec3 aPosition;
-in vec4 aColor;
-out vec4 vColor;
-out vec3 vWorld;
-
-void main() {
-    vColor = aColor;
-    vWorld = WorldPosition(aPosition);
-    gl_Position = uViewProjection * vec4(vWorld, 1.0);
-}
-#endif
-
 #ifdef FRAGMENT
-in vec4 vColor;
-in vec3 vWorld;
-out vec4 fragColor;
-
 void main() {
     float grains = 0.75 + 0.25 * sin(vWorld.y * 9.0 + uTime * 14.0);
     fragColor = vec4(vColor.rgb * grains, vColor.a * clamp(_Multiplier, 0.0, 1.0));

@@ -14,6 +14,10 @@ fail() {
     exit 1
 }
 
+# A player past the first run, whose nurse would otherwise lead the main table, and whose first return to it is over.
+sqlite3 "$work/save/prefs.db" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);
+INSERT INTO prefs VALUES ('IsFirstPlay', 0), ('IsFirstBackMainTable', 0);" || fail "could not prepare the save"
+
 . "$(dirname "$0")/real_window.sh"
 start_screen 480x800 110
 

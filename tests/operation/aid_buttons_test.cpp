@@ -63,6 +63,7 @@ TEST(AidButtons, WithoutStockTheirPlusLeadsToTheShopWithTheirVideoReward) {
 
 TEST(AidButtons, TapsAreRefusedOverTheCaseSheetDuringTheObservationAndADive) {
     AidWorld w;
+    w.SeenAidTutorials();
     UIPlaying& p = w.playing();
     w.Stock(Shop::BloodBag, 5);
     p.SetCurHalth(1000);

@@ -67,6 +67,7 @@ TEST(Gauge, AShockOnTheBoxHealsAndAMissHurtsSoftenedOnTheFirstLevels) {
         SCOPED_TRACE(c.level);
         OperationWorld w(c.level);
         w.LoadOperation();
+        w.SeenAidTutorials();
         w.CloseCaseSheet();
         w.DropAdvice();
         UIPlaying& p = w.playing();

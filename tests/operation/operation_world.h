@@ -122,6 +122,13 @@ public:
         return *camera;
     }
 
+    // A player who has been through the aids' one-time tutorials: a fall in health or a rise in bleeding starts
+    // none of them.
+    void SeenAidTutorials() {
+        for (auto seen : {&DataManager::SetHasShowChuChanTutorial, &DataManager::SetHasShowBloodBagTutorial,
+                          &DataManager::SetHasShowAdrenalineTutorial, &DataManager::SetHasShowSuperStypicTutorial})
+            (data().*seen)(true);
+    }
     UIPlaying& playing() { return *UIPlaying::Instance; }
     UIManager& ui() { return *UIManager::Instance; }
     bool Open(UIPanelType type) { return ui().GetPanelDepth(type) != UIManager::NoPanelDepth; }

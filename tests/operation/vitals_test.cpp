@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, Softening,
 TEST(Vitals, DeathOnARegularLevelOpensTheFailScreenOnceWithoutAVideoAndTheReviveOfferWithOne) {
     for (bool video : {false, true}) {
         OperationWorld w(10);
+        w.SeenAidTutorials();
         if (video) {
             w.host->Answer("GetSDKVersion", int64_t(21));
             w.host->Answer("isAdReadyToDisplay", true);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The surgeon wins a case by touch, and the record of its run replays to the same end; any further options (a
 # size, a rate) are given to both runs.
-#     surgeon_test.sh PATH_OF_PLAYTEST LEVEL CASE [OPTION...]
+#     surgeon_test.sh PATH_OF_PLAYTEST LEVEL CASE [OPTION...]  (--expert: the expert's steps, first run only)
 set -u
 playtest=$1
 level=$2
@@ -17,7 +17,10 @@ if [ "$code" != 0 ]; then
     exit 1
 fi
 grep -q '"won":true' "$work/first" || { echo "surgeon test: not won: $(cat "$work/first")" >&2; exit 1; }
-"$playtest" run "$work/record.txt" "$@" >"$work/again" 2>/dev/null
+# The record's first line already asks for the expert's stock.
+replay=()
+for option in "$@"; do [ "$option" = --expert ] || replay+=("$option"); done
+"$playtest" run "$work/record.txt" "${replay[@]}" >"$work/again" 2>/dev/null
 [ "$(tail -1 "$work/first")" = "$(tail -1 "$work/again")" ] ||
     { echo "surgeon test: the record replayed to $(tail -1 "$work/again"), not $(tail -1 "$work/first")" >&2; exit 1; }
 echo "surgeon test: level $level $case won and replayed"

@@ -53,6 +53,7 @@ class AidItems : public testing::TestWithParam<bool> {};  // the camera outside 
 
 TEST_P(AidItems, TheBloodBagAndTheSuperStypticActAtOnceAndTheButtonsWorkAgain) {
     AidWorld w(10, GetParam());
+    w.SeenAidTutorials();
     UIPlaying& p = w.playing();
     w.Stock(Shop::BloodBag, 2);
     w.Stock(Shop::SuperStyptic, 1);
@@ -83,6 +84,7 @@ TEST_P(AidItems, TheBloodBagAndTheSuperStypticActAtOnceAndTheButtonsWorkAgain) {
 
 TEST_P(AidItems, TheAdrenalineInjectsOverTheChestInThreeSecondsAndGivesTheCameraBack) {
     AidWorld w(10, GetParam());
+    w.SeenAidTutorials();
     UIPlaying& p = w.playing();
     w.Stock(Shop::NeedleB, 2);
     p.SetCurHalth(3000);
@@ -119,6 +121,7 @@ TEST_P(AidItems, TheAdrenalineInjectsOverTheChestInThreeSecondsAndGivesTheCamera
 
 TEST_P(AidItems, AnAdrenalineCancelledBeforeItsEndGivesAndCostsNothing) {
     AidWorld w(10, GetParam());
+    w.SeenAidTutorials();
     UIPlaying& p = w.playing();
     w.Stock(Shop::NeedleB, 1);
     p.SetCurHalth(1000);
@@ -164,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(OutsideAndInside, AidItems, testing::Bool());
 // camera back where it was and their entry greyed.
 TEST(Paddles, AShockOnTheBoxHealsAndPutsThePaddlesAway) {
     AidWorld w;
+    w.SeenAidTutorials();
     UIPlaying& p = w.playing();
     p.SetCurHalth(1000);
     Pose before = CameraPose();

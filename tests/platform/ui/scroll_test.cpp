@@ -62,6 +62,19 @@ TEST_F(ScrollTest, TheGridLaysCellsOutAndSaysSo) {
     EXPECT_EQ(grid->transform().GetChild(5)->transform().localPosition(), vec3(60, -50, 0));
 }
 
+TEST_F(ScrollTest, ACentredGridKeepsTheCellsInUseAroundItsOrigin) {
+    grid->arrangement = GridArrangement::Horizontal;
+    grid->cellWidth = 60;
+    grid->centred = true;
+    for (int i = 2; i < 10; i++) grid->transform().GetChild(i)->SetActive(false);
+    grid->Reposition();
+    EXPECT_EQ(grid->transform().GetChild(0)->transform().localPosition(), vec3(-30, 0, 0));
+    EXPECT_EQ(grid->transform().GetChild(1)->transform().localPosition(), vec3(30, 0, 0));
+    grid->transform().GetChild(1)->SetActive(false);
+    grid->Reposition();
+    EXPECT_EQ(grid->transform().GetChild(0)->transform().localPosition(), vec3(0, 0, 0));
+}
+
 TEST_F(ScrollTest, AFlingCoastsOnAndStopsWithinTheContent) {
     EXPECT_FLOAT_EQ(ContentTop(), 100);  // the first cell at the top of the view
     Fling(80);

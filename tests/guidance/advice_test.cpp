@@ -4,6 +4,7 @@
 
 #include "../body/wound_world.h"
 #include "../operation/operation_world.h"
+#include "core/button_base.h"
 #include "guidance/advice_dialogs.h"
 #include "guidance/advice_steps.h"
 #include "guidance/ui_sb_tutorial.h"
@@ -142,8 +143,10 @@ TEST(AdviceOverlay, LevelZeroChainsItsFirstAdvicesOnTapsAndCountsNoTapTooEarly) 
     }
     EXPECT_TRUE(o.profileBoxClollider->enabled());
     EXPECT_FALSE(o.camBoxCollider->enabled());
-    w.playing().OnProfileCrossBtnClick(nullptr);
+    ButtonBase& copy = *o.profileBoxClollider->gameObject().GetComponent<ButtonBase>();
+    copy.OnClick(copy);
     w.Frames();
+    EXPECT_FALSE(w.playing().profile->activeSelf());
     EXPECT_EQ(o.CurIndex(), 5);
     EXPECT_TRUE(o.finger->activeSelf());
 }

@@ -89,7 +89,10 @@ void ProfileCell::SetRewardSprite() {
     if (!button) return;
     engine::Label* amount = rewardNumLabel.ifAlive();
     engine::Sprite* picture = rewardTypeSprite.ifAlive();
-    if (amount) amount->SetPivot(engine::Pivot::Center);
+    if (amount) {
+        amount->SetPivot(engine::Pivot::Center);
+        amount->SetFontSize(Received() ? ClaimedSize : AmountSize);
+    }
     if (!btnTweenScale) btnTweenScale = button->GetComponent<engine::TweenScale>();
     if (!btnTweenScale) btnTweenScale = button->AddComponent<engine::TweenScale>();
     btnTweenScale->style = engine::TweenStyle::Once;

@@ -21,6 +21,8 @@ class WidgetCollider;
 class ProfileCell : public engine::Component {
 public:
     static constexpr int LogoSize = 70, ButtonWidth = 100;
+    // The reward's figure, and the smaller word that replaces it once claimed, so that it clears the button's ends.
+    static constexpr int AmountSize = 18, ClaimedSize = 15;
     static constexpr float PulseScale = 0.8f, PulseTime = 0.5f;
 
     void Bind(engine::Fields& fields) override;

@@ -7,21 +7,8 @@
 set -u
 playtest=$1
 scripts=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-save="$work/save"
-mkdir -p "$save"
-
-fail() { echo "journey: $*" >&2; exit 1; }
-value() { sqlite3 "$save/prefs.db" "SELECT value FROM prefs WHERE key = '$1'"; }
-run() {
-    "$playtest" run "$scripts/$1" --shots "$work" --data-dir "$save" >"$work/out" 2>"$work/err" ||
-        fail "$1 ended with $?: $(cat "$work/err") $(tail -1 "$work/out")"
-    grep '^{' "$work/out" | tail -1
-}
-expect() {
-    case "$1" in *"$2"*) ;; *) fail "ended without $2: $1" ;; esac
-}
+name="journey"
+. "$(dirname "$0")/script_save.sh"
 # A counter of the state line, as a number.
 field() { sed -n "s/.*\"$2\":\([-0-9.]*\).*/\1/p" <<<"$1"; }
 stored() {
@@ -42,7 +29,7 @@ for slot in $(seq 0 11); do
 done
 
 # The bonus's first day pays 200 and the slot costs 500; slot 10 is started, which takes an energy, and lost.
-end=$(run journey_levels.txt)
+end=$(run journey_levels.txt --data-dir "$save")
 expect "$end" '"scene":"MainUI","screens":[]'
 expect "$end" '"level":10'
 expect "$end" '"cash":19700'
@@ -54,9 +41,9 @@ stored CashNum 19700
 stored TotalOperationNum 1
 
 # The shop's own scripts: two titanium scalpels and a blood bag bought, the scalpel equipped and taken in slot 12.
-end=$(run shop_buy.txt)
+end=$(run shop_buy.txt --data-dir "$save")
 expect "$end" '"screens":[]'
-end=$(run shop_operate.txt)
+end=$(run shop_operate.txt --data-dir "$save")
 expect "$end" '"tool":"Knife(Clone)"'
 stored ShopToolType1 1
 stored ShopToolType14 1
@@ -66,7 +53,7 @@ energy=$(field "$end" energy)
 
 # 3 energy for 2000 cash, 1 for a video, 5000 cash from a pack, 20 blood bags from the offer, 100 cash for the
 # main table's video, 5 energy for the achievement; then the volumes and Leave, which ends the run.
-end=$(run journey_dialogs.txt)
+end=$(run journey_dialogs.txt --data-dir "$save")
 expect "$end" '"cash":null'
 states=$(grep '^{' "$work/out")
 grep -q "\"cash\":$((cash + 3100)),\"energy\":$((energy + 9))" <<<"$states" ||
@@ -78,7 +65,7 @@ stored SoundVol 0.0
 awk -v v="$(value MusicVol)" 'BEGIN { exit !(v > 0.9) }' || fail "the music stayed at $(value MusicVol)"
 
 # A restart finds it all as it was left.
-end=$(run journey_restart.txt)
+end=$(run journey_restart.txt --data-dir "$save")
 expect "$end" "\"cash\":$((cash + 3100)),\"energy\":$((energy + 9))"
 expect "$end" '"screens":["LevelSelect"]'
 stored Unlock13 0

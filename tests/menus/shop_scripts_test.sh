@@ -5,23 +5,8 @@
 set -u
 playtest=$1
 scripts=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-save="$work/save"
-mkdir -p "$save"
-
-fail() { echo "shop scripts: $*" >&2; exit 1; }
-value() { sqlite3 "$save/prefs.db" "SELECT value FROM prefs WHERE key = '$1'"; }
-run() {
-    local script=$1
-    shift
-    "$playtest" run "$scripts/$script" --shots "$work" "$@" >"$work/out" 2>"$work/err" ||
-        fail "$script ended with $?: $(cat "$work/err") $(tail -1 "$work/out")"
-    tail -1 "$work/out"
-}
-expect() {
-    case "$1" in *"$2"*) ;; *) fail "ended without $2: $1" ;; esac
-}
+name="shop scripts"
+. "$(dirname "$0")/script_save.sh"
 
 # The training operations and the guided levels won (so that the level select opens on slot 12, past the
 # advice), their tutorials seen, and cash to spend; today's offer and daily bonus already

@@ -101,9 +101,3 @@ void ElecSaw::Cut() {
     if (isCutOff) return;
     if (amputation::CutOff()) isCutOff = true;
 }
-
-bool ElecSaw::IsBadOperate() { return amputation::TouchFarFromCut(lastSkinPoint_, amputationPos, BadRadius); }
-
-void ElecSaw::RightOptPunish() { amputation::Pay(RightHealth, RightBleeding); }
-
-void ElecSaw::WrongOptPunish() { amputation::Pay(WrongHealth, WrongBleeding); }

@@ -2,20 +2,16 @@
 // point for two and a half seconds without a break to take the limb off. Sparks fly on bone, blood on flesh.
 #pragma once
 
-#include <optional>
-
-#include "platform/physics/raycast_hit.h"
 #include "platform/scene/handle.h"
-#include "platform/scene/ray.h"
-#include "tools/tool_interface.h"
+#include "tools/amputation_saw.h"
 
-class ElecSaw : public ToolInterface {
+class ElecSaw : public AmputationSaw {
 public:
-    static constexpr float RayLength = 100;
-    static constexpr float ZoneRadius = 1.5f;
     static constexpr float BadRadius = 1.5f;
     static constexpr float RightHealth = 200, WrongHealth = 200;
     static constexpr int RightBleeding = 5, WrongBleeding = 10;
+
+    ElecSaw() : AmputationSaw({BadRadius, RightHealth, WrongHealth, RightBleeding, WrongBleeding}) {}
 
     void Bind(engine::Fields& fields) override;
     void ToolBegin() override;
@@ -23,26 +19,16 @@ public:
 
     bool IsNearOperatePos(engine::vec3 point) const;
 
-    engine::Ray ray;
-    engine::RaycastHit hit;
     engine::Handle<engine::Object> operatePos, particle, bloodParticle, sawGo;
     engine::Handle<engine::Component> turnScript;
     int layerMask = 0;
     double startHitTime = -1;
     float cutDownTimeInterval = 2.5f;
-    engine::vec3 amputationPos{0}, tarPos{0};
-    bool isCutOff = false;
-
-protected:
-    bool IsBadOperate() override;
-    bool IsRightOperate() override { return isCutOff; }
-    void WrongOptPunish() override;
-    void RightOptPunish() override;
+    engine::vec3 tarPos{0};
 
 private:
     void OnHit();
     void Effects(int layer);
     void Cut();
     void StopAll();
-    std::optional<engine::vec3> lastSkinPoint_;
 };

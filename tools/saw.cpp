@@ -141,9 +141,3 @@ void Saw::CutOff() {
     isCutOff = true;
     if (ExpertLink* expert = ExpertLink::Current()) expert->ExpertOptFinish();
 }
-
-bool Saw::IsBadOperate() { return amputation::TouchFarFromCut(lastSkinPoint_, amputationPos, BadRadius); }
-
-void Saw::RightOptPunish() { amputation::Pay(RightHealth, RightBleeding); }
-
-void Saw::WrongOptPunish() { amputation::Pay(WrongHealth, WrongBleeding); }

@@ -75,7 +75,7 @@ bool Surgeon::WaitForTheTable() {
     return true;
 }
 
-Verdict Surgeon::Operate() {
+Verdict Surgeon::Operate(std::optional<Act> last) {
     Verdict verdict;
     if (!WaitForTheTable()) return {false, why_};
     auto* disease = DiseaseMgr::Instance.ifAlive();
@@ -93,6 +93,7 @@ Verdict Surgeon::Operate() {
             player_.Shot(fmt::format("step{:02}-{}.png", ++number, name));
         }
         if (!done) return {false, fmt::format("{}: {}", ActName(step), why_)};
+        if (step == last) return verdict;
     }
     if (!FollowNurse()) return {false, why_};
     if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, "no result screen opens after signing"};

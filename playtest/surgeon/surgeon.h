@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "playtest/surgeon/eyes.h"
@@ -28,8 +29,9 @@ public:
 
     Surgeon(Player& player, uint64_t seed, bool expert);
 
-    // From the operation's first frames to its result screen.
-    Verdict Operate();
+    // From the operation's first frames to its result screen; with `last`, only until that step is done, which
+    // leaves the verdict unwon with nothing that stopped it.
+    Verdict Operate(std::optional<Act> last = std::nullopt);
 
 private:
     bool WaitForTheTable();

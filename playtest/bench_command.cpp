@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/ui_manager.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/object.h"
@@ -95,6 +96,14 @@ ordered_json CutMillis(Player& player, std::string& note) {
     return ms;
 }
 
+// Dialogs and other screens stacked over the scene.
+int OpenScreens() {
+    int open = 0;
+    if (UIManager* ui = UIManager::Instance.ifAlive())
+        for (auto& panel : ui->panelList) open += panel.ifAlive() != nullptr;
+    return open;
+}
+
 // From the start to the main table, every frame drawn: the first frame's age, then the idle table's cost.
 void TheTable(Player& player, const LevelChoice& level, Figures& f) {
     bool drawn = player.DrawEveryFrame(true);
@@ -105,6 +114,12 @@ void TheTable(Player& player, const LevelChoice& level, Figures& f) {
     }
     f.values["firstFrameMs"] = MillisFromProcessStart(player.drawnFrames().front().end);
     player.Wait(kTableFrames);  // the table's entrance has played
+    // The daily bonus greets a new day: a player closes it, as whatever else opened, with the back key.
+    for (int i = 0; i < 3 && OpenScreens() > 0; i++) {
+        player.Back();
+        player.Wait(kDialogFrames);
+    }
+    if (OpenScreens() > 0) f.notes["tableCpuMs"] = "the back key leaves a screen open over the table";
     double cpu = ProcessorMillis();
     player.ForgetDrawnFrames();
     player.Wait(kTableFrames);

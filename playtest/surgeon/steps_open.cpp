@@ -138,6 +138,12 @@ bool Surgeon::Spread() {
 }
 
 bool Surgeon::Camera(bool in) {
+    // The nurse's copy of the button may already have sent the camera on its way: the view is still gliding.
+    auto gliding = [] {
+        const OperationCamera* camera = OperationCamera::Current();
+        return camera && camera->isMoving();
+    };
+    hand_.WatchFor([&] { return !gliding(); }, 4);
     if (OperationCamera::IsIn() == in) return true;
     auto button = eyes_.Button(parts::CameraButton());
     if (!button) return Fail("the camera button is not on screen");

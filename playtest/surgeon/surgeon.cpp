@@ -85,6 +85,7 @@ Verdict Surgeon::Operate() {
     for (Act step : *steps) {
         if (Finished()) break;
         if (!FollowNurse()) return {false, why_};
+        if (!TakeDetour(step)) return {false, fmt::format("the detour before {}: {}", ActName(step), why_)};
         bool done = Perform(step);
         // With a folder for pictures, each step leaves one of how it ended.
         if (!player_.options().shots.empty()) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "playtest/surgeon/advice_reader.h"
 #include "playtest/surgeon/eyes.h"
 #include "playtest/surgeon/hand.h"
 #include "playtest/surgeon/instruments.h"
@@ -16,6 +17,13 @@
 namespace playtest {
 
 class Player;
+
+// A way of leaving the advised order on purpose, once, on a guided level, to answer the warning that follows.
+enum class Detour {
+    None,
+    LeaveAdvice,  // the narcotic taken before the swab, and on without the advice
+    Undo,         // a cut off the line, which the warning's "Go back" takes back; the advice is followed after it
+};
 
 struct Verdict {
     bool won = false;
@@ -30,6 +38,7 @@ public:
 
     // From the operation's first frames to its result screen.
     Verdict Operate();
+    void Stray(Detour detour) { detour_ = detour; }
 
 private:
     bool WaitForTheTable();
@@ -45,12 +54,19 @@ private:
     bool FlickBones();
     // Closes the banner that offers an aid when it has slid in, since it covers the lower part of the patient.
     void DismissBanner();
+    // detours.cpp: the detour, when it comes before this step.
+    bool TakeDetour(Act step);
+    bool LeaveAdvice();
+    bool UndoCut();
+    // Waits for the warning, leaves a picture of it and taps that answer; true once the warning has gone.
+    bool AnswerWarning(Answer answer, std::string_view picture);
 
     // steps_open.cpp
     bool Swab();
     bool Inject();
     bool Cut();
     bool Spread();
+    bool CutOffTheLine();
     bool Camera(bool in);
     // steps_inside.cpp
     bool Hammer();
@@ -87,6 +103,7 @@ private:
     Hand hand_;
     Instruments instruments_;
     bool expert_;
+    Detour detour_ = Detour::None;
     std::string why_;
     // Finger and tip as seen, for each kind of instrument: each rides at its own height above the finger.
     std::map<ToolType, std::vector<std::pair<engine::vec2, engine::vec2>>> sightings_;

@@ -36,7 +36,7 @@ bool Surgeon::AnswerWarning(Answer answer, std::string_view picture) {
     auto button = [&] { return eyes_.Button(WarningButton(answer)); };
     if (!hand_.WatchFor([&] { return button().has_value(); }, kWarningSeconds))
         return Fail("no warning opens, or its buttons do not take a tap");
-    if (!player_.options().shots.empty()) player_.Shot(picture);
+    Picture(std::string(picture));
     hand_.Tap(*button());
     if (!hand_.WatchFor([&] { return !WarningButton(answer); }, kWarningSeconds))
         return Fail("the warning stays open after its answer");
@@ -67,7 +67,7 @@ bool Surgeon::UndoCut() {
     if (!CutOffTheLine()) return false;
     if (!AnswerWarning(Answer::GoBack, "undo-warning.png")) return false;
     hand_.Watch(1);  // the health bar runs to its new value
-    if (!player_.options().shots.empty()) player_.Shot("undo-result.png");
+    Picture("undo-result.png");
     if (Wounds() != wounds) return Fail("going back from the warning leaves the stray cut");
     if (std::abs(screen->CurHalth() - health) >= 1 || screen->LoseHealthVal() != bleeding)
         return Fail(fmt::format("going back from the warning leaves health {:.0f} and bleeding {}, not {:.0f} and {}",

@@ -14,6 +14,8 @@
 #include "playtest/surgeon/instruments.h"
 #include "playtest/surgeon/plan.h"
 
+class UITutorial;
+
 namespace playtest {
 
 class Player;
@@ -47,10 +49,17 @@ private:
     bool ByTheExpert(Act step);
     bool Finished() const;
     bool Fail(std::string why);
+    // With a folder for pictures, one of the screen as it is now.
+    void Picture(const std::string& name);
     // nurse.cpp: what the training operations' nurse asks between the steps.
     bool FollowNurse();
     // The training's nurse is still waiting for what ends that step.
     static bool NurseWaitsIn(int step);
+    // Her text has slid in and her continue button answers a tap.
+    static bool NurseAwaitsTap(const UITutorial& nurse);
+    // ct_room.cpp: the CT training's bed game, to the nurse's hand-over to the first operation.
+    bool ScanInTheCTRoom();
+    bool PushTheBed();
     bool FlickBones();
     // Closes the banner that offers an aid when it has slid in, since it covers the lower part of the patient.
     void DismissBanner();
@@ -109,6 +118,7 @@ private:
     std::map<ToolType, std::vector<std::pair<engine::vec2, engine::vec2>>> sightings_;
     ToolType taken_ = ToolType::Knife;     // the kind last taken up
     std::optional<engine::vec3> swabbed_;  // the middle of the swabbed strip, where the narcotic goes
+    float bedRate_ = 0;                    // how far along the CT gauge a second of pushing takes the bar, seen
 };
 
 }  // namespace playtest

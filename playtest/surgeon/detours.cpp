@@ -1,6 +1,7 @@
 // Leaving the advised order on purpose: the narcotic before the swab, answered by going on without the advice; or
 // a cut off the line, answered by going back, which takes the cut and what it cost away again.
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -57,21 +58,23 @@ bool Surgeon::LeaveAdvice() {
     return PutAway();
 }
 
-// The health and bleeding shown before the scalpel is taken come back with the undo, and the stray cut goes.
+// The health and bleeding shown once the scalpel is in hand come back with the undo, and the stray cut goes.
 bool Surgeon::UndoCut() {
     UIPlaying* screen = Screen();
     if (!screen) return Fail("the operation screen has gone");
+    if (!Take(ToolType::Knife)) return false;
     float health = screen->CurHalth();
     int bleeding = screen->LoseHealthVal();
     size_t wounds = Wounds();
     if (!CutOffTheLine()) return false;
     if (!AnswerWarning(Answer::GoBack, "undo-warning.png")) return false;
+    bool restored = std::abs(screen->CurHalth() - health) < 1 && screen->LoseHealthVal() == bleeding;
+    std::string shown = fmt::format("health {:.0f} and bleeding {}", screen->CurHalth(), screen->LoseHealthVal());
     hand_.Watch(1);  // the health bar runs to its new value
     Picture("undo-result.png");
     if (Wounds() != wounds) return Fail("going back from the warning leaves the stray cut");
-    if (std::abs(screen->CurHalth() - health) >= 1 || screen->LoseHealthVal() != bleeding)
-        return Fail(fmt::format("going back from the warning leaves health {:.0f} and bleeding {}, not {:.0f} and {}",
-                                screen->CurHalth(), screen->LoseHealthVal(), health, bleeding));
+    if (!restored)
+        return Fail(fmt::format("going back from the warning leaves {}, not {:.0f} and {}", shown, health, bleeding));
     if (instruments_.InHand()) return Fail("going back from the warning leaves the scalpel in hand");
     if (!screen->needAdvice) return Fail("going back from the warning leaves the advice off");
     return true;

@@ -21,8 +21,8 @@
 namespace playtest {
 namespace {
 
-constexpr float kTableSeconds = 15;
-constexpr int CTTrainingLevel = -2;  // the loading screen, the arrival and the bar being built
+constexpr float kTableSeconds = 15;  // the loading screen, the arrival and the bar being built
+constexpr int CTTrainingLevel = -2;
 
 // Steps that only soften costs: one that cannot be done is passed over.
 bool Optional(Act step) { return step == Act::Swab || step == Act::Inject || step == Act::Staunch; }

@@ -77,14 +77,14 @@ bool Surgeon::WaitForTheTable() {
 
 Verdict Surgeon::Operate() {
     Verdict verdict;
-    if (!WaitForTheTable()) return {false, why_};
+    if (!WaitForTheTable()) return {false, false, why_};
     auto* disease = DiseaseMgr::Instance.ifAlive();
     const std::vector<Act>* steps = TrainingPlan(DataManager::Instance->curLevelIndex);
     if (!steps) steps = &KindOf(disease->curDiseaseType).steps;
     int number = 0;
     for (Act step : *steps) {
         if (Finished()) break;
-        if (!FollowNurse()) return {false, why_};
+        if (!FollowNurse()) return {false, false, why_};
         bool done = Perform(step);
         // With a folder for pictures, each step leaves one of how it ended.
         if (!player_.options().shots.empty()) {
@@ -92,11 +92,12 @@ Verdict Surgeon::Operate() {
             std::replace(name.begin(), name.end(), ' ', '-');
             player_.Shot(fmt::format("step{:02}-{}.png", ++number, name));
         }
-        if (!done) return {false, fmt::format("{}: {}", ActName(step), why_)};
+        if (!done) return {false, false, fmt::format("{}: {}", ActName(step), why_)};
     }
-    if (!FollowNurse()) return {false, why_};
-    if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, "no result screen opens after signing"};
+    if (!FollowNurse()) return {false, false, why_};
+    if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, false, "no result screen opens after signing"};
     const UIFinish* result = ResultShowing();
+    verdict.ended = true;
     verdict.won = result->IsWin();
     if (!verdict.won) verdict.stop = "the operation was lost";
     return verdict;

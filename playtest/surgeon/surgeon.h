@@ -19,7 +19,8 @@ class Player;
 
 struct Verdict {
     bool won = false;
-    std::string stop;  // what stopped the surgeon, or empty
+    bool ended = false;  // a result screen opened
+    std::string stop;    // what stopped the surgeon, or empty
 };
 
 class Surgeon {

@@ -1,0 +1,24 @@
+#include "playtest/surgeon/take_over.h"
+
+#include <fmt/format.h>
+
+#include "platform/scene/log.h"
+#include "playtest/player.h"
+
+namespace playtest {
+
+Verdict TakeOver(Player& player, bool expert) {
+    Verdict verdict;
+    try {
+        verdict = Surgeon(player, player.options().seed, expert).Operate();
+    } catch (const std::exception& e) {
+        verdict = {false, false, e.what()};
+    }
+    if (!verdict.ended) {
+        fmt::print(stderr, "playtest: the surgeon stopped at {}\n", verdict.stop);
+        engine::Log::Error("the surgeon stopped at {}", verdict.stop);
+    }
+    return verdict;
+}
+
+}  // namespace playtest

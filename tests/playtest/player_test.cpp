@@ -129,6 +129,12 @@ TEST(Player, TapOnFindsTheWidgetsCentreAndAMissingOneIsAnError) {
     EXPECT_EQ(Brief(missing.state), R"({"frame":1,"scene":"","errors":1})");
 }
 
+TEST(Player, TheSurgeonHandedNoOperationStopsWithAnError) {
+    Outcome out = Play("surgeon\n");
+    EXPECT_EQ(out.code, 1);
+    EXPECT_EQ(nlohmann::ordered_json::parse(out.state)["errors"], 1);
+}
+
 TEST(Player, AShotIsAPictureOfTheStateAsItIs) {
     auto folder = std::filesystem::temp_directory_path() / fmt::format("shots-{}", getpid());
     Options options;

@@ -7,10 +7,12 @@
 
 namespace playtest {
 
-Verdict TakeOver(Player& player, bool expert) {
+Verdict TakeOver(Player& player, bool expert, Detour detour) {
     Verdict verdict;
     try {
-        verdict = Surgeon(player, player.options().seed, expert).Operate();
+        Surgeon surgeon(player, player.options().seed, expert);
+        surgeon.Stray(detour);
+        verdict = surgeon.Operate();
     } catch (const std::exception& e) {
         verdict = {false, false, e.what()};
     }

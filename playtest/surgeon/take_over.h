@@ -8,8 +8,9 @@
 
 namespace playtest {
 
-// The verdict of the operation. When the surgeon stops before a result screen opens, what stopped him is said on
-// standard error and logged as an error, so the run fails; a lost operation is a result, not an error.
-Verdict TakeOver(Player& player, bool expert);
+// The verdict of the operation, played with the expert's help or by hand, taking `detour` on the way. When the
+// surgeon stops before a result screen opens, what stopped him is said on standard error and logged as an error, so
+// the run fails; a lost operation is a result, not an error.
+Verdict TakeOver(Player& player, bool expert, Detour detour = Detour::None);
 
 }  // namespace playtest

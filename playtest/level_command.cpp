@@ -7,7 +7,7 @@
 #include "playtest/case_names.h"
 #include "playtest/commands.h"
 #include "playtest/level_setup.h"
-#include "playtest/surgeon/surgeon.h"
+#include "playtest/surgeon/take_over.h"
 
 namespace playtest {
 namespace {
@@ -48,18 +48,15 @@ int PlayLevel(const LevelArgs& args, const Options& options) {
         return 2;
     }
     Player player(options);
-    Verdict verdict;
     try {
         if (!StartAtLevel(player, choice)) return player.Finish();
-        Surgeon surgeon(player, options.seed, args.expert);
-        if (args.leaveAdvice) surgeon.Stray(Detour::LeaveAdvice);
-        if (args.undo) surgeon.Stray(Detour::Undo);
-        verdict = surgeon.Operate();
     } catch (const std::exception& e) {
-        verdict.stop = e.what();
         engine::Log::Error("{}", e.what());
+        return player.Finish();
     }
-    if (!verdict.stop.empty()) fmt::print(stderr, "playtest: the surgeon stopped at {}\n", verdict.stop);
+    Detour detour = args.leaveAdvice ? Detour::LeaveAdvice : args.undo ? Detour::Undo : Detour::None;
+    Verdict verdict = TakeOver(player, args.expert, detour);
+    if (verdict.ended && !verdict.won) fmt::print(stderr, "playtest: the operation was lost\n");
     int code = player.Finish();
     return code == 0 && verdict.won ? 0 : 1;
 }

@@ -51,8 +51,13 @@ public:
     void Move(int finger, vec2 p);
     void Up(int finger, vec2 p);
     void Tap(vec2 p);
-    // Taps the centre of the named object's widget; an error when it has none on screen.
+    // Taps the centre of the named object's widget: of the showing objects of that name (or path of names, "A/B"
+    // for a B under an A; "B#3" for the third of them), the first that a touch there would press, else the first on
+    // screen. An error when none has a place on screen.
     void TapOn(const std::string& name);
+    // A finger drawn from the centre of the named object's widget (as tap-on finds it) by `fraction` of its width
+    // and height on screen: the same swipe on every screen.
+    void Swipe(const std::string& name, vec2 fraction);
     void Back();
     void Focus(bool on);
     void Clock(double seconds);

@@ -83,26 +83,27 @@ bool Surgeon::WaitForTheTable() {
 Verdict Surgeon::Operate() {
     Verdict verdict;
     // The CT training ends by loading the first operation, which is then played like any other.
-    if (DataManager::Instance->curLevelIndex == CTTrainingLevel && !ScanInTheCTRoom()) return {false, why_};
-    if (!WaitForTheTable()) return {false, why_};
+    if (DataManager::Instance->curLevelIndex == CTTrainingLevel && !ScanInTheCTRoom()) return {false, false, why_};
+    if (!WaitForTheTable()) return {false, false, why_};
     auto* disease = DiseaseMgr::Instance.ifAlive();
     const std::vector<Act>* steps = TrainingPlan(DataManager::Instance->curLevelIndex);
     if (!steps) steps = &KindOf(disease->curDiseaseType).steps;
     int number = 0;
     for (Act step : *steps) {
         if (Finished()) break;
-        if (!FollowNurse()) return {false, why_};
-        if (!TakeDetour(step)) return {false, fmt::format("the detour before {}: {}", ActName(step), why_)};
+        if (!FollowNurse()) return {false, false, why_};
+        if (!TakeDetour(step)) return {false, false, fmt::format("the detour before {}: {}", ActName(step), why_)};
         bool done = Perform(step);
         // Each step leaves a picture of how it ended.
         std::string name(ActName(step));
         std::replace(name.begin(), name.end(), ' ', '-');
         Picture(fmt::format("step{:02}-{}.png", ++number, name));
-        if (!done) return {false, fmt::format("{}: {}", ActName(step), why_)};
+        if (!done) return {false, false, fmt::format("{}: {}", ActName(step), why_)};
     }
-    if (!FollowNurse()) return {false, why_};
-    if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, "no result screen opens after signing"};
+    if (!FollowNurse()) return {false, false, why_};
+    if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, false, "no result screen opens after signing"};
     const UIFinish* result = ResultShowing();
+    verdict.ended = true;
     verdict.won = result->IsWin();
     if (!verdict.won) verdict.stop = "the operation was lost";
     return verdict;

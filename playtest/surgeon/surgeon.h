@@ -29,7 +29,8 @@ enum class Detour {
 
 struct Verdict {
     bool won = false;
-    std::string stop;  // what stopped the surgeon, or empty
+    bool ended = false;  // a result screen opened
+    std::string stop;    // what stopped the surgeon, or empty
 };
 
 class Surgeon {

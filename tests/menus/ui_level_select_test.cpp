@@ -79,6 +79,16 @@ TEST_F(LevelSelectTest, OpensOnTheTrainingPageThenOnTheFurthestUnlockedSlotThatI
     }
 }
 
+TEST_F(LevelSelectTest, ShowsTheStarTotalAfterAColon) {
+    m.emplace(true);
+    m->SetStars(-4, 3);
+    m->SetStars(0, 2);
+    m->ui().EnableUIPanel(UIPanelType::LevelSelect);
+    m->w.Frames(40);
+    auto s = m->root->transform().Find("LevelSelect")->GetComponent<UILevelSelect>();
+    EXPECT_EQ(s->totalStarNumLabel->text(), ":5");
+}
+
 TEST_F(LevelSelectTest, TheTrainingPageShowsOnlyTheTwoTrainingSlotsUnderItsTitle) {
     Open({});
     LevelCell& page = *select->levelContainerList[0];

@@ -20,8 +20,9 @@ namespace {
 constexpr int kSecondFinger = 5;  // above the fingers the surgeon's hand uses
 constexpr int kMostBacks = 6;     // a dialog that outlasts these is one the back key cannot close
 
-constexpr std::array<const char*, 4> kAidButtons{"Aids/BloodBagSlot/BloodBagBtn", "Aids/AdrenalineSlot/AdrenalineBtn",
-                                                 "Aids/SuperStypicSlot/SuperStypicBtn", "Aids/ExpertSlot/ExpertBtn"};
+// The expert is left out: it does the case's next steps in its own order, which the surgeon's plan cannot follow.
+constexpr std::array<const char*, 3> kAidButtons{"Aids/BloodBagSlot/BloodBagBtn", "Aids/AdrenalineSlot/AdrenalineBtn",
+                                                 "Aids/SuperStypicSlot/SuperStypicBtn"};
 
 UIPlaying* Screen() { return UIPlaying::Instance.ifAlive(); }
 
@@ -82,6 +83,12 @@ std::string Interruptions::Tally() const {
     return text;
 }
 
+int Interruptions::total() const {
+    int sum = 0;
+    for (int n : tally_) sum += n;
+    return sum;
+}
+
 void Interruptions::BeforeFrame() {
     int64_t frame = player_.world().time().frameCount;
     if (liftAt_ >= 0 && (frame >= liftAt_ || ResultUp())) {
@@ -94,6 +101,7 @@ void Interruptions::BeforeFrame() {
 }
 
 void Interruptions::Happen(Kind kind) {
+    int64_t at = player_.world().time().frameCount;
     bool happened = false;
     switch (kind) {
         case Kind::Pause: happened = Pause(); break;
@@ -106,7 +114,9 @@ void Interruptions::Happen(Kind kind) {
         case Kind::Focus: happened = Focus(); break;
         case Kind::Count: break;
     }
-    if (happened) tally_[size_t(kind)]++;
+    if (!happened) return;
+    tally_[size_t(kind)]++;
+    fmt::print(stderr, "playtest: interrupted at frame {} by {}\n", at, KindName(kind));
     if (kind != Kind::SecondFinger) CloseDialogs();
 }
 
@@ -161,7 +171,8 @@ bool Interruptions::WrongInstrument() {
 
 // The aid works by itself; the surgeon's next instrument may cut it short, as a player's would.
 bool Interruptions::Aid() {
-    engine::Object* button = Screen()->transform().Find(kAidButtons[size_t(Between(0, 3))]).ifAlive();
+    engine::Object* button =
+        Screen()->transform().Find(kAidButtons[size_t(Between(0, int(kAidButtons.size()) - 1))]).ifAlive();
     if (!TapIfShowing(button)) return false;
     hand_.Watch(float(Between(2, 40)) / 10);
     return true;

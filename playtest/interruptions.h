@@ -29,6 +29,7 @@ public:
     void Begin();
     // How many of each kind happened, as "pause 3, back 1, ...".
     std::string Tally() const;
+    int total() const;
 
 private:
     void BeforeFrame();

@@ -15,6 +15,8 @@
 namespace playtest {
 namespace {
 
+constexpr double kLastSeconds = 30;  // watched for a result after the surgeon stops
+
 struct LevelArgs {
     int level = 0;
     std::string disease;
@@ -37,7 +39,9 @@ std::string Play(Player& player, const LevelArgs& args, Verdict& verdict) {
         interruptions.emplace(player, *args.interrupt);
         interruptions->Begin();
     }
-    verdict = Surgeon(player, player.options().seed, args.expert).Operate();
+    Surgeon surgeon(player, player.options().seed, args.expert);
+    if (interruptions) surgeon.CountInterruptions([&interruptions] { return interruptions->total(); });
+    verdict = surgeon.Operate();
     player.BeforeEachFrame({});
     if (interruptions) fmt::print(stderr, "playtest: interrupted by {}\n", interruptions->Tally());
     return verdict.stop;
@@ -45,7 +49,7 @@ std::string Play(Player& player, const LevelArgs& args, Verdict& verdict) {
 
 int PlayLevel(const LevelArgs& args, const Options& given) {
     // Interrupted, the save holds aids to use, and the run is recorded so that a failure can be replayed.
-    LevelChoice choice{args.level, std::nullopt, args.expert || args.interrupt, bool(args.interrupt)};
+    LevelChoice choice{args.level, std::nullopt, args.expert, bool(args.interrupt)};
     if (!args.disease.empty()) {
         choice.disease = CaseNamed(args.disease);
         if (!choice.disease) {
@@ -75,6 +79,8 @@ int PlayLevel(const LevelArgs& args, const Options& given) {
         int code = player.Finish();
         return code == 0 && verdict.won ? 0 : 1;
     }
+    // A surgeon who stops may still have lost: a patient bleeding out or an offer running out ends it by itself.
+    for (int i = 0; i < int(kLastSeconds * options.fps) && !ResultOpen(player); i += 10) player.Wait(10);
     bool ended = ResultOpen(player);
     if (!ended) fmt::print(stderr, "playtest: the surgeon stopped at {}\n", verdict.stop);
     bool passed = player.Finish() == 0 && ended;

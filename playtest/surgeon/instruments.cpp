@@ -133,6 +133,8 @@ bool Instruments::Show(ToolType kind, std::string& why) {
 bool Instruments::TakeUp(ToolType kind, std::string& why) {
     if (Holding(kind)) return true;
     ReadAdvice(eyes_, hand_);
+    // An aid at work keeps the drawer shut: it is put away first.
+    if (InHand() && !DrawerOpen() && !eyes_.Button(parts::DrawerHandle()) && !PutAway(why)) return false;
     if (!Show(kind, why)) return false;
     hand_.Tap(*ClearCell(Cell(kind)));
     ReadAdvice(eyes_, hand_);

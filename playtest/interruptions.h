@@ -1,7 +1,8 @@
 // What befalls a surgeon at work, at random moments drawn from a seed of its own: the pause dialog opened and
 // resumed, the back key, the shop opened and closed, the instrument put away, a wrong instrument taken, an aid
 // used, a second finger resting on the screen, the game losing focus and getting it back. Each happens between two
-// frames of the surgeon's play, by touch as a player would make it, and leaves no dialog open behind it; what it
+// frames of the surgeon's play, by touch as a player would make it, and leaves no dialog open behind it (one that
+// the surgeon's own touch opened is closed too, after a moment); what it
 // changed (the instrument in hand, the aid's effect, a step the expert did) the surgeon must cope with. Nothing
 // happens once the result screen is up.
 #pragma once
@@ -56,6 +57,7 @@ private:
     int64_t next_ = 0;
     int64_t liftAt_ = -1;  // when the resting second finger comes up; -1 while none rests
     engine::vec2 restingAt_{0};
+    int strayFrames_ = 0;  // how long a dialog that no interruption opened has been up
     std::array<int, size_t(Kind::Count)> tally_{};
 };
 

@@ -233,8 +233,14 @@ bool Surgeon::BringIntoView(engine::vec3 world) {
 }
 
 bool Surgeon::InView(const std::vector<engine::vec3>& points) {
+    // Well inside the screen: a thing at its very edge is under the bars and buttons, or half out of the picture.
     auto allSeen = [&] {
-        return std::all_of(points.begin(), points.end(), [&](engine::vec3 p) { return eyes_.Sees(p).has_value(); });
+        engine::vec2 screen = eyes_.screen();
+        return std::all_of(points.begin(), points.end(), [&](engine::vec3 p) {
+            auto at = eyes_.Sees(p);
+            return at && glm::all(glm::greaterThan(*at, screen * 0.12f)) &&
+                   glm::all(glm::lessThan(*at, screen * 0.88f));
+        });
     };
     if (points.empty() || allSeen()) return true;
     engine::vec3 middle(0);

@@ -24,6 +24,7 @@
 #include "platform/ui/widgets.h"
 #include "playtest/game_state.h"
 #include "playtest/locate.h"
+#include "playtest/save_journal.h"
 
 namespace playtest {
 namespace {
@@ -129,7 +130,14 @@ Player::~Player() {
     if (ownsDataDir_) std::filesystem::remove_all(dataDir_, ignored);
 }
 
-void Player::StartGame() { ::StartGame(world_, {dataDir_}); }
+void Player::StartGame() {
+    GameOptions game{dataDir_};
+    if (!options_.saveJournal.empty()) {
+        journal_ = std::make_unique<SaveJournal>(options_.saveJournal);
+        game.saveOpened = [this](PrefsStore& store) { journal_->Follow(store, world_); };
+    }
+    ::StartGame(world_, game);
+}
 
 void Player::EndSetUp(std::string line) {
     pendingFrames_ = 0;
@@ -152,7 +160,14 @@ void Player::Frame() {
 }
 
 void Player::Wait(int frames) {
-    for (int i = 0; i < frames && !world_.quitRequested(); i++) Frame();
+    for (int i = 0; i < frames && !world_.quitRequested(); i++) {
+        if (beforeFrame_ && !inHook_) {
+            inHook_ = true;
+            beforeFrame_();
+            inHook_ = false;
+        }
+        Frame();
+    }
 }
 
 void Player::Down(int finger, vec2 p) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,11 +26,14 @@ struct Options {
     std::filesystem::path record;   // where the run's input goes as a script
     std::string host = "fake";
     std::string debugLog;
-    int memoryMB = 0;  // the device's system memory; 0 keeps the engine's default
+    std::filesystem::path saveJournal;  // where each save the game makes is noted
+    int memoryMB = 0;                   // the device's system memory; 0 keeps the engine's default
 };
 
 // The clock of a run starts here and follows the frames: 2026-01-01 00:00:00, in ticks since the year 1.
 constexpr int64_t kStartTicks = 638712864000000000;
+
+class SaveJournal;
 
 class Player {
 public:
@@ -47,6 +51,10 @@ public:
     double seconds() const { return seconds_; }
 
     void Wait(int frames);
+    // Runs before each frame that passes in Wait, but never within itself: what else befalls the run while it
+    // plays (the hook's own gestures pass frames too).
+    void BeforeEachFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
+    bool anyFingerDown() const { return !fingersDown_.empty(); }
     void Down(int finger, vec2 p);
     void Move(int finger, vec2 p);
     void Up(int finger, vec2 p);
@@ -78,11 +86,15 @@ private:
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;
     std::string noPictures_;  // why there is no GL context, when there is none
+    // Before the world, whose save may still be heard of as the world goes.
+    std::unique_ptr<SaveJournal> journal_;
     engine::World world_;
     double seconds_ = 0;  // the clock: frames' time and jumps
     std::vector<int> fingersDown_;
     std::vector<std::string> record_;
     int pendingFrames_ = 0;
+    std::function<void()> beforeFrame_;
+    bool inHook_ = false;
 };
 
 }  // namespace playtest

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -36,12 +37,23 @@ bool IsNumber(const std::string& s, bool whole) {
     return !whole || (v == std::floor(v) && v >= 0);
 }
 
-// `level N [CASE] [expert]`, which only the first command may be.
+// The words after `level N [CASE]`: `expert`, then `aids`, each at most once.
+std::pair<bool, bool> TakeStockWords(std::vector<std::string>& args) {
+    bool aids = args.size() > 1 && args.back() == "aids";
+    if (aids) args.pop_back();
+    bool expert = args.size() > 1 && args.back() == "expert";
+    if (expert) args.pop_back();
+    return {expert, aids};
+}
+
+// `level N [CASE] [expert] [aids]`, which only the first command may be.
 std::string CheckLevel(const Step& step, bool first) {
     if (!first) return "level: only the script's first command may choose the level";
     std::vector<std::string> args = step.args;
-    if (args.size() > 1 && args.back() == "expert") args.pop_back();
-    if (args.empty() || args.size() > 2) return "level takes a level, maybe a case and maybe \"expert\"";
+    TakeStockWords(args);
+    if (args.empty() || args.size() > 2) {
+        return "level takes a level, maybe a case, maybe \"expert\" and maybe \"aids\"";
+    }
     double v = 0;
     const std::string& n = args[0];
     auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
@@ -96,8 +108,7 @@ std::optional<LevelChoice> LevelOf(const std::vector<Step>& steps) {
     if (steps.empty() || steps[0].verb != "level") return std::nullopt;
     LevelChoice choice;
     std::vector<std::string> args = steps[0].args;
-    choice.expert = args.back() == "expert" && args.size() > 1;
-    if (choice.expert) args.pop_back();
+    std::tie(choice.expert, choice.aids) = TakeStockWords(args);
     choice.level = int(Number(args[0]));
     if (args.size() == 2) choice.disease = CaseNamed(args[1]);
     return choice;

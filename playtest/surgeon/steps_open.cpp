@@ -94,8 +94,12 @@ bool Surgeon::Cut() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     engine::Object* container = tools ? tools->knifeWoundContainer.ifAlive() : nullptr;
     size_t before = Eyes::ChildrenOf(container).size();
-    if (!Take(ToolType::Knife)) return false;
     engine::Object* line = eyes_.Showing(parts::CutLine);
+    if (line) {
+        auto centre = Eyes::CentreLine(*line);
+        if (!centre.empty()) InView({centre.front(), centre.back()});
+    }
+    if (!Take(ToolType::Knife)) return false;
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!ends) return Fail("the cut's target line is not in view");
     auto [from, to] = AtLeast(*ends, kShortestCut * hand_.pixelsPerUnit());
@@ -140,6 +144,7 @@ bool Surgeon::Spread() {
     engine::Object* wound = LastWound();
     auto middle = wound ? WoundMiddle(*wound) : std::nullopt;
     if (!middle) return Fail("there is no wound to open");
+    InView({*middle});
     if (!Take(ToolType::Retractor)) return false;
     auto at = eyes_.Sees(*middle);
     if (!at) return Fail("the wound is not in view");
@@ -174,6 +179,8 @@ bool Surgeon::Camera(bool in) {
     if (OperationCamera::IsIn() == in) return true;
     auto button = eyes_.Button(parts::CameraButton());
     if (!button) return Fail("the camera button is not on screen");
+    // The retractor put away (for a banner, say) lets the wound close and greys the button: it is opened again.
+    if (in && !Eyes::LooksUsable(*parts::CameraButton()) && !Spread()) return false;
     if (!Eyes::LooksUsable(*parts::CameraButton())) return Fail("the camera button is greyed");
     hand_.Tap(*button);
     if (!hand_.WatchFor([&] { return OperationCamera::IsIn() == in; }, 4)) {

@@ -5,6 +5,7 @@
 // game's handlers and never writes game state.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -42,6 +43,10 @@ public:
     // From the operation's first frames to its result screen.
     Verdict Operate();
     void Stray(Detour detour) { detour_ = detour; }
+    // Something else that acts on the game while the surgeon plays (interruptions.h) tells how often it has so far;
+    // a try that it cut into does not count against the step, up to MostSpoiled of them.
+    static constexpr int MostSpoiled = 12;
+    void CountInterruptions(std::function<int()> count) { interruptions_ = std::move(count); }
 
 private:
     bool WaitForTheTable();
@@ -107,6 +112,8 @@ private:
     engine::Object* LastWound() const;
     // Pans the camera with one finger, the hand empty, until the point shows near the screen's middle.
     bool BringIntoView(engine::vec3 world);
+    // Whether every point shows; when one does not (the view was moved under the surgeon), pans to their middle.
+    bool InView(const std::vector<engine::vec3>& points);
 
     Player& player_;
     Eyes eyes_;
@@ -115,6 +122,7 @@ private:
     bool expert_;
     Detour detour_ = Detour::None;
     std::string why_;
+    std::function<int()> interruptions_ = [] { return 0; };
     // Finger and tip as seen, for each kind of instrument: each rides at its own height above the finger.
     std::map<ToolType, std::vector<std::pair<engine::vec2, engine::vec2>>> sightings_;
     ToolType taken_ = ToolType::Knife;     // the kind last taken up

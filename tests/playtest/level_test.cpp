@@ -82,7 +82,8 @@ TEST(Script, TapOnAndSwipeFindTheWidgetInViewOnEveryScreen) {
 }
 
 TEST(Level, TheLevelLineSaysWhatTheStartWas) {
-    for (const char* line : {"level -4", "level 20 LiverLeft_Cut", "level 0 expert", "level 5 Spleen_Excise expert"}) {
+    for (const char* line : {"level -4", "level 20 LiverLeft_Cut", "level 0 expert", "level 5 Spleen_Excise expert",
+                             "level 3 aids", "level 7 ForeignBody expert aids"}) {
         auto choice = LevelOf(ParseScript(line, "test.txt"));
         ASSERT_TRUE(choice) << line;
         EXPECT_EQ(choice->Line(), line);

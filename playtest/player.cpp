@@ -152,11 +152,29 @@ void Player::Note(std::string line) {
 }
 
 void Player::Frame() {
-    if (auto* render = world_.Find<RenderService>()) render->drawing = false;
+    auto* render = world_.Find<RenderService>();
+    bool draw = drawEveryFrame_ && render;
+    if (render) render->drawing = draw;
+    auto start = std::chrono::steady_clock::now();
+    if (draw) {
+        GlContext::Offscreen(options_.size.x, options_.size.y);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);  // as a window's frame begins
+    }
     double dt = 1.0 / options_.fps;
     seconds_ += dt;
     world_.Frame(float(dt));
     pendingFrames_++;
+    if (!draw) return;
+    // The scene change may have replaced the service, which must not go on drawing in the next frame unasked.
+    if (auto* now = world_.Find<RenderService>()) now->drawing = false;
+    glFinish();
+    auto end = std::chrono::steady_clock::now();
+    drawnFrames_.push_back({end, std::chrono::duration<double, std::milli>(end - start).count()});
+}
+
+bool Player::DrawEveryFrame(bool on) {
+    drawEveryFrame_ = on && noPictures_.empty();
+    return drawEveryFrame_ == on;
 }
 
 void Player::Wait(int frames) {

@@ -3,6 +3,7 @@
 // can be written out as a script that replays to the same end.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -72,6 +73,15 @@ public:
     void Shot(const std::filesystem::path& file);
     // Draws the frame as it stands, to the end of the drawing; the milliseconds it took, or nothing without pictures.
     std::optional<double> TimeDrawing();
+    // While on, every frame is drawn to its end as a window's would be, and its wall time kept, for benchmarks.
+    // False without pictures.
+    bool DrawEveryFrame(bool on);
+    struct FrameTime {
+        std::chrono::steady_clock::time_point end;
+        double ms;  // logic and drawing
+    };
+    const std::vector<FrameTime>& drawnFrames() const { return drawnFrames_; }
+    void ForgetDrawnFrames() { drawnFrames_.clear(); }
     // One line of JSON: frame, scene, what the game adds, errors.
     std::string State();
 
@@ -95,6 +105,8 @@ private:
     int pendingFrames_ = 0;
     std::function<void()> beforeFrame_;
     bool inHook_ = false;
+    bool drawEveryFrame_ = false;
+    std::vector<FrameTime> drawnFrames_;
 };
 
 }  // namespace playtest

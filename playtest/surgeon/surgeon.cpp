@@ -80,7 +80,7 @@ bool Surgeon::WaitForTheTable() {
     return true;
 }
 
-Verdict Surgeon::Operate() {
+Verdict Surgeon::Operate(std::optional<Act> last) {
     Verdict verdict;
     // The CT training ends by loading the first operation, which is then played like any other.
     if (DataManager::Instance->curLevelIndex == CTTrainingLevel && !ScanInTheCTRoom()) return {false, false, why_};
@@ -99,6 +99,7 @@ Verdict Surgeon::Operate() {
         std::replace(name.begin(), name.end(), ' ', '-');
         Picture(fmt::format("step{:02}-{}.png", ++number, name));
         if (!done) return {false, false, fmt::format("{}: {}", ActName(step), why_)};
+        if (step == last) return verdict;
     }
     if (!FollowNurse()) return {false, false, why_};
     if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, false, "no result screen opens after signing"};

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "playtest/surgeon/advice_reader.h"
@@ -40,8 +41,9 @@ public:
 
     Surgeon(Player& player, uint64_t seed, bool expert);
 
-    // From the operation's first frames to its result screen.
-    Verdict Operate();
+    // From the operation's first frames to its result screen; with `last`, only until that step is done, which
+    // leaves the verdict unwon with nothing that stopped it.
+    Verdict Operate(std::optional<Act> last = std::nullopt);
     void Stray(Detour detour) { detour_ = detour; }
     // Something else that acts on the game while the surgeon plays (interruptions.h) tells how often it has so far;
     // a try that it cut into does not count against the step, up to MostSpoiled of them.

@@ -59,11 +59,11 @@ public:
     void Shot(const std::filesystem::path& file);
     // Draws the frame as it stands, to the end of the drawing; the milliseconds it took, or nothing without pictures.
     std::optional<double> TimeDrawing();
-    // One line of JSON: frame, scene, what the game adds, errors.
-    std::string State();
+    // One line of JSON: frame, scene, what the game adds, errors; then what the command adds.
+    std::string State(const std::vector<std::pair<std::string, int>>& added = {});
 
     // Prints the final state, writes the record; the exit code: 0 only when no error was logged.
-    int Finish();
+    int Finish(const std::vector<std::pair<std::string, int>>& added = {});
 
 private:
     void Frame();

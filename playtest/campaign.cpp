@@ -65,18 +65,15 @@ bool Campaign::Play() {
             result = PlayLevel(level, attempt);
             if (!result) return false;
             Print(*result);
-            // A surgeon that stopped would stop again where the game stopped him.
-            if (result->won || !result->stop.empty()) break;
-            if (attempt < Tries && !LeaveResult(kNoLevel)) return false;
+            if (result->won || !result->played) break;
+            if (attempt < Tries && !LeaveTheLevel(kNoLevel)) return false;
         }
         results_.push_back(*result);
-        if (!result->won) {
-            return Fail(fmt::format("level {}: {}", level, result->stop.empty() ? "lost" : result->stop));
-        }
-        levelsWon_++;
-        if (!LeaveResult(next)) return false;
+        if (result->won) levelsWon_++;
+        // A level not won is passed: the next slot may still be bought.
+        if (result->played && !LeaveTheLevel(next)) return false;
     }
-    return true;
+    return levelsWon_ == int(levels.size());
 }
 
 std::optional<LevelResult> Campaign::PlayLevel(int level, int attempt) {
@@ -87,7 +84,12 @@ std::optional<LevelResult> Campaign::PlayLevel(int level, int attempt) {
     if (!started) {
         if (!ClearTheTable()) return std::nullopt;
         if (level >= 0 && !WaitForEnergy()) return std::nullopt;
-        if (!OpenFiles() || !TurnTo(level < 0 ? -1 : level / 4) || !TapSlot(level)) return std::nullopt;
+        if (!OpenFiles() || !TurnTo(level < 0 ? -1 : level / 4) || !TapSlot(level)) {
+            if (locked_.empty()) return std::nullopt;
+            LevelResult result{.level = level, .played = false, .stop = locked_};
+            locked_.clear();
+            return result;
+        }
     }
     if (!IntoTheOperation(level)) return std::nullopt;
 
@@ -111,15 +113,21 @@ std::optional<LevelResult> Campaign::PlayLevel(int level, int attempt) {
 }
 
 void Campaign::Print(const LevelResult& r) const {
+    if (!r.played) {
+        fmt::print("level {:>2} not played: {}\n", r.level, r.stop);
+        std::fflush(stdout);
+        return;
+    }
     // The training operations have no allowances.
     auto against = [&](int value, int allowed) {
         return r.level < 0 ? fmt::format("{}", value) : fmt::format("{} of {}", value, allowed);
     };
+    std::string verdict = r.won ? "won " : r.stop.empty() ? "lost" : "left";
     fmt::print(
         "level {:>2} {:<26} {} {} star{}, {} s, bleeding {}, health {:.1f}%, try {}, {:.1f} s on the machine{}\n",
-        r.level, r.disease, r.won ? "won " : "LOST", r.stars, r.stars == 1 ? " " : "s",
-        against(r.seconds, r.secondsAllowed), against(r.bleeding, r.bleedingAllowed), r.healthPercent, r.tries,
-        r.wallSeconds, r.stop.empty() ? "" : ": " + r.stop);
+        r.level, r.disease, verdict, r.stars, r.stars == 1 ? " " : "s", against(r.seconds, r.secondsAllowed),
+        against(r.bleeding, r.bleedingAllowed), r.healthPercent, r.tries, r.wallSeconds,
+        r.stop.empty() ? "" : ": " + r.stop);
     std::fflush(stdout);
 }
 

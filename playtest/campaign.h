@@ -7,7 +7,8 @@
 // come back. Nothing is bought with real money, and no game state is written.
 //
 // Each level prints a line as it ends (its result, stars, time and bleeding against the level's limits), so a run
-// that stops says where; a level that is lost is played once more before the campaign gives up on it.
+// that stops says where. A level that is not won is played once more; after that it is given up and the campaign
+// goes on, buying the next slot when it stays locked.
 #pragma once
 
 #include <optional>
@@ -24,6 +25,8 @@ class Player;
 // How one level went, as its result screen showed it.
 struct LevelResult {
     int level = 0;
+    bool played = true;  // false: its slot stayed locked
+    std::string stop;    // what stopped the surgeon, or kept the level from being played
     std::string disease;
     bool won = false;
     int stars = 0;
@@ -32,7 +35,6 @@ struct LevelResult {
     float healthPercent = 0;
     int tries = 1;
     double wallSeconds = 0;
-    std::string stop;  // what stopped the surgeon, or empty
 };
 
 class Campaign {
@@ -41,8 +43,8 @@ public:
 
     Campaign(Player& player, uint64_t seed);
 
-    // Plays from the first start to the last level, or to the first level that cannot be won; whether every level
-    // was won. What stopped it is in `stop()`.
+    // Plays from the first start to the last level; whether every level was won. A level that is not won is passed
+    // (its result says why); the menus going wrong stops the campaign (`stop()` says where).
     bool Play();
     int levelsWon() const { return levelsWon_; }
     const std::vector<LevelResult>& results() const { return results_; }
@@ -70,7 +72,9 @@ private:
     bool TapSlot(int level);
     bool BuyTheSlot(int level);
     bool IntoTheOperation(int level);
-    bool LeaveResult(int nextLevel);
+    // From the operation's end, or from an operation that the surgeon could not finish, to the next level's start.
+    bool LeaveTheLevel(int nextLevel);
+    bool GiveUp();
     std::optional<engine::vec2> Reach(engine::Object* button) const;
     bool TapIfThere(engine::Object* button);
     std::string TopScreen() const;
@@ -82,6 +86,7 @@ private:
     int levelsWon_ = 0;
     double waited_ = 0;
     std::vector<LevelResult> results_;
+    std::string locked_;  // why the slot tapped last cannot be bought
     std::string stop_;
 };
 

@@ -25,6 +25,21 @@ void Summary(const Campaign& campaign, double wallSeconds) {
         campaign.levelsWon(), Campaign::Levels().size(), stars, seconds, hours, wallSeconds);
 }
 
+// Each level played and not won, with what stopped it; the slots that stayed locked in one line.
+void Unwon(const Campaign& campaign) {
+    const LevelResult* firstLocked = nullptr;
+    int locked = 0;
+    for (const LevelResult& r : campaign.results()) {
+        if (!r.played && !locked++) firstLocked = &r;
+        if (r.played && !r.won) {
+            fmt::print(stderr, "playtest: level {} not won: {}\n", r.level, r.stop.empty() ? "lost" : r.stop);
+        }
+    }
+    if (locked)
+        fmt::print(stderr, "playtest: {} levels not played, from level {} on: {}\n", locked, firstLocked->level,
+                   firstLocked->stop);
+}
+
 int PlayCampaign(const Options& options) {
     auto start = std::chrono::steady_clock::now();
     Player player(options);
@@ -39,7 +54,8 @@ int PlayCampaign(const Options& options) {
         engine::Log::Error("{}", e.what());
     }
     Summary(campaign, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    if (!all) {
+    Unwon(campaign);
+    if (!stop.empty()) {
         fmt::print(stderr, "playtest: the campaign stopped at {}\n", stop);
         // With a folder for pictures, the screen where it stopped.
         if (!options.shots.empty()) player.Shot("campaign-stop.png");

@@ -13,6 +13,7 @@
 #include "menus/ui_level_select.h"
 #include "menus/ui_main_table.h"
 #include "menus/ui_notice.h"
+#include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
@@ -47,6 +48,15 @@ UIPanelFunc* Top() {
         if (UIPanelFunc* panel = it->ifAlive()) return panel;
     }
     return nullptr;
+}
+
+bool ResultShowing() {
+    UIManager* ui = Ui();
+    if (!ui) return false;
+    for (auto& panel : ui->panelList) {
+        if (dynamic_cast<UIFinish*>(panel.ifAlive())) return true;
+    }
+    return false;
 }
 
 template <typename T>
@@ -155,7 +165,7 @@ bool Campaign::WaitForEnergy() {
     player_.Clock(seconds);
     waited_ += seconds;
     bool full = hand_.WatchFor([&] { return data.EnergyNum() >= DataManager::MaxEnergyNum; }, 3);
-    fmt::print("         waited {:02}:{:02} for the energy to come back\n", seconds / 3600, seconds / 60 % 60);
+    fmt::print("         waited {} h {:02} min for the energy to come back\n", seconds / 3600, seconds / 60 % 60);
     if (!full) return Fail(fmt::format("after {} s of waiting the energy is {}", seconds, data.EnergyNum()));
     return ClearTheTable();
 }
@@ -232,9 +242,11 @@ bool Campaign::TapSlot(int level) {
 bool Campaign::BuyTheSlot(int level) {
     UINotice* notice = TopAs<UINotice>();
     int cash = DataManager::Instance->CashNum();
-    if (!notice || cash < notice->totalPrice) {
-        return Fail(fmt::format("slot {} is locked with {} stars, and {} cash does not buy it", level,
-                                DataManager::Instance->TotalStarNum(), cash));
+    if (!notice) return Fail(fmt::format("slot {} is locked and its notice is not up", level));
+    if (cash < notice->totalPrice) {
+        locked_ = fmt::format("slot {} is locked with {} stars, and {} cash does not buy it", level,
+                              DataManager::Instance->TotalStarNum(), cash);
+        return false;
     }
     fmt::print("         slot {} is locked with {} stars: bought for {} cash\n", level,
                DataManager::Instance->TotalStarNum(), notice->totalPrice);
@@ -255,8 +267,9 @@ bool Campaign::IntoTheOperation(int level) {
 }
 
 // Prompts over the result are declined; then Home, unless the nurse points at Next.
-bool Campaign::LeaveResult(int nextLevel) {
+bool Campaign::LeaveTheLevel(int nextLevel) {
     engine::World& world = player_.world();
+    if (!ResultShowing() && !GiveUp()) return false;
     hand_.Watch(UIFinish::starAniInterval * 4);
     for (int i = 0; i < kMostDialogs; i++) {
         auto* result = TopAs<UIFinish>();
@@ -280,6 +293,23 @@ bool Campaign::LeaveResult(int nextLevel) {
         return ReachTheTable();
     }
     return Fail("the screens over the result keep coming");
+}
+
+// An operation that the surgeon could not finish: paused, given up and confirmed, which opens the fail screen.
+bool Campaign::GiveUp() {
+    UIPlaying* playing = UIPlaying::Instance.ifAlive();
+    if (!playing || !TapIfThere(playing->pauseBtn.ifAlive()))
+        return Fail("the operation's pause button is not on screen");
+    for (auto [screen, path] : {std::pair{"Pause", "Fit/Frame/GiveUp"}, {"GiveUpConfirm", "Fit/Frame/Yes"}}) {
+        if (!hand_.WatchFor([&] { return TopScreen() == screen; }, kDialogSeconds)) {
+            return Fail(fmt::format("the {} dialog does not open to give the operation up", screen));
+        }
+        if (!TapIfThere(Top()->gameObject().transform().Find(path).ifAlive())) {
+            return Fail(fmt::format("the {} dialog's {} is not on screen", screen, path));
+        }
+    }
+    if (!hand_.WatchFor([] { return ResultShowing(); }, kLoadSeconds)) return Fail("giving up opens no result screen");
+    return true;
 }
 
 }  // namespace playtest

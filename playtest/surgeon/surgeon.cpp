@@ -107,6 +107,7 @@ bool Surgeon::Perform(Act step) {
     std::string first;
     for (int i = 0; i < Tries; i++) {
         why_.clear();
+        if (!FollowAidNurse()) return false;
         DismissBanner();
         ReadAdvice(eyes_, hand_);
         if (expert_ ? ByTheExpert(step) : Attempt(step)) return true;

@@ -40,6 +40,8 @@ private:
     bool Fail(std::string why);
     // nurse.cpp: what the training operations' nurse asks between the steps.
     bool FollowNurse();
+    // aid_nurse.cpp: her lessons on the aids in the regular operations.
+    bool FollowAidNurse();
     // The training's nurse is still waiting for what ends that step.
     static bool NurseWaitsIn(int step);
     bool FlickBones();
@@ -47,6 +49,7 @@ private:
     void DismissBanner();
 
     // steps_open.cpp
+    bool IntoTheOpen(std::string_view strip, ToolType inHand);
     bool Swab();
     bool Inject();
     bool Cut();

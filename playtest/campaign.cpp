@@ -19,15 +19,6 @@ namespace {
 
 constexpr int kNoLevel = -100;
 
-const UIFinish* ResultOnScreen() {
-    UIManager* ui = UIManager::Instance.ifAlive();
-    if (!ui) return nullptr;
-    for (auto& panel : ui->panelList) {
-        if (auto* result = dynamic_cast<const UIFinish*>(panel.ifAlive())) return result;
-    }
-    return nullptr;
-}
-
 // The level's allowances of time and bleeding for three stars; none for the training operations.
 std::pair<int, int> Allowances(int level) {
     const DataManager& data = *DataManager::Instance;
@@ -46,6 +37,15 @@ std::vector<int> Campaign::Levels() {
     std::vector<int> levels = {-4, -3};
     for (int slot = LevelStart::FirstSlot; slot <= LevelStart::LastSlot; slot++) levels.push_back(slot);
     return levels;
+}
+
+const UIFinish* Campaign::ResultOnScreen() {
+    UIManager* ui = UIManager::Instance.ifAlive();
+    if (!ui) return nullptr;
+    for (auto& panel : ui->panelList) {
+        if (auto* result = dynamic_cast<const UIFinish*>(panel.ifAlive())) return result;
+    }
+    return nullptr;
 }
 
 bool Campaign::Fail(std::string why) {

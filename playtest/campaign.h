@@ -18,6 +18,8 @@
 #include "playtest/surgeon/eyes.h"
 #include "playtest/surgeon/hand.h"
 
+class UIFinish;
+
 namespace playtest {
 
 class Player;
@@ -56,6 +58,8 @@ public:
 
 private:
     bool Fail(std::string why);
+    // The result screen, also under the prompts that open over it; null while none is open.
+    static const UIFinish* ResultOnScreen();
     // One level from the main table (or from the result screen that started it) to its result.
     std::optional<LevelResult> PlayLevel(int level, int attempt);
     void Print(const LevelResult& result) const;
@@ -64,7 +68,7 @@ private:
     bool ReachTheTable();
     bool ClearTheTable();
     bool DealWith(const std::string& screen);
-    bool ClaimBonus();
+    void ClaimBonus();
     bool WaitForEnergy();
     bool FollowWelcome();
     bool OpenFiles();
@@ -78,6 +82,8 @@ private:
     std::optional<engine::vec2> Reach(engine::Object* button) const;
     bool TapIfThere(engine::Object* button);
     std::string TopScreen() const;
+    // With a folder for pictures, one of the screen as it is: each level's slot and its result.
+    void Picture(const std::string& name);
 
     Player& player_;
     Eyes eyes_;

@@ -50,15 +50,6 @@ UIPanelFunc* Top() {
     return nullptr;
 }
 
-bool ResultShowing() {
-    UIManager* ui = Ui();
-    if (!ui) return false;
-    for (auto& panel : ui->panelList) {
-        if (dynamic_cast<UIFinish*>(panel.ifAlive())) return true;
-    }
-    return false;
-}
-
 template <typename T>
 T* TopAs() {
     return dynamic_cast<T*>(Top());
@@ -132,25 +123,27 @@ bool Campaign::DealWith(const std::string& screen) {
         if (!hand_.WatchFor([&] { return Top() != panel; }, kDialogSeconds)) {
             return Fail(fmt::format("the screen {} stays open", screen));
         }
+        fmt::print("         closed the screen {}\n", screen);
         return true;
     }
     return Fail(fmt::format("the screen {} opened and the campaign does not know it", screen));
 }
 
 // The due day's cell opens for a tap once the server time has come; claimed days and days to come take none.
-bool Campaign::ClaimBonus() {
+void Campaign::ClaimBonus() {
     UIPanelFunc* panel = Top();
-    auto due = [&]() -> engine::Object* {
+    auto due = [&]() -> std::optional<int> {
         for (int day = 1; day <= 7; day++) {
-            engine::Object* cell = panel->gameObject().transform().Find(fmt::format("Fit/Frame/Day{}", day)).ifAlive();
-            if (Reach(cell)) return cell;
+            auto cell = panel->gameObject().transform().Find(fmt::format("Fit/Frame/Day{}", day));
+            if (Reach(cell.ifAlive())) return day;
         }
-        return nullptr;
+        return std::nullopt;
     };
-    if (!hand_.WatchFor([&] { return due() != nullptr; }, 3)) return false;
-    TapIfThere(due());
+    if (!hand_.WatchFor([&] { return due().has_value(); }, 3)) return;
+    int day = *due();
+    TapIfThere(panel->gameObject().transform().Find(fmt::format("Fit/Frame/Day{}", day)).ifAlive());
+    fmt::print("         claimed the daily bonus of day {}\n", day);
     hand_.Watch(kDialogSeconds);
-    return true;
 }
 
 // When the energy is gone the player waits until it is full again, looking at the table's countdown.
@@ -212,7 +205,12 @@ bool Campaign::TurnTo(int page) {
     return Fail(fmt::format("the level select does not turn to page {}", page));
 }
 
+void Campaign::Picture(const std::string& name) {
+    if (!player_.options().shots.empty()) player_.Shot(name);
+}
+
 bool Campaign::TapSlot(int level) {
+    Picture(fmt::format("level{:02}-slot.png", level));
     auto slot = [&]() -> engine::Object* {
         for (auto& handle : player_.world().FindObjectsOfType<SingleLevel>()) {
             SingleLevel* s = handle.ifAlive();
@@ -269,8 +267,9 @@ bool Campaign::IntoTheOperation(int level) {
 // Prompts over the result are declined; then Home, unless the nurse points at Next.
 bool Campaign::LeaveTheLevel(int nextLevel) {
     engine::World& world = player_.world();
-    if (!ResultShowing() && !GiveUp()) return false;
+    if (!ResultOnScreen() && !GiveUp()) return false;
     hand_.Watch(UIFinish::starAniInterval * 4);
+    Picture(fmt::format("level{:02}-result.png", DataManager::Instance->curLevelIndex));
     for (int i = 0; i < kMostDialogs; i++) {
         auto* result = TopAs<UIFinish>();
         if (!result) {
@@ -308,7 +307,8 @@ bool Campaign::GiveUp() {
             return Fail(fmt::format("the {} dialog's {} is not on screen", screen, path));
         }
     }
-    if (!hand_.WatchFor([] { return ResultShowing(); }, kLoadSeconds)) return Fail("giving up opens no result screen");
+    if (!hand_.WatchFor([] { return ResultOnScreen() != nullptr; }, kLoadSeconds))
+        return Fail("giving up opens no result screen");
     return true;
 }
 

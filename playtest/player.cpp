@@ -316,17 +316,18 @@ std::optional<double> Player::TimeDrawing() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::string Player::State() {
+std::string Player::State(const std::vector<std::pair<std::string, int>>& added) {
     nlohmann::ordered_json state;
     state["frame"] = world_.time().frameCount;
     state["scene"] = world_.activeSceneName();
     AddGameState(world_, state);
     state["errors"] = Log::errorCount();
+    for (auto& [key, value] : added) state[key] = value;
     return state.dump();
 }
 
-int Player::Finish() {
-    fmt::print("{}\n", State());
+int Player::Finish(const std::vector<std::pair<std::string, int>>& added) {
+    fmt::print("{}\n", State(added));
     std::fflush(stdout);
     if (!options_.record.empty()) {
         if (pendingFrames_ > 0) record_.push_back(fmt::format("wait {}", pendingFrames_));

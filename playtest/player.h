@@ -82,11 +82,11 @@ public:
     };
     const std::vector<FrameTime>& drawnFrames() const { return drawnFrames_; }
     void ForgetDrawnFrames() { drawnFrames_.clear(); }
-    // One line of JSON: frame, scene, what the game adds, errors.
-    std::string State();
+    // One line of JSON: frame, scene, what the game adds, errors; then what the command adds.
+    std::string State(const std::vector<std::pair<std::string, int>>& added = {});
 
     // Prints the final state, writes the record; the exit code: 0 only when no error was logged.
-    int Finish();
+    int Finish(const std::vector<std::pair<std::string, int>>& added = {});
 
 private:
     void Frame();

@@ -116,6 +116,7 @@ bool Surgeon::Perform(Act step) {
     for (int i = 0, spoiled = 0; i < Tries; i++) {
         why_.clear();
         int before = interruptions_();
+        if (!FollowAidNurse()) return false;
         DismissBanner();
         ReadAdvice(eyes_, hand_);
         if (expert_ ? ByTheExpert(step) : Attempt(step)) return true;

@@ -61,6 +61,8 @@ private:
     void Picture(const std::string& name);
     // nurse.cpp: what the training operations' nurse asks between the steps.
     bool FollowNurse();
+    // aid_nurse.cpp: her lessons on the aids in the regular operations.
+    bool FollowAidNurse();
     // The training's nurse is still waiting for what ends that step.
     static bool NurseWaitsIn(int step);
     // Her text has slid in and her continue button answers a tap.
@@ -79,6 +81,7 @@ private:
     bool AnswerWarning(Answer answer, std::string_view picture);
 
     // steps_open.cpp
+    bool IntoTheOpen(std::string_view strip, ToolType inHand);
     bool Swab();
     bool Inject();
     bool Cut();

@@ -3,13 +3,13 @@
 # as one row of a plain table: what the time and bleeding limits of resources/tables are balanced from
 # (docs/balance.md).
 #     playtest/balance/measure.sh [PLAYTEST [FIRST_SEED LAST_SEED [SLOT...]]] > playtest/balance/runs.txt
-# Defaults: build/playtest, seeds 1 to 8, slots 0 to 63. Two runs go at a time (TARNWICK_JOBS to change that).
+# Defaults: build/playtest, seeds 1 to 12, slots 0 to 63. Two runs go at a time (TARNWICK_JOBS to change that).
 # In the battlefield tent the clock counts down, so the time taken is read there as the countdown minus the time left.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 playtest=${1:-$root/build/playtest}
 first=${2:-1}
-last=${3:-8}
+last=${3:-12}
 shift $(($# < 3 ? $# : 3))
 slots=${*:-$(seq 0 63)}
 countdowns=$(tr '\n' ' ' <"$root/resources/tables/LevelTime.txt")

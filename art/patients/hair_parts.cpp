@@ -10,8 +10,12 @@ namespace art {
 namespace {
 
 // The height in head space at which the cap's edge runs, by x and z: low at the back and sides, lifted over the
-// forehead.
-float CapEdgeHeight(float x, float z) { return 0.36f + 0.42f * z + 0.5f * SmoothStep(0.0f, 0.75f, z) - 0.07f * x * x; }
+// forehead, and highest over its middle: the brain's target strip is laid by rays from above and reaches y 7.3 in
+// the body's space, where the brim's puff would otherwise catch its upper edge.
+float CapEdgeHeight(float x, float z) {
+    const float overForehead = SmoothStep(0.4f, 0.85f, z) * (1 - SmoothStep(0.45f, 1.0f, std::abs(x)));
+    return 0.36f + 0.42f * z + 0.5f * SmoothStep(0.0f, 0.75f, z) - 0.07f * x * x + 0.25f * overForehead;
+}
 
 float HairShape(const BodyShape& shape, glm::vec3 p) {
     const glm::vec3 q(std::abs(p.x), p.y, p.z);

@@ -81,6 +81,7 @@ struct SkinArea {
 
 const SkinArea kTargetAreas[] = {
     {"the forehead, for the brain", {-0.55f, 7.0f}, {0.3f, 7.1f}, false},
+    {"the forehead up to the brim, where the brain's strip reaches", {-0.3f, 7.1f}, {0.3f, 7.3f}, false},
     {"the belly, for the abdomen's organs", {-1.5f, -1.2f}, {1.5f, 1.85f}, false},
     {"down to the appendix's line", {-1.4f, -1.5f}, {1.4f, -1.2f}, false},
     {"the chest, for the heart", {-0.9f, 2.2f}, {0.9f, 4.0f}, true},

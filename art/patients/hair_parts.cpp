@@ -74,7 +74,8 @@ float CapShape(glm::vec3 p) {
     return SmoothIntersection(d, 0.1f - above, 0.2f);
 }
 
-// White dots spread evenly over the cap on a golden-angle spiral, each laid onto the cloth.
+// White dots spread evenly over the cap on a golden-angle spiral, each laid onto the cloth; at their size five
+// sides make them round.
 Mesh CapDots() {
     const Field cap = [](glm::vec3 p) { return CapShape(p); };
     Mesh dots;
@@ -87,7 +88,7 @@ Mesh CapDots() {
         const glm::vec3 n = Gradient(cap, centre, 0.05f), u = glm::normalize(glm::cross(n, glm::vec3(0, 0.1f, 1)));
         const glm::vec3 v = glm::cross(n, u);
         Mesh dot = Grid(
-            6, 1,
+            5, 1,
             [&](float a, float b) {
                 glm::vec3 q = centre + (u * std::cos(a * 2 * kPi) + v * std::sin(a * 2 * kPi)) * (0.054f * b);
                 for (int step = 0; step < 3; ++step) q -= n * (cap(q) - 0.018f);

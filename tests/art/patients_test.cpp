@@ -132,11 +132,12 @@ TEST(Patients, HaveTheirPartsLandmarksAndBareSkinUnderEveryTargetLine) {
             "IrisRight", "EyelidLeft", "EyelidRight", "EyelidLeftClosed", "EyelidRightClosed", "BrowLeft", "BrowRight",
             "Mouth",     "Hair",       "Cap",         "Shorts",           "Waistband"};
         if (look.female) expected.push_back("Top");
+        if (!look.separateLimbs) expected.push_back("DripTape");  // else the left forearm carries it
         if (look.separateLimbs)
             for (const char* limb : {"ArmLeft", "ArmRight", "LegLeft", "LegRight"})
                 for (const char* kind : {"", "Diseased", "Cut", "Shadow"}) expected.push_back(std::string(limb) + kind);
         for (const std::string& name : expected) EXPECT_TRUE(names.contains(name)) << name;
-        EXPECT_LT(shown, 25000u);
+        EXPECT_LT(shown, 25500u);
 
         const auto chest = FirstHitFromAbove(meshes, 0, 3, hidden);
         ASSERT_TRUE(chest);

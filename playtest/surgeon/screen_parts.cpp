@@ -4,6 +4,7 @@
 #include "operation/ui_playing_arrow.h"
 #include "platform/scene/object.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/sprite.h"
 
 namespace playtest::parts {
 namespace {
@@ -40,6 +41,10 @@ engine::Object* Signature() { return Screen() ? Screen()->signName.ifAlive() : n
 engine::Object* SheetClose() { return Screen() ? Screen()->profileCrossBtn.ifAlive() : nullptr; }
 engine::Object* ExpertButton() { return Below("ExpertBtn"); }
 engine::Object* BannerClose() { return Named(Below("Banner"), "CrossBtn"); }
+engine::Object* GaugeFill() {
+    return Screen() && Screen()->bedSpeedSlider ? &Screen()->bedSpeedSlider->gameObject() : nullptr;
+}
+engine::Object* GaugeZone() { return Screen() ? Screen()->CTGameTarArea.ifAlive() : nullptr; }
 engine::Grid* ToolGrid() { return Screen() ? Screen()->toolGrid.ifAlive() : nullptr; }
 
 }  // namespace playtest::parts

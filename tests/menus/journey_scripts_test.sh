@@ -33,20 +33,20 @@ for slot in $(seq 0 11); do
 done
 
 # The bonus's first day pays 200 and the slot costs 500; slot 10 is started, which takes an energy, and won with
-# two stars, which pay two thirds of its 270.
+# three stars, which pay its 270.
 end=$(run journey_levels.txt "${on_save[@]}")
 expect "$end" '"scene":"MainUI","screens":[]'
 expect "$end" '"level":10'
-expect "$end" '"cash":19880'
+expect "$end" '"cash":19970'
 expect "$end" '"energy":7'
-grep -q '"screens":\["FinishWin"\],"level":10,"case":"Spleen_Excise".*"won":true,"stars":2' "$work/out" ||
+grep -q '"screens":\["FinishWin"\],"level":10,"case":"Spleen_Excise".*"won":true,"stars":3' "$work/out" ||
     fail "slot 10 did not end on its won result: $(grep '^{' "$work/out" | head -1)"
 stored ContinousDailyBonus 1
 stored Unlock13 0
-stored CashNum 19880
+stored CashNum 19970
 stored TotalOperationNum 1
 stored OperationCompleteNum 1
-stored LevelStar10 2
+stored LevelStar10 3
 
 # The shop's own scripts: two titanium scalpels and a blood bag bought, the scalpel equipped and taken in slot 12.
 end=$(run shop_buy.txt "${on_save[@]}")

@@ -18,7 +18,8 @@ struct LevelChoice {
     int level = 0;
     std::optional<DiseaseMgr::DiseaseType> disease;
     bool expert = false;  // the save holds the expert assistant's stock
-    // The script line that repeats this start: "level N [CASE] [expert]".
+    bool aids = false;    // and a few blood bags, adrenaline pens and super styptics
+    // The script line that repeats this start: "level N [CASE] [expert] [aids]".
     std::string Line() const;
 };
 

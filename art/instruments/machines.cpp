@@ -144,7 +144,7 @@ Tool Retractor() {
         // A blade: a polished plate, bright down its middle and darker to its edges, narrowing to a tip that
         // hooks outwards, and a sleeve that rides on the bar.
         Mesh blade = Loft(
-            {{0, 0.05f, 0.11f, 0.03f}, {0, -0.4f, 0.16f, 0.035f}, {0, -1.6f, 0.17f, 0.035f}, {0, -2.1f, 0.14f, 0.03f}},
+            {{0, 0.05f, 0.16f, 0.03f}, {0, -0.4f, 0.17f, 0.035f}, {0, -1.6f, 0.17f, 0.035f}, {0, -2.1f, 0.14f, 0.03f}},
             Steel(0xe6edf4), 0.35f, 3);
         blade.Repaint([](glm::vec3 p, glm::vec3) {
             Material steel = Steel(0xe6edf4);

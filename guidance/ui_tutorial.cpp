@@ -72,6 +72,21 @@ constexpr float kBoxTop = 398;  // the box's shown top edge lies its height abov
 constexpr float kLabelX = -123;
 constexpr float kNurseNear = 10;
 
+// A finger hint's hand reaches in from the lower right; near the right edge, and for the left hand of the spread,
+// it reaches in from the lower left instead, so that it stays on the screen.
+constexpr float kRightEdge = 120;  // overlay x beyond which a tapped thing is too near the right edge
+
+void FaceFinger(engine::Object& hint, bool fromLeft) {
+    auto finger = hint.transform().Find("Finger");
+    if (!finger) return;
+    vec3 at = finger->transform().localPosition();
+    finger->transform().SetLocalPosition({fromLeft ? -std::abs(at.x) : std::abs(at.x), at.y, at.z});
+    vec3 scale = finger->transform().localScale();
+    finger->transform().SetLocalScale({fromLeft ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z});
+    vec3 euler = finger->transform().localEulerAngles();
+    finger->transform().SetLocalEulerAngles({euler.x, euler.y, fromLeft ? -std::abs(euler.z) : std::abs(euler.z)});
+}
+
 void Play(engine::TweenPosition& tween, vec3 from, vec3 to, float duration) {
     tween.from = from;
     tween.to = to;
@@ -235,8 +250,9 @@ void UITutorial::ShowHighLightBtn(int button, int gesture) {
         it->oriPanelDepth = panel->depth();
         panel->SetDepth(std::max(Depth(), 0) + 1);
     }
-    go.SetActiveRecursively(false);
-    go.SetActiveRecursively(true);
+    // Off and on again so that its widgets join the overlay's panel; children that were hidden stay hidden.
+    go.SetActive(false);
+    go.SetActive(true);
     if (DisplayBtnType(button) == DisplayBtnType::TutorialLevel_1) {
         if (auto lock = go.transform().Find("Lock")) lock->SetActive(false);
     }
@@ -279,8 +295,8 @@ void UITutorial::GiveBtnBack(DisplayBtnType type) {
     if (panel && entry.oriPanelDepth != NoPanel) panel->SetDepth(entry.oriPanelDepth);
     entry.btnGo->transform().SetParent(entry.oriParent, false);
     entry.btnGo->transform().SetLocalPosition(entry.oriLocalPos);
-    entry.btnGo->SetActiveRecursively(false);
-    entry.btnGo->SetActiveRecursively(true);
+    entry.btnGo->SetActive(false);
+    entry.btnGo->SetActive(true);
 }
 
 void UITutorial::GiveAllBtnBack() {
@@ -299,7 +315,9 @@ void UITutorial::SetClickGesture(vec3 pos, engine::Object* go) {
     HideGesture();
     if (!clickGesture) return;
     clickGesture->SetActive(true);
-    clickGesture->transform().SetLocalPosition(ToHint(*clickGesture, pos + (go ? OverlayLocal(*go) : vec3(0))));
+    vec3 at = pos + (go ? OverlayLocal(*go) : vec3(0));
+    FaceFinger(*clickGesture, at.x > kRightEdge);
+    clickGesture->transform().SetLocalPosition(ToHint(*clickGesture, at));
     if (auto tween = clickGesture->GetComponent<engine::TweenScale>()) {
         tween->from = vec3(0.8f);
         tween->to = vec3(1);
@@ -316,6 +334,23 @@ void UITutorial::SetRightDragGesture(vec3 pos, vec3 dir, engine::Object* go, flo
     if (auto tween = rightDragGesture->GetComponent<engine::TweenPosition>()) {
         tween->style = engine::TweenStyle::Loop;
         Play(*tween, ToHint(*rightDragGesture, from), ToHint(*rightDragGesture, from + glm::normalize(dir) * dis), 1);
+    }
+}
+
+// Two fingers spreading: the right one from just beside the point out along the direction, the left one the
+// mirror of it, both looping together.
+void UITutorial::SetLeftAndRightDragGesture(vec3 pos, vec3 dir, float dis) {
+    HideGesture();
+    vec3 d = glm::normalize(dir);
+    for (auto [hint, sign] : {std::pair{&rightDragGesture, 1.f}, std::pair{&leftDragGesture, -1.f}}) {
+        if (!*hint) continue;
+        engine::Object& go = **hint;
+        go.SetActive(true);
+        FaceFinger(go, sign < 0);
+        auto tween = go.GetComponent<engine::TweenPosition>();
+        if (!tween) continue;
+        tween->style = engine::TweenStyle::Loop;
+        Play(*tween, ToHint(go, pos + sign * SpreadStart * d), ToHint(go, pos + sign * dis * d), 1);
     }
 }
 

@@ -17,8 +17,9 @@ class Player;
 struct LevelChoice {
     int level = 0;
     std::optional<DiseaseMgr::DiseaseType> disease;
-    bool expert = false;  // the save holds the expert assistant's stock
-    // The script line that repeats this start: "level N [CASE] [expert]".
+    bool expert = false;   // the save holds the expert assistant's stock
+    bool lessons = false;  // the nurse's lessons of the aids, the expert and the adrenal drag are still to come
+    // The script line that repeats this start: "level N [CASE] [expert] [lessons]".
     std::string Line() const;
 };
 

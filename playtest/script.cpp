@@ -29,12 +29,27 @@ bool IsNumber(const std::string& s, bool whole) {
     return !whole || (v == std::floor(v) && v >= 0);
 }
 
-// `level N [CASE] [expert]`, which only the first command may be.
+// The words after the level and its case: "expert" and "lessons", in either order, are taken off the end.
+struct LevelWords {
+    bool expert = false, lessons = false;
+};
+
+LevelWords TakeLevelWords(std::vector<std::string>& args) {
+    LevelWords words;
+    while (args.size() > 1 && (args.back() == "expert" || args.back() == "lessons")) {
+        (args.back() == "expert" ? words.expert : words.lessons) = true;
+        args.pop_back();
+    }
+    return words;
+}
+
+// `level N [CASE] [expert] [lessons]`, which only the first command may be.
 std::string CheckLevel(const Step& step, bool first) {
     if (!first) return "level: only the script's first command may choose the level";
     std::vector<std::string> args = step.args;
-    if (args.size() > 1 && args.back() == "expert") args.pop_back();
-    if (args.empty() || args.size() > 2) return "level takes a level, maybe a case and maybe \"expert\"";
+    TakeLevelWords(args);
+    if (args.empty() || args.size() > 2)
+        return "level takes a level, maybe a case, and maybe \"expert\" and \"lessons\"";
     double v = 0;
     const std::string& n = args[0];
     auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
@@ -81,8 +96,9 @@ std::optional<LevelChoice> LevelOf(const std::vector<Step>& steps) {
     if (steps.empty() || steps[0].verb != "level") return std::nullopt;
     LevelChoice choice;
     std::vector<std::string> args = steps[0].args;
-    choice.expert = args.back() == "expert" && args.size() > 1;
-    if (choice.expert) args.pop_back();
+    LevelWords words = TakeLevelWords(args);
+    choice.expert = words.expert;
+    choice.lessons = words.lessons;
     choice.level = int(Number(args[0]));
     if (args.size() == 2) choice.disease = CaseNamed(args[1]);
     return choice;

@@ -76,7 +76,8 @@ TEST(Script, AFaultStopsItBeforeItRunsWithFileAndLine) {
         {"wait 1\nlevel 3", "test.txt:2: level: only the script's first command may choose the level"},
         {"level 2 Gout", "test.txt:1: level: there is no case \"Gout\""},
         {"level x", "test.txt:1: level: \"x\" is not a whole number"},
-        {"level 1 Heart_Change expert 2", "test.txt:1: level takes a level, maybe a case and maybe \"expert\""},
+        {"level 1 Heart_Change expert 2",
+         "test.txt:1: level takes a level, maybe a case, and maybe \"expert\" and \"lessons\""},
     };
     for (auto& [text, message] : cases) {
         try {

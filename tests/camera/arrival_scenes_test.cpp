@@ -28,15 +28,6 @@ struct Arrival : OperationWorld {
     engine::Transform& rig() { return cam().transform(); }
     engine::Camera& eye() { return *engine::Camera::main(); }
     bool Exists(const char* name) { return bool(world.FindObject(name)); }
-    void Dive() {
-        playing().OnMovInBtnClick.Subscribe(&cam(), [this](vec3 s, vec3 t, vec3 m) { cam().CanMoveIn(s, t, m); });
-        playing().OnMovOutBtnClick.Subscribe(&cam(), [this] { cam().CanMoveOut(); });
-        playing().camTarPos = {-85, 21.3f, -21};
-        playing().camMidPos = {-11, 10, -1.9f};
-        playing().EnableCamMovBtn();
-        playing().OnCamMovBtnClick();
-        Seconds(1.5f);
-    }
     void ExpectLiveAt(vec3 position, vec3 euler) {
         EXPECT_TRUE(cam().enabled() && cam().isStartAniFinish);
         EXPECT_NEAR(glm::distance(rig().position(), position), 0, 1e-2f);

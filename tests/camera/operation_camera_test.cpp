@@ -48,15 +48,6 @@ struct Room : OperationWorld {
         world.input().FingerUp(1, b + db);
         Frames(2);
     }
-    void Dive() {
-        playing().OnMovInBtnClick.Subscribe(&cam(), [this](vec3 s, vec3 t, vec3 m) { cam().CanMoveIn(s, t, m); });
-        playing().OnMovOutBtnClick.Subscribe(&cam(), [this] { cam().CanMoveOut(); });
-        playing().camTarPos = {-85, 21.3f, -21};
-        playing().camMidPos = {-11, 10, -1.9f};
-        playing().EnableCamMovBtn();
-        playing().OnCamMovBtnClick();
-        Seconds(1.5f);
-    }
 };
 
 TEST(OperationCamera, APanOverTheOperatingAreaMovesTheRigLevelAndStopsAtItsLimits) {

@@ -11,7 +11,7 @@
 #include "platform/scene/resources.h"
 #include "platform/ui/ui_root.h"
 #include "platform/ui/widgets.h"
-#include "tests/platform/prefs/temp_folder.h"
+#include "tests/core/screen_folder.h"
 
 namespace tests {
 namespace {
@@ -42,25 +42,13 @@ protected:
     void SetUp() override {
         for (auto name : {"Shop", "Cash", "Energy", "DailyReward", "Setting"}) WriteScreen(name, "TestScreen");
         WriteScreen("Tutorial", "TestTutorial");
-        saved = engine::Resources::roots();
-        auto roots = saved;
-        roots.insert(roots.begin(), folder.Path());
-        engine::Resources::SetRoots(roots);
         w.world.Provide(std::make_unique<engine::Widgets>());
         w.world.CreateObject("UI Root")->AddComponent<engine::UIRoot>();
         w.StartServices();
         w.Frames();
         w.data().SetIsFirstPlay(false);
     }
-    void TearDown() override {
-        engine::Templates::Forget();
-        engine::Resources::SetRoots(saved);
-    }
-    void WriteScreen(const std::string& name, const std::string& type) {
-        std::filesystem::create_directories(folder / "templates/UIPrefabs");
-        std::ofstream(folder / ("templates/UIPrefabs/" + name + ".yaml"))
-            << "layer: 5\ncomponents:\n  - Panel: {}\n  - " << type << ": {}\n";
-    }
+    void WriteScreen(const std::string& name, const std::string& type) { folder.WriteScreen(name, type); }
     UIManager& ui() { return *UIManager::Instance; }
     int Depth(UIPanelType type) { return ui().GetPanelDepth(type); }
     int Generated() { return generated; }
@@ -76,8 +64,7 @@ protected:
         w.Frames();
     }
 
-    TempFolder folder;
-    std::vector<std::filesystem::path> saved;
+    ScreenFolder folder;
     CoreWorld w;
     int generated = 0, emptied = 0;
 };

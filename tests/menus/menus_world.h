@@ -17,7 +17,7 @@
 #include "platform/ui/ui_root.h"
 #include "platform/ui/widgets.h"
 #include "tests/core/core_world.h"
-#include "tests/platform/prefs/temp_folder.h"
+#include "tests/core/screen_folder.h"
 
 namespace tests {
 
@@ -56,10 +56,6 @@ public:
             WriteScreen("Warning", "UIWarning");
             WriteScreen("Notice", "UINotice");
         }
-        saved = engine::Resources::roots();
-        auto roots = saved;
-        roots.insert(roots.begin(), folder.Path());
-        engine::Resources::SetRoots(roots);
         w.world.SetSceneSource(&scenes);
         w.world.Provide(std::make_unique<engine::Widgets>());
         root = w.world.CreateObject("UI Root");
@@ -69,15 +65,7 @@ public:
         w.data().SetIsFirstPlay(false);
         w.data().SetIsFirstBackMainTable(false);
     }
-    ~MenusWorld() {
-        engine::Templates::Forget();
-        engine::Resources::SetRoots(saved);
-    }
-    void WriteScreen(const std::string& name, const std::string& type) {
-        std::filesystem::create_directories(folder / "templates/UIPrefabs");
-        std::ofstream(folder / ("templates/UIPrefabs/" + name + ".yaml"))
-            << "layer: 5\ncomponents:\n  - Panel: {}\n  - " << type << ": {}\n";
-    }
+    void WriteScreen(const std::string& name, const std::string& type) { folder.WriteScreen(name, type); }
 
     UIManager& ui() { return *UIManager::Instance; }
     DataManager& data() { return w.data(); }
@@ -99,8 +87,7 @@ public:
         button->OnClick(*button);
     }
 
-    TempFolder folder;
-    std::vector<std::filesystem::path> saved;
+    ScreenFolder folder;
     RecordingScenes scenes;
     CoreWorld w;
     engine::Handle<engine::Object> root;

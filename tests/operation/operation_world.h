@@ -122,6 +122,20 @@ public:
         return *camera;
     }
 
+    // The camera button pressed with the targets that an opened wound gives, bound as the retractor binds it; the
+    // dive takes a second.
+    void Dive() {
+        auto& cam = *OperationCamMov::Instance;
+        playing().OnMovInBtnClick.Subscribe(
+            &cam, [&cam](engine::vec3 s, engine::vec3 t, engine::vec3 m) { cam.CanMoveIn(s, t, m); });
+        playing().OnMovOutBtnClick.Subscribe(&cam, [&cam] { cam.CanMoveOut(); });
+        playing().camTarPos = {-85, 21.3f, -21};
+        playing().camMidPos = {-11, 10, -1.9f};
+        playing().EnableCamMovBtn();
+        playing().OnCamMovBtnClick();
+        Seconds(1.5f);
+    }
+
     // A player who has been through the aids' one-time tutorials: a fall in health or a rise in bleeding starts
     // none of them.
     void SeenAidTutorials() {

@@ -46,9 +46,9 @@ TEST(Result, WithoutTheKeyStepTheLevelIsReportedUncompletedAndLostButATrainingOp
     }
 }
 
-// A death during the observation without a video settles the operation: no win follows when the ticks end.
-TEST(Result, TheFirstResultStandsSoADeathDuringTheObservationIsNeverAlsoAWin) {
-    OperationWorld w(10);
+// The key step done and the observation started with 150 health and a bleeding rate of 100: the patient dies during
+// the observation.
+void ObserveADeath(OperationWorld& w) {
     w.StartScreenOnly();
     w.data().SetisKeyStepFinish(true);
     w.playing().SetCurHalth(150);
@@ -56,6 +56,12 @@ TEST(Result, TheFirstResultStandsSoADeathDuringTheObservationIsNeverAlsoAWin) {
     w.playing().SinglePauseBleeding();
     w.playing().StartCheckOperationResult();
     w.Seconds(4);
+}
+
+// A death during the observation without a video settles the operation: no win follows when the ticks end.
+TEST(Result, TheFirstResultStandsSoADeathDuringTheObservationIsNeverAlsoAWin) {
+    OperationWorld w(10);
+    ObserveADeath(w);
     EXPECT_TRUE(w.Open(UIPanelType::GameFail));
     EXPECT_FALSE(w.Open(UIPanelType::GameWin));
     EXPECT_EQ(w.ui().PanelNum(), 1);
@@ -65,13 +71,7 @@ TEST(Result, TheFirstResultStandsSoADeathDuringTheObservationIsNeverAlsoAWin) {
 TEST(Result, TheObservationWaitsForAnOpenReviveOfferAndWinsAfterTheRevive) {
     OperationWorld w(10);
     WithVideo(w);
-    w.StartScreenOnly();
-    w.data().SetisKeyStepFinish(true);
-    w.playing().SetCurHalth(150);
-    w.playing().SetLoseHealthVal(100);
-    w.playing().SinglePauseBleeding();
-    w.playing().StartCheckOperationResult();
-    w.Seconds(4);
+    ObserveADeath(w);
     ASSERT_TRUE(w.Open(UIPanelType::Reborn));
     EXPECT_FALSE(w.Open(UIPanelType::GameWin));
     // The revive, as its dialog does it: health back, the rate stopped, the death handled again, the offer closed.

@@ -248,7 +248,10 @@ void UITutorial::OnOtherBtnClick(engine::Object& btn) {
             ChangeLabel(Text::RemoveBones);
             if (screen) SetObjectCollider(screen->toolCancelBtn, false);
             break;
-        case SelectAdrenaline: ShowBackBtn(false); break;
+        case SelectAdrenaline:
+            ShowBackBtn(false);
+            HideGesture();  // the finger pointed at the button, which is now in hand
+            break;
         case BloodBagStart: return OnBloodBagTutorialEnd();
         case ClickBagBtn:
             GiveBtnBack(Btn::BagBtn);

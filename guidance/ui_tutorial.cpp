@@ -16,6 +16,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
+#include "platform/ui/widget.h"
 
 ENGINE_COMPONENT(UITutorial);
 
@@ -249,6 +250,9 @@ void UITutorial::ShowHighLightBtn(int button, int gesture) {
     if (auto panel = go.GetComponent<engine::Panel>(); panel && it->oriPanelDepth == NoPanel) {
         it->oriPanelDepth = panel->depth();
         panel->SetDepth(std::max(Depth(), 0) + 1);
+    } else if (!panel && !it->raised) {
+        it->raised = true;
+        RaiseWidgets(go, LiftedDepth);
     }
     // Off and on again so that its widgets join the overlay's panel; children that were hidden stay hidden.
     go.SetActive(false);
@@ -260,6 +264,10 @@ void UITutorial::ShowHighLightBtn(int button, int gesture) {
     if (hint == GestureType::RightDrag) SetRightDragGesture(vec3(0), {1, 0, 0}, &go, 80);
     if (hint == GestureType::Click) SetClickGesture(vec3(0), &go);
     if (hint != GestureType::Null) ListenTo(go, hint);
+}
+
+void UITutorial::RaiseWidgets(engine::Object& go, int by) {
+    for (auto& widget : go.GetComponentsInChildren<engine::Widget>(true)) widget->SetDepth(widget->depth() + by);
 }
 
 // The button keeps its own behaviour; the tutorial hears the same tap or press after it, once.
@@ -293,6 +301,7 @@ void UITutorial::GiveBtnBack(DisplayBtnType type) {
     if (!entry.oriParent) return world().Destroy(*entry.btnGo);
     auto panel = entry.btnGo->GetComponent<engine::Panel>();
     if (panel && entry.oriPanelDepth != NoPanel) panel->SetDepth(entry.oriPanelDepth);
+    if (entry.raised) RaiseWidgets(*entry.btnGo, -LiftedDepth);
     entry.btnGo->transform().SetParent(entry.oriParent, false);
     entry.btnGo->transform().SetLocalPosition(entry.oriLocalPos);
     entry.btnGo->SetActive(false);

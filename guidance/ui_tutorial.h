@@ -150,7 +150,10 @@ public:
         engine::vec3 oriLocalPos;
         engine::Handle<engine::Object> oriParent;
         int oriPanelDepth = NoPanel;  // a button with a panel of its own is raised above the overlay's
+        bool raised = false;          // its widgets draw above the nurse while it is lifted
     };
+    // Lifted widgets draw this much higher: over the nurse and her box, under the finger hints.
+    static constexpr int LiftedDepth = 36;
     static constexpr int NoPanel = -1000;
 
     static constexpr engine::vec3 nursePos{-162, -270, 0};
@@ -292,6 +295,7 @@ private:
     engine::vec3 ToHint(const engine::Object& hint, engine::vec3 overlayPoint) const;
     int BoxHeight() const;
     void ListenTo(engine::Object& btn, GestureType gesture);
+    static void RaiseWidgets(engine::Object& go, int by);
     bool aidStarted_ = false;  // the instruments' states were saved by the running aid tutorial
     int WantedCell() const;
     int oldDrawerStep_ = None;

@@ -1,4 +1,4 @@
-// playtest level N [--case NAME] [--expert]: the surgeon plays level N to its result screen.
+// playtest level N [--case NAME] [--expert] [--lessons]: the surgeon plays level N to its result screen.
 #include <fmt/format.h>
 
 #include "platform/scene/log.h"
@@ -14,10 +14,11 @@ struct LevelArgs {
     int level = 0;
     std::string disease;
     bool expert = false;
+    bool lessons = false;
 };
 
 int PlayLevel(const LevelArgs& args, const Options& options) {
-    LevelChoice choice{args.level, std::nullopt, args.expert};
+    LevelChoice choice{args.level, std::nullopt, args.expert, args.lessons};
     if (!args.disease.empty()) {
         choice.disease = CaseNamed(args.disease);
         if (!choice.disease) {
@@ -49,6 +50,8 @@ const Command command{
         sub.add_option("N", args->level, "The level: -4 and -3 training, 0 to 63 the slots")->required();
         sub.add_option("--case", args->disease, "Play this case there (a DiseaseType name)");
         sub.add_flag("--expert", args->expert, "Let the expert assistant do the steps it can");
+        sub.add_flag("--lessons", args->lessons,
+                     "Leave the aids', the expert's and the adrenal drag's lessons to come");
         action = [args](const Options& o) { return PlayLevel(*args, o); };
     }};
 

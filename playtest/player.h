@@ -23,6 +23,7 @@ struct Options {
     std::filesystem::path dataDir;  // empty: a new save, thrown away at the end
     std::filesystem::path shots;    // where `shot` puts its pictures
     std::filesystem::path record;   // where the run's input goes as a script
+    std::filesystem::path lessons;  // where a picture of every settled step of the nurse's lessons goes
     std::string host = "fake";
     std::string debugLog;
     int memoryMB = 0;  // the device's system memory; 0 keeps the engine's default
@@ -30,6 +31,8 @@ struct Options {
 
 // The clock of a run starts here and follows the frames: 2026-01-01 00:00:00, in ticks since the year 1.
 constexpr int64_t kStartTicks = 638712864000000000;
+
+class LessonShots;
 
 class Player {
 public:
@@ -78,6 +81,7 @@ private:
     std::vector<int> fingersDown_;
     std::vector<std::string> record_;
     int pendingFrames_ = 0;
+    std::unique_ptr<LessonShots> lessonShots_;
 };
 
 }  // namespace playtest

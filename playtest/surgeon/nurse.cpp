@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "guidance/ui_tutorial.h"
+#include "operation/expert_link.h"
 #include "operation/select_tool.h"
 #include "platform/scene/object.h"
 #include "playtest/surgeon/screen_parts.h"
@@ -39,6 +40,21 @@ bool Surgeon::FlickBones() {
 
 bool Surgeon::NurseWaitsIn(int step) { return UITutorial::StepNow() == step; }
 
+// Level 4's lesson: the nurse introduces the expert and lifts its button, which lends a use for the first step.
+bool Surgeon::MeetTheExpert() {
+    engine::vec2 screen = hand_.screen();
+    hand_.Tap({screen.x / 2, screen.y * 0.6f});
+    hand_.Watch(1);
+    auto button = eyes_.Button(parts::ExpertButton());
+    if (!button) return Fail("the expert's button that the nurse lifts is not on screen");
+    hand_.Tap(*button);
+    auto working = [] { return ExpertLink::Current() && ExpertLink::Current()->IsWorking(); };
+    if (!hand_.WatchFor([&] { return !UITutorial::Instance && !working(); }, 40))
+        return Fail("the expert's lesson does not end with its step");
+    hand_.Rest();
+    return true;
+}
+
 bool Surgeon::FollowNurse() {
     for (int i = 0; i < kMostRequests; i++) {
         UITutorial* nurse = UITutorial::Instance.ifAlive();
@@ -72,7 +88,12 @@ bool Surgeon::FollowNurse() {
             case UITutorial::RemoveBone:
                 if (!FlickBones()) return false;
                 break;
-            default: return true;
+            case UITutorial::ExpertStart: return MeetTheExpert();
+            default: {
+                std::optional<bool> moved = FollowAidLesson(nurse->curTutorialStep);
+                if (!moved) return true;
+                if (!*moved) return false;
+            }
         }
         hand_.Watch(1);
     }

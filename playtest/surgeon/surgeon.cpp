@@ -107,6 +107,8 @@ bool Surgeon::Perform(Act step) {
     std::string first;
     for (int i = 0; i < Tries; i++) {
         why_.clear();
+        // A lesson of the nurse that came up during the last try takes its turn first.
+        if (!FollowNurse()) return false;
         DismissBanner();
         ReadAdvice(eyes_, hand_);
         if (expert_ ? ByTheExpert(step) : Attempt(step)) return true;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "playtest/surgeon/eyes.h"
@@ -39,6 +40,9 @@ private:
     bool Finished() const;
     bool Fail(std::string why);
     // nurse.cpp: what the training operations' nurse asks between the steps.
+    bool MeetTheExpert();
+    std::optional<bool> FollowAidLesson(int step);
+    bool TapLifted(engine::Object* button, const char* what);
     bool FollowNurse();
     // The training's nurse is still waiting for what ends that step.
     static bool NurseWaitsIn(int step);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "body/scene_light.h"
 #include "camera/ambulance_scene.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
@@ -238,8 +239,14 @@ void OperationCamMov::StartAniFinish() {
     if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->ShowAfterIntro();
 }
 
+// The main camera's scene light switches itself off where the picture cannot afford overlays; the mask goes with it.
 void OperationCamMov::SetMaskAvalaible() {
-    if (maskGo && !DataManager::Instance->IsLowPerformance()) maskGo->SetActive(true);
+    if (!maskGo || DataManager::Instance->IsLowPerformance()) return;
+    if (!testMaskScript) {
+        if (engine::Camera* main = engine::Camera::main()) testMaskScript = main->gameObject().GetComponent<TestMask>();
+    }
+    if (testMaskScript && !testMaskScript->enabled()) return;
+    maskGo->SetActive(true);
 }
 
 void OperationCamMov::SetScence(bool isActive) {

@@ -24,6 +24,8 @@ namespace engine {
 class Animation;
 }
 
+class TestMask;
+
 class OperationCamMov : public engine::Component {
 public:
     enum class ScenceName { Ambulance, BattlefiledHospital, CTRoom, Normal, Elevator };
@@ -74,6 +76,7 @@ public:
     engine::vec3 moveInStartPos{0}, moveInTargetPos{0}, movInMidPos{0};
     float moveInZAngle = 0;
     engine::Handle<engine::Object> maskGo;
+    engine::Handle<TestMask> testMaskScript;  // the main camera's, looked up on first use
     engine::Handle<engine::Object> ambulanceCar, organ, throwCon, road;
     double startTime = 0;
 

@@ -136,7 +136,9 @@ void Stage::Place(const Placement& placement) {
         if (auto turn = placement.turn.find(name); turn != placement.turn.end())
             object->transform().SetLocalEulerAngles(turn->second);
         object->AddComponent<MeshFilter>()->sharedMesh = mesh;
-        object->AddComponent<MeshRenderer>()->SetSharedMaterial(MaterialFor(*mesh));
+        auto own = placement.materials.find(name);
+        object->AddComponent<MeshRenderer>()->SetSharedMaterial(
+            own != placement.materials.end() ? Material::Load(own->second) : MaterialFor(*mesh));
         bool shown = MatchesAny(name, placement.meshes) && !MatchesAny(name, placement.without);
         meshes_.push_back({object, name, shown});
     }

@@ -99,7 +99,7 @@ public:
     }
 
     Placement Place(const YAML::Node& node) const {
-        Keys(node, {"model", "at", "table", "meshes", "without", "turn"});
+        Keys(node, {"model", "at", "table", "meshes", "without", "turn", "materials"});
         Placement p;
         if (!node["model"]) Fail(node, "a placement needs a model");
         p.model = Text(node["model"]);
@@ -110,6 +110,10 @@ public:
         if (auto turn = node["turn"]) {
             if (!turn.IsMap()) Fail(turn, "expected a map of mesh names to Euler angles");
             for (auto entry : turn) p.turn[entry.first.as<std::string>()] = Vector(entry.second);
+        }
+        if (auto materials = node["materials"]) {
+            if (!materials.IsMap()) Fail(materials, "expected a map of mesh names to materials");
+            for (auto entry : materials) p.materials[entry.first.as<std::string>()] = Text(entry.second);
         }
         return p;
     }

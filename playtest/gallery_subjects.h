@@ -11,7 +11,8 @@
 //         group: patients            the index's section
 //         light: room
 //         place:                     each model's meshes, as children of one object at the place
-//           - {model: models/patients/patient1, at: patient, without: ["*Closed"], table: ..., turn: {M: [..]}}
+//           - {model: models/patients/patient1, at: patient, without: ["*Closed"], table: ..., turn: {M: [..]},
+//              materials: {M: materials/x}}
 //         views: [room, {camera: face, name: face, hide: [..], show: [..], look: Diseased}]
 //     plays:                          a level played as it comes, untouched, drawn at those frames of the run:
 //       - {name: ambulance, level: 6, case: Appendix_Excise, memory: 300, frames: [60, 240, 600]}
@@ -57,7 +58,8 @@ struct Placement {
     std::string at;     // a place's name; none: the world's origin
     std::string table;  // where each mesh's object goes
     std::vector<std::string> meshes{"*"}, without;
-    std::map<std::string, engine::vec3> turn;  // Euler angles of single meshes' objects
+    std::map<std::string, engine::vec3> turn;      // Euler angles of single meshes' objects
+    std::map<std::string, std::string> materials;  // single meshes' materials, where the game draws them with their own
 };
 
 struct GalleryView {

@@ -8,8 +8,12 @@
 //   BurnMark      the laser's scorch, a dark spot 0.3 across that fades out to its rim
 //   BloodPool     a flat, wet splash of blood lying on +z, about 0.7 across, for a bleeding spot
 //   Bruise        a dark, soft-edged mark lying on +z, about 0.6 across, where a hammer hit the skin
+//   InsideMask    the inside view's frame: a dark, soft edge round a clear middle, in front of a camera at z 1 and
+//                 filling its 60 degree view when its width is scaled to the screen's shape
+//   ScreenShade   the whole of that view, for a shade over the picture
 // And the heart monitor, models/props/heart_monitor.glb: "Monitor" (its case and buttons), "Screen" (the dark
 // glass), and its three traces "TraceHeart", "TraceOxygen" and "TracePressure", which the game may scroll.
+#include <algorithm>
 #include <cmath>
 
 #include "art/bake/recipe.h"
@@ -138,6 +142,40 @@ Mesh Bruise() {
 }
 
 // A trace across the screen from right to left: `height(t)` for t from 0 to 1.
+// Half the height of a 60 degree view at a distance of 1, and a little more.
+const float kHalfView = 1.05f * std::tan(glm::radians(30.0f));
+
+Mesh ScreenShade() {
+    Mesh mesh = Grid(
+        1, 1, [](float u, float v) { return glm::vec3(kHalfView * (2 * u - 1), kHalfView * (2 * v - 1), 1); },
+        Glowing(0x000000));
+    for (Vertex& v : mesh.vertices) v.normal = {0, 0, -1};
+    return mesh;
+}
+
+Mesh InsideMask() {
+    const float half = kHalfView;
+    const float clear = 0.65f;  // of the way to the edge, the middle that stays clear
+    Material shade{Hex(0x2a0608), 0, 0};
+    shade.glow = 1;
+    Mesh mesh = Grid(
+        64, 6,
+        [&](float u, float v) {
+            const float a = 2 * kPi * u;
+            const glm::vec2 d(std::cos(a), std::sin(a));
+            const glm::vec2 edge = d / std::max(std::abs(d.x), std::abs(d.y));  // the square's edge along d
+            return glm::vec3(half * glm::mix(clear * d, edge, v), 1);
+        },
+        shade);
+    // Clear inside, darkening towards the edge, darkest in the corners.
+    for (Vertex& v : mesh.vertices) {
+        const float f = std::clamp((glm::length(glm::vec2(v.position)) / half - clear) / (1 - clear), 0.0f, 1.0f);
+        v.material.opacity = 0.78f * f * f * (3 - 2 * f);
+        v.normal = {0, 0, -1};
+    }
+    return mesh;
+}
+
 Mesh Trace(float top, const std::function<float(float)>& height, int rgb) {
     Path path;
     for (int k = 0; k <= 96; ++k) {
@@ -192,6 +230,8 @@ const RegisterRecipes registered(std::vector<Recipe>{
     Effect("BurnMark", BurnMark),
     Effect("BloodPool", BloodPool),
     Effect("Bruise", Bruise),
+    Effect("InsideMask", InsideMask),
+    Effect("ScreenShade", ScreenShade),
     {"props/heart_monitor",
      {"modelling", "effect_models"},
      [](const std::filesystem::path&) { return HeartMonitor(); }},

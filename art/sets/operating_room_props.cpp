@@ -22,16 +22,41 @@ float Beat(float u) {
 }
 float Pulse(float u) { return 0.32f * Bump(u - 0.4f, 0.15f) + 0.12f * Bump(u - 0.72f, 0.12f); }
 
-Mesh MonitorTraces() {
+// The screen's traces for one state of the heart, tagged in u for the monitor's shader: 0 a healthy beat, 1 a weak
+// one, 2 a heart that has stopped.
+struct HeartState {
+    float tag, beat;  // the state's tag, and the beat's height against a healthy one
+    int beatColour, pulseColour;
+    const char *rate, *oxygen;
+};
+
+Mesh Tagged(Mesh mesh, float tag) {
+    for (Vertex& v : mesh.vertices) v.uv = {tag, 0};
+    return mesh;
+}
+
+Mesh StateTraces(const HeartState& state) {
     Path beat, pulse;
-    for (int k = 0; k <= 140; ++k) {
-        const float t = float(k) / 140, u = std::fmod(t * 2.35f, 1.0f);
-        beat.push_back({1.45f - t * 2, 0.4f + Beat(u), 0.16f, 0.026f});
-        if (k % 2 == 0) pulse.push_back({1.45f - t * 2, -0.52f + Pulse(u), 0.16f, 0.022f});
+    // A weak beat has less to draw, a stopped heart straight lines.
+    const int steps = state.beat >= 1 ? 140 : state.beat > 0 ? 70 : 1;
+    for (int k = 0; k <= steps; ++k) {
+        const float t = float(k) / float(steps), u = std::fmod(t * 2.35f, 1.0f);
+        beat.push_back({1.45f - t * 2, 0.4f + state.beat * Beat(u), 0.16f, 0.026f});
+        if (k % 2 == 0 || steps == 1) pulse.push_back({1.45f - t * 2, -0.52f + state.beat * Pulse(u), 0.16f, 0.022f});
     }
-    const Material green = Glowing(0x5cff9a), blue = Glowing(0x52d2ff), grid = Glowing(0x14394a);
-    Mesh traces = Ribbon(beat, green);
-    traces.Append(Ribbon(pulse, blue));
+    const Material beatInk = Glowing(state.beatColour), pulseInk = Glowing(state.pulseColour);
+    Mesh traces = Ribbon(beat, beatInk);
+    traces.Append(Ribbon(pulse, pulseInk));
+    Mesh rate = Digits(state.rate, beatInk), oxygen = Digits(state.oxygen, pulseInk);
+    traces.Append(rate.Transform(Translation({-0.78f, 0.25f, 0.16f}) * Scaling({-0.23f, 0.23f, 0.1f})));
+    traces.Append(oxygen.Transform(Translation({-0.86f, -0.52f, 0.16f}) * Scaling({-0.18f, 0.18f, 0.1f})));
+    return Tagged(std::move(traces), state.tag);
+}
+
+// Every state's traces over the grid, which every state shows (tag 3).
+Mesh MonitorTraces() {
+    const Material grid = Glowing(0x14394a);
+    Mesh traces;
     for (int k = 0; k < 9; ++k)
         traces.Append(Ribbon(
             {{1.45f - float(k) * 0.25f, -0.68f, 0.148f, 0.008f}, {1.45f - float(k) * 0.25f, 0.96f, 0.148f, 0.008f}},
@@ -40,9 +65,11 @@ Mesh MonitorTraces() {
         traces.Append(Ribbon(
             {{1.5f, -0.62f + float(k) * 0.25f, 0.148f, 0.008f}, {-0.58f, -0.62f + float(k) * 0.25f, 0.148f, 0.008f}},
             grid));
-    Mesh pulseRate = Digits("72", green), oxygen = Digits("98", blue);
-    traces.Append(pulseRate.Transform(Translation({-0.78f, 0.25f, 0.16f}) * Scaling({-0.23f, 0.23f, 0.1f})));
-    traces.Append(oxygen.Transform(Translation({-0.86f, -0.52f, 0.16f}) * Scaling({-0.18f, 0.18f, 0.1f})));
+    traces = Tagged(std::move(traces), 3);
+    for (const HeartState& state :
+         {HeartState{0, 1, 0x5cff9a, 0x52d2ff, "72", "98"}, HeartState{1, 0.4f, 0xffc83c, 0xffc83c, "41", "84"},
+          HeartState{2, 0, 0xff5a5a, 0xff5a5a, "0", "0"}})
+        traces.Append(StateTraces(state));
     return Named("MonitorTraces", std::move(traces.Transform(kMonitorPose)));
 }
 

@@ -156,7 +156,8 @@ TEST(Sets, HaveTheirNamedMeshesWithinTheirBudgets) {
             triangles += mesh.TriangleCount();
         }
         for (const std::string& mesh : set.meshes) EXPECT_TRUE(names.contains(mesh)) << set.name << " " << mesh;
-        EXPECT_LT(triangles, 21000u) << set.name;
+        // A set leaves the patient (up to 25,000) and the widgets room within a view's 50,000.
+        EXPECT_LT(triangles, 22000u) << set.name;
     }
 }
 

@@ -118,6 +118,7 @@ void UITutorial::PanelAwake() {
 
 void UITutorial::PanelStart() {
     InitAllButton();
+    if (textBack) textBack->transform().SetLocalPosition(BoxHidden());
     backBtnResponse = true;
     hasTriedCtGame = false;
 }
@@ -158,10 +159,10 @@ void UITutorial::ShowNurseLabel(LabelTextType type) {
     }
     isLabelMoving = true;
     SetTutorialLabel(type);
-    StartRoutine(SlideNurse(NurseHidePos, nursePos, true));
+    StartRoutine(SlideNurse(true));
 }
 
-void UITutorial::HideNurseLabel() { StartRoutine(SlideNurse(nursePos, NurseHidePos, false)); }
+void UITutorial::HideNurseLabel() { StartRoutine(SlideNurse(false)); }
 
 void UITutorial::ChangeLabel(LabelTextType type) {
     changeLabel = true;
@@ -170,8 +171,10 @@ void UITutorial::ChangeLabel(LabelTextType type) {
 }
 
 // After the frame, the nurse slides only when she is away from where she is going; the box follows her.
-engine::Routine UITutorial::SlideNurse(vec3 from, vec3 to, bool in) {
+engine::Routine UITutorial::SlideNurse(bool in) {
     co_await engine::EndOfFrame();
+    // Where the screen's foot lies is known once the overlay has been laid out.
+    vec3 from = AtFoot(in ? NurseHidePos : nursePos), to = AtFoot(in ? nursePos : NurseHidePos);
     if (!nurseTweenPos) co_return;
     vec3 at = nurseTweenPos->transform().localPosition();
     if (glm::distance(at, to) <= kNurseNear) {
@@ -185,16 +188,30 @@ engine::Routine UITutorial::SlideNurse(vec3 from, vec3 to, bool in) {
         StartRoutine(SlideBoxOut());
 }
 
+// The screen's foot in the nurse's space: -400 on a 480 x 800 screen, lower on a taller one.
+float UITutorial::FootY() const {
+    auto fit = textBack ? textBack->transform().parent() : engine::Handle<engine::Object>();
+    if (!fit) return BoxHidePos.y;
+    vec3 bottom = fit->transform().InverseTransformPoint(transform().TransformPoint(ScreenToLocal(vec3(0))));
+    return std::min(BoxHidePos.y, std::floor(bottom.y));
+}
+
+// On a taller screen the nurse and her box stand as far down as on the usual one stand above its foot.
+vec3 UITutorial::AtFoot(vec3 p) const { return p + vec3(0, FootY() - BoxHidePos.y, 0); }
+
+// The box waits with its top at the screen's foot.
+vec3 UITutorial::BoxHidden() const { return {BoxHidePos.x, FootY(), 0}; }
+
 engine::Routine UITutorial::SlideBoxIn() {
     co_await engine::RealSeconds(BoxSlideWait);
-    if (textTweenPos) Play(*textTweenPos, BoxHidePos, {BoxHidePos.x, BoxHeight() - kBoxTop, 0}, BoxSlideTime);
+    if (textTweenPos) Play(*textTweenPos, BoxHidden(), AtFoot({BoxHidePos.x, BoxHeight() - kBoxTop, 0}), BoxSlideTime);
     co_await engine::RealSeconds(BoxSlideTime);
     isLabelMoving = false;
 }
 
 engine::Routine UITutorial::SlideBoxOut() {
     co_await engine::RealSeconds(BoxSlideWait);
-    if (textTweenPos) Play(*textTweenPos, {BoxHidePos.x, BoxHeight() - kBoxTop, 0}, BoxHidePos, BoxSlideTime);
+    if (textTweenPos) Play(*textTweenPos, AtFoot({BoxHidePos.x, BoxHeight() - kBoxTop, 0}), BoxHidden(), BoxSlideTime);
     co_await engine::RealSeconds(BoxSlideTime);
     if (changeLabel) {
         SetTutorialLabel(curLabelType);

@@ -287,9 +287,12 @@ private:
     void EndAidTutorial(bool tookOver);
     void SaveCamera();
     void RestoreCamera();
-    engine::Routine SlideNurse(engine::vec3 from, engine::vec3 to, bool in);
+    engine::Routine SlideNurse(bool in);
     engine::Routine SlideBoxIn();
     engine::Routine SlideBoxOut();
+    engine::vec3 BoxHidden() const;
+    float FootY() const;
+    engine::vec3 AtFoot(engine::vec3 p) const;
     engine::Routine After(float seconds, std::function<void()> then);
     engine::vec3 OverlayLocal(const engine::Object& go) const;
     engine::vec3 ToHint(const engine::Object& hint, engine::vec3 overlayPoint) const;

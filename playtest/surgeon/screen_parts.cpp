@@ -45,6 +45,10 @@ engine::Object* ExpertButton() {
     return screen && screen->expertBtnSprite ? &screen->expertBtnSprite->gameObject() : nullptr;
 }
 engine::Object* BannerClose() { return Named(Below("Banner"), "CrossBtn"); }
+engine::Object* GaugeFill() {
+    return Screen() && Screen()->bedSpeedSlider ? &Screen()->bedSpeedSlider->gameObject() : nullptr;
+}
+engine::Object* GaugeZone() { return Screen() ? Screen()->CTGameTarArea.ifAlive() : nullptr; }
 engine::Grid* ToolGrid() { return Screen() ? Screen()->toolGrid.ifAlive() : nullptr; }
 
 }  // namespace playtest::parts

@@ -22,6 +22,8 @@ engine::Object* Signature();
 engine::Object* SheetClose();
 engine::Object* ExpertButton();
 engine::Object* BannerClose();  // the cross on the banner that offers an aid
+engine::Object* GaugeFill();    // the CT bed's speed bar, filled from the left as far as the bed is pushed
+engine::Object* GaugeZone();    // the zone on it that starts the scan
 engine::Grid* ToolGrid();
 
 // Things in the scene.

@@ -19,9 +19,9 @@ namespace {
 
 using engine::vec2;
 
-constexpr float kShortestCut = 48;
-constexpr int kTrainingStrokes =
-    6;  // back and forth in one stroke  // virtual units: the shortest stroke that the scalpel makes a wound of
+constexpr float kShortestCut = 48;   // virtual units: the shortest stroke that the scalpel makes a wound of
+constexpr int kTrainingStrokes = 6;  // back and forth in one stroke
+constexpr float kWellAway = 2;       // world units between a cut off the line and the line: a hand's width
 
 // A wound strip's middle section's centre, where the retractor sits.
 std::optional<engine::vec3> WoundMiddle(engine::Object& wound) {
@@ -108,6 +108,33 @@ bool Surgeon::Cut() {
     return PutAway();
 }
 
+// A cut as long as the target line but well away from it, on bare skin below, beside or above it: a cut that the
+// advice did not ask for. True once it leaves a wound.
+bool Surgeon::CutOffTheLine() {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    engine::Object* container = tools ? tools->knifeWoundContainer.ifAlive() : nullptr;
+    size_t before = Eyes::ChildrenOf(container).size();
+    if (!Take(ToolType::Knife)) return false;
+    engine::Object* line = eyes_.Showing(parts::CutLine);
+    auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
+    auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
+    if (!ends || centre.empty()) return Fail("the cut's target line is not in view");
+    auto [from, to] = AtLeast(*ends, kShortestCut * hand_.pixelsPerUnit());
+    engine::vec3 middle = centre[centre.size() / 2];
+    std::optional<std::pair<vec2, vec2>> astray;
+    for (float share : {0.15f, 0.25f}) {
+        for (vec2 way : {vec2(0, -1), vec2(-1, 0), vec2(1, 0), vec2(0, 1)}) {
+            vec2 off = way * share * eyes_.screen().y;
+            auto a = eyes_.SkinAt(from + off), b = eyes_.SkinAt(to + off), m = eyes_.SkinAt((from + to) * 0.5f + off);
+            if (!astray && a && b && m && glm::distance(*m, middle) > kWellAway) astray = {from + off, to + off};
+        }
+    }
+    if (!astray) return Fail("there is no bare skin in view well away from the target line");
+    hand_.Stroke({astray->first, astray->second}, 0.1f);
+    if (Eyes::ChildrenOf(container).size() <= before) return Fail("a stroke across the skin leaves no wound");
+    return true;
+}
+
 // The retractor seated on the wound's middle, then two fingers spread across it until the camera button shows.
 bool Surgeon::Spread() {
     engine::Object* wound = LastWound();
@@ -138,6 +165,12 @@ bool Surgeon::Spread() {
 }
 
 bool Surgeon::Camera(bool in) {
+    // The nurse's copy of the button may already have sent the camera on its way: the view is still gliding.
+    auto gliding = [] {
+        const OperationCamera* camera = OperationCamera::Current();
+        return camera && camera->isMoving();
+    };
+    hand_.WatchFor([&] { return !gliding(); }, 4);
     if (OperationCamera::IsIn() == in) return true;
     auto button = eyes_.Button(parts::CameraButton());
     if (!button) return Fail("the camera button is not on screen");

@@ -22,6 +22,7 @@ namespace playtest {
 namespace {
 
 constexpr float kTableSeconds = 15;  // the loading screen, the arrival and the bar being built
+constexpr int CTTrainingLevel = -2;
 
 // Steps that only soften costs: one that cannot be done is passed over.
 bool Optional(Act step) { return step == Act::Swab || step == Act::Inject || step == Act::Staunch; }
@@ -54,6 +55,10 @@ bool Surgeon::Fail(std::string why) {
     return false;
 }
 
+void Surgeon::Picture(const std::string& name) {
+    if (!player_.options().shots.empty()) player_.Shot(name);
+}
+
 bool Surgeon::Finished() const { return ResultShowing() != nullptr; }
 
 // The operation screen is up, the bar built and the case sheet that opens at the start closed again.
@@ -77,6 +82,8 @@ bool Surgeon::WaitForTheTable() {
 
 Verdict Surgeon::Operate() {
     Verdict verdict;
+    // The CT training ends by loading the first operation, which is then played like any other.
+    if (DataManager::Instance->curLevelIndex == CTTrainingLevel && !ScanInTheCTRoom()) return {false, why_};
     if (!WaitForTheTable()) return {false, why_};
     auto* disease = DiseaseMgr::Instance.ifAlive();
     const std::vector<Act>* steps = TrainingPlan(DataManager::Instance->curLevelIndex);
@@ -85,13 +92,12 @@ Verdict Surgeon::Operate() {
     for (Act step : *steps) {
         if (Finished()) break;
         if (!FollowNurse()) return {false, why_};
+        if (!TakeDetour(step)) return {false, fmt::format("the detour before {}: {}", ActName(step), why_)};
         bool done = Perform(step);
-        // With a folder for pictures, each step leaves one of how it ended.
-        if (!player_.options().shots.empty()) {
-            std::string name(ActName(step));
-            std::replace(name.begin(), name.end(), ' ', '-');
-            player_.Shot(fmt::format("step{:02}-{}.png", ++number, name));
-        }
+        // Each step leaves a picture of how it ended.
+        std::string name(ActName(step));
+        std::replace(name.begin(), name.end(), ' ', '-');
+        Picture(fmt::format("step{:02}-{}.png", ++number, name));
         if (!done) return {false, fmt::format("{}: {}", ActName(step), why_)};
     }
     if (!FollowNurse()) return {false, why_};

@@ -9,14 +9,24 @@
 #include <optional>
 #include <string>
 
+#include "playtest/surgeon/advice_reader.h"
 #include "playtest/surgeon/eyes.h"
 #include "playtest/surgeon/hand.h"
 #include "playtest/surgeon/instruments.h"
 #include "playtest/surgeon/plan.h"
 
+class UITutorial;
+
 namespace playtest {
 
 class Player;
+
+// A way of leaving the advised order on purpose, once, on a guided level, to answer the warning that follows.
+enum class Detour {
+    None,
+    LeaveAdvice,  // the narcotic taken before the swab, and on without the advice
+    Undo,         // a cut off the line, which the warning's "Go back" takes back; the advice is followed after it
+};
 
 struct Verdict {
     bool won = false;
@@ -31,6 +41,7 @@ public:
 
     // From the operation's first frames to its result screen.
     Verdict Operate();
+    void Stray(Detour detour) { detour_ = detour; }
 
 private:
     bool WaitForTheTable();
@@ -39,6 +50,8 @@ private:
     bool ByTheExpert(Act step);
     bool Finished() const;
     bool Fail(std::string why);
+    // With a folder for pictures, one of the screen as it is now.
+    void Picture(const std::string& name);
     // nurse.cpp: what the training operations' nurse asks between the steps.
     bool MeetTheExpert();
     std::optional<bool> FollowAidLesson(int step);
@@ -46,15 +59,27 @@ private:
     bool FollowNurse();
     // The training's nurse is still waiting for what ends that step.
     static bool NurseWaitsIn(int step);
+    // Her text has slid in and her continue button answers a tap.
+    static bool NurseAwaitsTap(const UITutorial& nurse);
+    // ct_room.cpp: the CT training's bed game, to the nurse's hand-over to the first operation.
+    bool ScanInTheCTRoom();
+    bool PushTheBed();
     bool FlickBones();
     // Closes the banner that offers an aid when it has slid in, since it covers the lower part of the patient.
     void DismissBanner();
+    // detours.cpp: the detour, when it comes before this step.
+    bool TakeDetour(Act step);
+    bool LeaveAdvice();
+    bool UndoCut();
+    // Waits for the warning, leaves a picture of it and taps that answer; true once the warning has gone.
+    bool AnswerWarning(Answer answer, std::string_view picture);
 
     // steps_open.cpp
     bool Swab();
     bool Inject();
     bool Cut();
     bool Spread();
+    bool CutOffTheLine();
     bool Camera(bool in);
     // steps_inside.cpp
     bool Hammer();
@@ -91,11 +116,13 @@ private:
     Hand hand_;
     Instruments instruments_;
     bool expert_;
+    Detour detour_ = Detour::None;
     std::string why_;
     // Finger and tip as seen, for each kind of instrument: each rides at its own height above the finger.
     std::map<ToolType, std::vector<std::pair<engine::vec2, engine::vec2>>> sightings_;
     ToolType taken_ = ToolType::Knife;     // the kind last taken up
     std::optional<engine::vec3> swabbed_;  // the middle of the swabbed strip, where the narcotic goes
+    float bedRate_ = 0;                    // how far along the CT gauge a second of pushing takes the bar, seen
 };
 
 }  // namespace playtest

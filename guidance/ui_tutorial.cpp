@@ -159,10 +159,14 @@ void UITutorial::ShowNurseLabel(LabelTextType type) {
     }
     isLabelMoving = true;
     SetTutorialLabel(type);
-    StartRoutine(SlideNurse(true));
+    latestSlideIn_ = true;
+    StartRoutine(SlideNurse(true, ++nurseSlides_));
 }
 
-void UITutorial::HideNurseLabel() { StartRoutine(SlideNurse(false)); }
+void UITutorial::HideNurseLabel() {
+    latestSlideIn_ = false;
+    StartRoutine(SlideNurse(false, ++nurseSlides_));
+}
 
 void UITutorial::ChangeLabel(LabelTextType type) {
     changeLabel = true;
@@ -171,8 +175,14 @@ void UITutorial::ChangeLabel(LabelTextType type) {
 }
 
 // After the frame, the nurse slides only when she is away from where she is going; the box follows her.
-engine::Routine UITutorial::SlideNurse(bool in) {
+engine::Routine UITutorial::SlideNurse(bool in, int ticket) {
     co_await engine::EndOfFrame();
+    // Of the slides asked for in one frame the last one holds: a text that follows "nurse out" in the same frame
+    // keeps her on the screen.
+    if (ticket != nurseSlides_) {
+        if (in && !latestSlideIn_) isLabelMoving = false;
+        co_return;
+    }
     // Where the screen's foot lies is known once the overlay has been laid out.
     vec3 from = AtFoot(in ? NurseHidePos : nursePos), to = AtFoot(in ? nursePos : NurseHidePos);
     if (!nurseTweenPos) co_return;

@@ -287,7 +287,9 @@ private:
     void EndAidTutorial(bool tookOver);
     void SaveCamera();
     void RestoreCamera();
-    engine::Routine SlideNurse(bool in);
+    engine::Routine SlideNurse(bool in, int ticket);
+    int nurseSlides_ = 0;  // the slides asked for so far; only the latest acts
+    bool latestSlideIn_ = false;
     engine::Routine SlideBoxIn();
     engine::Routine SlideBoxOut();
     engine::vec3 BoxHidden() const;

@@ -40,7 +40,7 @@ std::string Lesson(std::string& name) {
 std::string Advice(std::string& name) {
     const UISBTutorial* nurse = UISBTutorial::Instance.ifAlive();
     if (!nurse || !nurse->IsShown()) return {};
-    name = fmt::format("advice{}", nurse->CurIndex());
+    name = fmt::format("advice{}", nurse->CurIndex() - 1);  // it counts on past the advice that it shows
     const engine::Object* box = nurse->labelTweenPos ? &nurse->labelTweenPos->gameObject() : nullptr;
     return fmt::format("{}|{}|{}|{}", nurse->CurIndex(), nurse->label ? nurse->label->text() : "", Place(box),
                        Shows(nurse->finger) || Shows(nurse->oneFinger));

@@ -1,5 +1,5 @@
 // Pictures of the nurse's lessons and advice: whenever what her overlays show has changed and then held still for a
-// third of a second, the frame is drawn into the folder, numbered in order and named by the lesson's step (or the
+// tenth of a second, the frame is drawn into the folder, numbered in order and named by the lesson's step (or the
 // advice's number), so that a run leaves one picture of every step it went through.
 //
 // It reads the overlays as an eye would (their texts, where the nurse and her box stand, which hints show) and
@@ -18,7 +18,7 @@ public:
     // After every frame; `shoot` draws the frame into a file.
     void AfterFrame(const std::function<void(const std::filesystem::path&)>& shoot);
 
-    static constexpr int HoldFrames = 20;
+    static constexpr int HoldFrames = 6;
 
 private:
     std::filesystem::path folder_;

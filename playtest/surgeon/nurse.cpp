@@ -6,6 +6,8 @@
 #include "operation/expert_link.h"
 #include "operation/select_tool.h"
 #include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/tween.h"
 #include "playtest/surgeon/screen_parts.h"
 #include "playtest/surgeon/surgeon.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr float kReadSeconds = 4;  // the text slides in, or the nurse holds the continue button back a while
 constexpr int kMostRequests = 12;
+constexpr float kGlanceSeconds = 1;  // a short text read without a tap
+constexpr float kNurseAway = -240;   // her x while she waits off the screen's left edge
 
 }  // namespace
 
@@ -55,6 +59,16 @@ bool Surgeon::MeetTheExpert() {
     return true;
 }
 
+// A text that needs no tap is read all the same before the hand moves on.
+bool Surgeon::ReadTheNurse(const UITutorial& nurse) {
+    bool shown =
+        nurse.isLabelMoving || (nurse.nurseTweenPos && nurse.nurseTweenPos->transform().localPosition().x > kNurseAway);
+    if (!shown) return true;
+    hand_.WatchFor([&] { return !UITutorial::Instance || !nurse.isLabelMoving; }, kReadSeconds);
+    hand_.Watch(kGlanceSeconds);
+    return true;
+}
+
 bool Surgeon::FollowNurse() {
     for (int i = 0; i < kMostRequests; i++) {
         UITutorial* nurse = UITutorial::Instance.ifAlive();
@@ -91,7 +105,7 @@ bool Surgeon::FollowNurse() {
             case UITutorial::ExpertStart: return MeetTheExpert();
             default: {
                 std::optional<bool> moved = FollowAidLesson(nurse->curTutorialStep);
-                if (!moved) return true;
+                if (!moved) return ReadTheNurse(*nurse);
                 if (!*moved) return false;
             }
         }

@@ -54,6 +54,7 @@ private:
     void Picture(const std::string& name);
     // nurse.cpp: what the training operations' nurse asks between the steps.
     bool MeetTheExpert();
+    bool ReadTheNurse(const UITutorial& nurse);
     std::optional<bool> FollowAidLesson(int step);
     bool TapLifted(engine::Object* button, const char* what);
     bool FollowNurse();

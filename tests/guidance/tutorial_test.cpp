@@ -269,5 +269,28 @@ TEST(CTTraining, TheFilmsHeartBlinksWhileTheNurseReadsIt) {
     EXPECT_GE(alpha, 0.5f);
 }
 
+// Of the nurse's moves asked for in one frame the last holds: a step that sends her out and the next one that gives
+// her a text in the same frame leave her on the screen with that text, and the other way round she goes.
+TEST(TutorialOverlay, TheLastOfTheNursesMovesInAFrameHolds) {
+    for (bool endsShown : {true, false}) {
+        SCOPED_TRACE(endsShown);
+        AidWorld w(UIPlaying::TrainingLevelB);
+        w.Seconds(1);
+        UITutorial& nurse = *Overlay();
+        ASSERT_FLOAT_EQ(nurse.nurseTweenPos->transform().localPosition().x, UITutorial::nursePos.x);
+        if (endsShown) {
+            nurse.HideNurseLabel();
+            nurse.ShowNurseLabel(UITutorial::LabelTextType::CutHeart);
+        } else {
+            nurse.ShowNurseLabel(UITutorial::LabelTextType::CutHeart);
+            nurse.HideNurseLabel();
+        }
+        w.Seconds(1);
+        float x = nurse.nurseTweenPos->transform().localPosition().x;
+        EXPECT_FLOAT_EQ(x, endsShown ? UITutorial::nursePos.x : UITutorial::NurseHidePos.x);
+        EXPECT_FALSE(nurse.isLabelMoving);
+    }
+}
+
 }  // namespace
 }  // namespace tests

@@ -24,13 +24,15 @@ void ProvideOnce(engine::World& world) {
 }
 
 // The save lives in the data folder; a folder that another copy of the game holds cannot be opened twice.
-void OpenSave(engine::World& world, const std::filesystem::path& folder) {
+void OpenSave(engine::World& world, const GameOptions& options) {
+    const std::filesystem::path& folder = options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     auto opening = engine::PrefsStore::Open(folder, [](std::string_view line) { engine::Log::Warning("{}", line); });
     if (!opening.store)
         throw std::runtime_error("the save in " + folder.string() + " cannot be opened: " + opening.error);
-    world.Provide(std::make_unique<engine::PrefsStore>(std::move(*opening.store)));
+    auto& store = world.Provide(std::make_unique<engine::PrefsStore>(std::move(*opening.store)));
+    if (options.saveOpened) options.saveOpened(store);
 }
 
 // Waits, through the scene changes of the start, for the main table, and then starts the level.
@@ -68,7 +70,7 @@ void ProvideEngineServices(engine::World& world) {
 }
 
 void StartGame(engine::World& world, const GameOptions& options) {
-    OpenSave(world, options.dataDir);
+    OpenSave(world, options);
     ProvideEngineServices(world);
     auto& scenes = world.Provide(std::make_unique<engine::YamlScenes>());
     world.SetSceneSource(&scenes);

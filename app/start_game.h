@@ -4,16 +4,20 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace engine {
+class PrefsStore;
 class World;
-}
+}  // namespace engine
 
 struct GameOptions {
     std::filesystem::path dataDir;  // the folder of the save
     std::optional<int> level;       // for development: go on from the main table straight into this level
+    // Told of the save as soon as it is open, before the game reads or writes it: for tools that follow the save.
+    std::function<void(engine::PrefsStore&)> saveOpened;
 };
 
 // Opens the save in the data folder, provides the widgets, drawing and scenes, and loads the first scene. A save

@@ -62,7 +62,10 @@ void CameraMoveInterface::CameraMove() {
 // A touch that ends on one of the first levels, outside the patient, glides the camera back over the target line.
 bool CameraMoveInterface::StartGlide() {
     int level = DataManager::Instance->curLevelIndex;
-    if (bMoveBack || OperationCamMov::IsIn() || level < 0 || level >= GlideLevels || !targetLine) return false;
+    // A dive or a move out owns the camera until it ends.
+    if (bMoveBack || isMoving || OperationCamMov::IsIn() || level < 0 || level >= GlideLevels || !targetLine) {
+        return false;
+    }
     if (!hasInitTargetPos) {
         auto [start, end] = targetLine();
         targetPos = (start + end) / 2.0f;
@@ -166,8 +169,10 @@ void CameraMoveInterface::Tilt(float& pitch) {
     pitch += Delta() * (now - before) * TiltGain;
 }
 
+// A glide still under way would pull the camera back over the target line after it has arrived inside.
 void CameraMoveInterface::StartMovIn(engine::vec3, engine::vec3 tarPos, engine::vec3 midPos) {
     lockOneFingerMov = lockTwoFingerMov = true;
+    bMoveBack = false;
     tarMovInPos = tarPos;
     t = 0;
     tarMovOutPos = startMovInPos = cam().position();
@@ -178,6 +183,7 @@ void CameraMoveInterface::StartMovIn(engine::vec3, engine::vec3 tarPos, engine::
 }
 
 void CameraMoveInterface::StartMovOut() {
+    bMoveBack = false;
     t = 0;
     canMovOut = isMoving = true;
 }

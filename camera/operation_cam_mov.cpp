@@ -297,8 +297,10 @@ void OperationCamMov::LockFinger() {
     camMoveClass->LockTwoFingerMov();
 }
 
+// During a dive or a move out the fingers stay locked: the move's end decides whether they may move the camera (a
+// touch that ended mid-dive, say on the cancel button, would otherwise glide the camera back out of the patient).
 void OperationCamMov::UnlockFinger() {
-    if (!camMoveClass) return;
+    if (!camMoveClass || camMoveClass->isMoving) return;
     camMoveClass->UnlockOneFingerMov();
     camMoveClass->UnlockTwoFingerMov();
 }
@@ -309,7 +311,7 @@ void OperationCamMov::LockTwoFinger() {
 
 // Inside the patient the camera stays put whatever an instrument asks.
 void OperationCamMov::UnlockTwoFinger() {
-    if (camMoveClass && !isIn) camMoveClass->UnlockTwoFingerMov();
+    if (camMoveClass && !isIn && !camMoveClass->isMoving) camMoveClass->UnlockTwoFingerMov();
 }
 
 void OperationCamMov::SetMovBackState(bool canMovBack) {

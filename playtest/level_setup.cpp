@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kMainTableFrames = 1200;  // the start-up and loading scenes take a few seconds at most
 constexpr int kExpertStock = 30;
+constexpr int kAidStock = 5;
 constexpr int kSettleFrames = 3;
 
 // Every one-time tutorial and first-visit flag of a player who has been through them.
@@ -55,6 +56,12 @@ void WriteSave(const Player& player, const LevelChoice& choice) {
     for (int level : {-4, -3, -2, choice.level}) store.Mark(key_family::Unlock(level), false);
     if (choice.expert) {
         store.SetInt(key_family::ShopToolType(int(DataManager::ShopToolType::Expert)), kExpertStock, false);
+    }
+    if (choice.aids) {
+        using Shop = DataManager::ShopToolType;
+        for (Shop aid : {Shop::BloodBag, Shop::NeedleB, Shop::SuperStyptic}) {
+            store.SetInt(key_family::ShopToolType(int(aid)), kAidStock, false);
+        }
     }
     store.Save();
 }
@@ -99,6 +106,7 @@ std::string LevelChoice::Line() const {
     if (disease) line += fmt::format(" {}", CaseName(*disease));
     if (expert) line += " expert";
     if (lessons) line += " lessons";
+    if (aids) line += " aids";
     return line;
 }
 

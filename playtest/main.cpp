@@ -19,6 +19,7 @@ void Describe(CLI::App& app, playtest::Options& o, std::string& size) {
     app.add_option("--memory", o.memoryMB, "System memory of the device in MB (below 350 it is a weak one)")
         ->check(CLI::Range(1, 1 << 20));
     app.add_option("--debug-log", o.debugLog, "Write the game's diagnostic texts to this file");
+    app.add_option("--save-journal", o.saveJournal, "Append a line of what the save holds at each save to this file");
 }
 
 }  // namespace

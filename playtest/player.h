@@ -3,7 +3,9 @@
 // can be written out as a script that replays to the same end.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,13 +28,15 @@ struct Options {
     std::filesystem::path lessons;  // where a picture of every settled step of the nurse's lessons goes
     std::string host = "fake";
     std::string debugLog;
-    int memoryMB = 0;  // the device's system memory; 0 keeps the engine's default
+    std::filesystem::path saveJournal;  // where each save the game makes is noted
+    int memoryMB = 0;                   // the device's system memory; 0 keeps the engine's default
 };
 
 // The clock of a run starts here and follows the frames: 2026-01-01 00:00:00, in ticks since the year 1.
 constexpr int64_t kStartTicks = 638712864000000000;
 
 class LessonShots;
+class SaveJournal;
 
 class Player {
 public:
@@ -50,23 +54,41 @@ public:
     double seconds() const { return seconds_; }
 
     void Wait(int frames);
+    // Runs before each frame that passes in Wait, but never within itself: what else befalls the run while it
+    // plays (the hook's own gestures pass frames too).
+    void BeforeEachFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
+    bool anyFingerDown() const { return !fingersDown_.empty(); }
     void Down(int finger, vec2 p);
     void Move(int finger, vec2 p);
     void Up(int finger, vec2 p);
     void Tap(vec2 p);
-    // Taps the centre of the named object's widget; an error when it has none on screen.
+    // Taps the centre of the named object's widget: of the showing objects of that name (or path of names, "A/B"
+    // for a B under an A; "B#3" for the third of them), the first that a touch there would press, else the first on
+    // screen. An error when none has a place on screen.
     void TapOn(const std::string& name);
+    // A finger drawn from the centre of the named object's widget (as tap-on finds it) by `fraction` of its width
+    // and height on screen: the same swipe on every screen.
+    void Swipe(const std::string& name, vec2 fraction);
     void Back();
     void Focus(bool on);
     void Clock(double seconds);
     void Shot(const std::filesystem::path& file);
     // Draws the frame as it stands, to the end of the drawing; the milliseconds it took, or nothing without pictures.
     std::optional<double> TimeDrawing();
-    // One line of JSON: frame, scene, what the game adds, errors.
-    std::string State();
+    // While on, every frame is drawn to its end as a window's would be, and its wall time kept, for benchmarks.
+    // False without pictures.
+    bool DrawEveryFrame(bool on);
+    struct FrameTime {
+        std::chrono::steady_clock::time_point end;
+        double ms;  // logic and drawing
+    };
+    const std::vector<FrameTime>& drawnFrames() const { return drawnFrames_; }
+    void ForgetDrawnFrames() { drawnFrames_.clear(); }
+    // One line of JSON: frame, scene, what the game adds, errors; then what the command adds.
+    std::string State(const std::vector<std::pair<std::string, int>>& added = {});
 
     // Prints the final state, writes the record; the exit code: 0 only when no error was logged.
-    int Finish();
+    int Finish(const std::vector<std::pair<std::string, int>>& added = {});
 
 private:
     void Frame();
@@ -76,12 +98,18 @@ private:
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;
     std::string noPictures_;  // why there is no GL context, when there is none
+    // Before the world, whose save may still be heard of as the world goes.
+    std::unique_ptr<SaveJournal> journal_;
     engine::World world_;
     double seconds_ = 0;  // the clock: frames' time and jumps
     std::vector<int> fingersDown_;
     std::vector<std::string> record_;
     int pendingFrames_ = 0;
     std::unique_ptr<LessonShots> lessonShots_;
+    std::function<void()> beforeFrame_;
+    bool inHook_ = false;
+    bool drawEveryFrame_ = false;
+    std::vector<FrameTime> drawnFrames_;
 };
 
 }  // namespace playtest

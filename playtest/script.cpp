@@ -3,24 +3,32 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <tuple>
 
 #include <fmt/format.h>
 
 #include "playtest/case_names.h"
 #include "playtest/player.h"
+#include "playtest/surgeon/take_over.h"
 
 namespace playtest {
 namespace {
 
 struct Form {
     const char* verb;
-    const char* args;  // one letter an argument: i whole number, n number, w word, f on|off
+    const char* args;  // one letter an argument: i whole number, n number, p number or percentage, w word, f on|off
 };
 
 constexpr Form kForms[] = {
-    {"wait", "i"}, {"down", "inn"}, {"move", "inn"}, {"up", "inn"}, {"tap", "nn"},  {"tap-on", "w"},
-    {"back", ""},  {"focus", "f"},  {"shot", "w"},   {"state", ""}, {"clock", "n"},
+    {"wait", "i"}, {"down", "ipp"}, {"move", "ipp"}, {"up", "ipp"}, {"tap", "pp"},  {"tap-on", "w"}, {"swipe", "wnn"},
+    {"back", ""},  {"focus", "f"},  {"shot", "w"},   {"state", ""}, {"clock", "n"}, {"surgeon", ""},
 };
+
+// The number of a percentage, "12.5%", or nothing for a text without the sign.
+std::optional<std::string> Share(const std::string& s) {
+    if (s.empty() || s.back() != '%') return std::nullopt;
+    return s.substr(0, s.size() - 1);
+}
 
 bool IsNumber(const std::string& s, bool whole) {
     double v = 0;
@@ -29,27 +37,32 @@ bool IsNumber(const std::string& s, bool whole) {
     return !whole || (v == std::floor(v) && v >= 0);
 }
 
-// The words after the level and its case: "expert" and "lessons", in either order, are taken off the end.
+// The words after `level N [CASE]`: "expert", "aids" and "lessons", each at most once and in any order.
 struct LevelWords {
-    bool expert = false, lessons = false;
+    bool expert = false, aids = false, lessons = false;
 };
 
 LevelWords TakeLevelWords(std::vector<std::string>& args) {
     LevelWords words;
-    while (args.size() > 1 && (args.back() == "expert" || args.back() == "lessons")) {
-        (args.back() == "expert" ? words.expert : words.lessons) = true;
+    while (args.size() > 1) {
+        bool* word = args.back() == "expert"    ? &words.expert
+                     : args.back() == "aids"    ? &words.aids
+                     : args.back() == "lessons" ? &words.lessons
+                                                : nullptr;
+        if (!word || *word) break;
+        *word = true;
         args.pop_back();
     }
     return words;
 }
 
-// `level N [CASE] [expert] [lessons]`, which only the first command may be.
+// `level N [CASE] [expert] [aids] [lessons]`, which only the first command may be.
 std::string CheckLevel(const Step& step, bool first) {
     if (!first) return "level: only the script's first command may choose the level";
     std::vector<std::string> args = step.args;
     TakeLevelWords(args);
     if (args.empty() || args.size() > 2)
-        return "level takes a level, maybe a case, and maybe \"expert\" and \"lessons\"";
+        return "level takes a level, maybe a case, and maybe \"expert\", \"aids\" and \"lessons\"";
     double v = 0;
     const std::string& n = args[0];
     auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
@@ -72,6 +85,7 @@ std::string Check(const Step& step, bool first) {
             const std::string& a = step.args[i];
             bool ok = kinds[i] == 'i'   ? IsNumber(a, true)
                       : kinds[i] == 'n' ? IsNumber(a, false)
+                      : kinds[i] == 'p' ? IsNumber(Share(a).value_or(a), false)
                       : kinds[i] == 'f' ? a == "on" || a == "off"
                                         : true;
             if (!ok)
@@ -88,7 +102,14 @@ double Number(const std::string& s) {
     return v;
 }
 
-vec2 At(const Step& s, size_t first) { return {float(Number(s.args[first])), float(Number(s.args[first + 1]))}; }
+// A point in pixels; a percentage is that share of the screen's width or height.
+vec2 At(const Step& s, size_t first, vec2 screen) {
+    auto coordinate = [&](const std::string& a, float whole) {
+        auto share = Share(a);
+        return share ? float(Number(*share)) / 100 * whole : float(Number(a));
+    };
+    return {coordinate(s.args[first], screen.x), coordinate(s.args[first + 1], screen.y)};
+}
 
 }  // namespace
 
@@ -98,6 +119,7 @@ std::optional<LevelChoice> LevelOf(const std::vector<Step>& steps) {
     std::vector<std::string> args = steps[0].args;
     LevelWords words = TakeLevelWords(args);
     choice.expert = words.expert;
+    choice.aids = words.aids;
     choice.lessons = words.lessons;
     choice.level = int(Number(args[0]));
     if (args.size() == 2) choice.disease = CaseNamed(args[1]);
@@ -121,6 +143,7 @@ std::vector<Step> ParseScript(std::string_view text, const std::string& file) {
 }
 
 void RunScript(const std::vector<Step>& steps, Player& player) {
+    vec2 screen(player.options().size);
     for (const Step& s : steps) {
         if (player.world().quitRequested()) break;
         const std::string& v = s.verb;
@@ -129,15 +152,17 @@ void RunScript(const std::vector<Step>& steps, Player& player) {
         else if (v == "wait")
             player.Wait(int(Number(s.args[0])));
         else if (v == "down")
-            player.Down(int(Number(s.args[0])), At(s, 1));
+            player.Down(int(Number(s.args[0])), At(s, 1, screen));
         else if (v == "move")
-            player.Move(int(Number(s.args[0])), At(s, 1));
+            player.Move(int(Number(s.args[0])), At(s, 1, screen));
         else if (v == "up")
-            player.Up(int(Number(s.args[0])), At(s, 1));
+            player.Up(int(Number(s.args[0])), At(s, 1, screen));
         else if (v == "tap")
-            player.Tap(At(s, 0));
+            player.Tap(At(s, 0, screen));
         else if (v == "tap-on")
             player.TapOn(s.args[0]);
+        else if (v == "swipe")
+            player.Swipe(s.args[0], vec2(Number(s.args[1]), Number(s.args[2])) / 100.0f);
         else if (v == "back")
             player.Back();
         else if (v == "focus")
@@ -148,6 +173,8 @@ void RunScript(const std::vector<Step>& steps, Player& player) {
             fmt::print("{}\n", player.State());
         else if (v == "clock")
             player.Clock(Number(s.args[0]));
+        else if (v == "surgeon")
+            TakeOver(player, false);
     }
 }
 

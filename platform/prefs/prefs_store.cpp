@@ -117,6 +117,7 @@ bool PrefsStore::Save() {
     }
     changed_.clear();
     cleared_ = false;
+    if (saved_) saved_(values_);
     return true;
 }
 

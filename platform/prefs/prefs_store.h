@@ -10,6 +10,8 @@
 // - A store opened on a folder holds the folder's lock for its lifetime: a second store on that folder, in this
 //   process or another, is refused. The system drops the lock when the process dies.
 // - A store made without a folder lives in memory only and every Save succeeds.
+// - A listener given to OnSaved hears of every good save with what the file then holds, for tools that follow
+//   the save from outside.
 // - Not thread-safe: the game uses it from its main thread.
 
 #include <filesystem>
@@ -34,6 +36,8 @@ public:
     // Receives one line for each thing worth telling the player or the log: a wrong-type read, a file moved aside,
     // a failed save. Without one, the lines go to standard error.
     using Log = std::function<void(std::string_view line)>;
+    using Values = std::map<std::string, PrefsValue, std::less<>>;
+    using Saved = std::function<void(const Values& values)>;
 
     // A store in memory only.
     explicit PrefsStore(Log log = {});
@@ -62,6 +66,9 @@ public:
     bool HasUnsavedChanges() const { return cleared_ || !changed_.empty(); }
     // The file behind the store; empty for a store in memory.
     std::filesystem::path FilePath() const;
+    // Every value, saved or not.
+    const Values& All() const { return values_; }
+    void OnSaved(Saved saved) { saved_ = std::move(saved); }
 
 private:
     template <typename T>
@@ -73,10 +80,11 @@ private:
     // The lock outlives the file it guards.
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<PrefsFile> file_;
-    std::map<std::string, PrefsValue, std::less<>> values_;
+    Values values_;
     // Keys written or deleted since the last good save; with cleared_, everything else in the file goes too.
     std::set<std::string, std::less<>> changed_;
     bool cleared_ = false;
+    Saved saved_;
 };
 
 struct PrefsOpening {

@@ -139,6 +139,8 @@ bool Instruments::Pick(ToolType kind, std::string& why) {
 bool Instruments::TakeUp(ToolType kind, std::string& why) {
     if (Holding(kind)) return true;
     ReadAdvice(eyes_, hand_);
+    // An aid at work keeps the drawer shut: it is put away first.
+    if (InHand() && !DrawerOpen() && !eyes_.Button(parts::DrawerHandle()) && !PutAway(why)) return false;
     if (!Pick(kind, why)) return false;
     ReadAdvice(eyes_, hand_);
     if (!hand_.WatchFor([&] { return Holding(kind); }, 1)) {

@@ -103,11 +103,7 @@ bool Surgeon::FollowNurse() {
                 if (!FlickBones()) return false;
                 break;
             case UITutorial::ExpertStart: return MeetTheExpert();
-            default: {
-                std::optional<bool> moved = FollowAidLesson(nurse->curTutorialStep);
-                if (!moved) return ReadTheNurse(*nurse);
-                if (!*moved) return false;
-            }
+            default: return ReadTheNurse(*nurse);  // the aids' lessons are FollowAidNurse's
         }
         hand_.Watch(1);
     }

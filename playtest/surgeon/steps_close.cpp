@@ -67,15 +67,22 @@ bool Surgeon::Stitch(bool inside) {
     if (!wound) return inside ? Fail("there is no inner wound to stitch") : true;
     engine::Object* healed = tools->cureWoundContainer.ifAlive();
     auto isHealed = [&] { return !wound || wound->transform().parent().ifAlive() == healed; };
-    if (!Take(ToolType::Needle)) return false;
     auto areas = TargetAreas(*wound);
     if (areas.size() < 2) return Fail("the wound has no stitch target areas");
+    std::vector<engine::vec3> places;
+    for (auto& area : areas) places.push_back(area.second->transform().position());
+    InView(places);
+    if (!Take(ToolType::Needle)) return false;
+    // A try cut short leaves some pairs stitched already; those that show are the ones left.
+    int stitched = 0;
     for (size_t k = 0; k + 1 < areas.size() && !isHealed(); k += 2) {
         auto from = eyes_.Sees(areas[k].second->transform().position());
         auto to = eyes_.Sees(areas[k + 1].second->transform().position());
-        if (!from || !to) return Fail("the wound's stitch areas are not in view");
+        if (!from || !to) continue;
         hand_.Stroke({*from, *to});
+        stitched++;
     }
+    if (stitched == 0 && !isHealed()) return Fail("the wound's stitch areas are not in view");
     if (!hand_.WatchFor(isHealed, 1)) return Fail("stitching every pair of target areas does not heal the wound");
     return PutAway();
 }
@@ -173,7 +180,11 @@ bool Surgeon::Sign() {
     auto size = parts::Signature() ? WidgetSize(*parts::Signature()) : std::nullopt;
     if (!middle || !size) return Fail("the signature box is not in view once the sheet is zoomed");
     hand_.Stroke(Signature(*middle, *size * 0.7f));
+    // The sheet may have been shut under the pen (the pause closes it): then it is signed again.
+    if (!box()) return Fail("the case sheet shut while the name was written");
     hand_.Tap(*box());
+    auto observing = [&] { return Finished() || (UIPlaying::Instance && UIPlaying::Instance->isObserving); };
+    if (!hand_.WatchFor(observing, 2)) return Fail("signing does not start the observation");
     return true;
 }
 

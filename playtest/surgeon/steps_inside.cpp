@@ -147,6 +147,15 @@ bool Surgeon::Burn() {
         }
         return nullptr;
     };
+    if (!point()) {
+        for (engine::Object* found : SceneObjects(eyes_.world(), parts::CutPointLayer, parts::CutPoint)) {
+            engine::Object* parent = found->transform().parent().ifAlive();
+            if (parent && parent->name() == organ) {
+                InView({Eyes::Middle(*found)});
+                break;
+            }
+        }
+    }
     if (!point()) return Fail(fmt::format("the cut point of the {} is not in view", organ));
     if (!Take(ToolType::Lazer)) return false;
     float lead = kLaserLeadPixels * eyes_.screen().x / 480;

@@ -22,6 +22,7 @@ using engine::vec2;
 constexpr float kShortestCut = 48;   // virtual units: the shortest stroke that the scalpel makes a wound of
 constexpr int kTrainingStrokes = 6;  // back and forth in one stroke
 constexpr float kWellAway = 2;       // world units between a cut off the line and the line: a hand's width
+constexpr float kFingertip = 24;     // virtual units
 
 // A wound strip's middle section's centre, where the retractor sits.
 std::optional<engine::vec3> WoundMiddle(engine::Object& wound) {
@@ -41,9 +42,28 @@ std::pair<vec2, vec2> AtLeast(std::pair<vec2, vec2> line, float length) {
 
 }  // namespace
 
+// A target strip (which shows once its instrument is in hand) that lies under the bars along the screen's edge, as
+// the head does in the tent, is panned into the open first, as a player brings into view what he works on.
+bool Surgeon::IntoTheOpen(std::string_view strip, ToolType inHand) {
+    engine::Object* line = eyes_.Showing(strip);
+    auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
+    if (centre.empty()) return true;
+    // Room for a fingertip around each end, so that a touch a little wide meets no button.
+    float r = kFingertip * hand_.pixelsPerUnit();
+    auto open = [&](vec2 p) {
+        for (vec2 d : {vec2(0), vec2(r, 0), vec2(-r, 0), vec2(0, r), vec2(0, -r)}) {
+            if (!eyes_.OnOperatingArea(p + d)) return false;
+        }
+        return true;
+    };
+    auto ends = eyes_.SeesStrip(*line);
+    if (ends && open(ends->first) && open(ends->second)) return true;
+    return BringIntoView(centre[centre.size() / 2]) && Take(inHand);
+}
+
 // Strokes along the swab's target strip, slowly enough for the marks to take and long enough for the tick.
 bool Surgeon::Swab() {
-    if (!Take(ToolType::TweezersCutton)) return false;
+    if (!Take(ToolType::TweezersCutton) || !IntoTheOpen(parts::SwabLine, ToolType::TweezersCutton)) return false;
     engine::Object* line = eyes_.Showing(parts::SwabLine);
     auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
@@ -64,7 +84,7 @@ bool Surgeon::Swab() {
 // Narcotic where the skin was swabbed (or on the cut's line): the syringe held still there until it is put away
 // by itself.
 bool Surgeon::Inject() {
-    if (!Take(ToolType::Syringe)) return false;
+    if (!Take(ToolType::Syringe) || !IntoTheOpen(parts::CutLine, ToolType::Syringe)) return false;
     engine::Object* line = eyes_.Showing(parts::CutLine);
     auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
     std::optional<engine::vec3> place = swabbed_;
@@ -94,8 +114,13 @@ bool Surgeon::Cut() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     engine::Object* container = tools ? tools->knifeWoundContainer.ifAlive() : nullptr;
     size_t before = Eyes::ChildrenOf(container).size();
-    if (!Take(ToolType::Knife)) return false;
     engine::Object* line = eyes_.Showing(parts::CutLine);
+    if (line) {
+        auto centre = Eyes::CentreLine(*line);
+        if (!centre.empty()) InView({centre.front(), centre.back()});
+    }
+    if (!Take(ToolType::Knife) || !IntoTheOpen(parts::CutLine, ToolType::Knife)) return false;
+    line = eyes_.Showing(parts::CutLine);
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!ends) return Fail("the cut's target line is not in view");
     auto [from, to] = AtLeast(*ends, kShortestCut * hand_.pixelsPerUnit());
@@ -140,6 +165,7 @@ bool Surgeon::Spread() {
     engine::Object* wound = LastWound();
     auto middle = wound ? WoundMiddle(*wound) : std::nullopt;
     if (!middle) return Fail("there is no wound to open");
+    InView({*middle});
     if (!Take(ToolType::Retractor)) return false;
     auto at = eyes_.Sees(*middle);
     if (!at) return Fail("the wound is not in view");
@@ -174,6 +200,8 @@ bool Surgeon::Camera(bool in) {
     if (OperationCamera::IsIn() == in) return true;
     auto button = eyes_.Button(parts::CameraButton());
     if (!button) return Fail("the camera button is not on screen");
+    // The retractor put away (for a banner, say) lets the wound close and greys the button: it is opened again.
+    if (in && !Eyes::LooksUsable(*parts::CameraButton()) && !Spread()) return false;
     if (!Eyes::LooksUsable(*parts::CameraButton())) return Fail("the camera button is greyed");
     hand_.Tap(*button);
     if (!hand_.WatchFor([&] { return OperationCamera::IsIn() == in; }, 4)) {

@@ -80,29 +80,31 @@ bool Surgeon::WaitForTheTable() {
     return true;
 }
 
-Verdict Surgeon::Operate() {
+Verdict Surgeon::Operate(std::optional<Act> last) {
     Verdict verdict;
     // The CT training ends by loading the first operation, which is then played like any other.
-    if (DataManager::Instance->curLevelIndex == CTTrainingLevel && !ScanInTheCTRoom()) return {false, why_};
-    if (!WaitForTheTable()) return {false, why_};
+    if (DataManager::Instance->curLevelIndex == CTTrainingLevel && !ScanInTheCTRoom()) return {false, false, why_};
+    if (!WaitForTheTable()) return {false, false, why_};
     auto* disease = DiseaseMgr::Instance.ifAlive();
     const std::vector<Act>* steps = TrainingPlan(DataManager::Instance->curLevelIndex);
     if (!steps) steps = &KindOf(disease->curDiseaseType).steps;
     int number = 0;
     for (Act step : *steps) {
         if (Finished()) break;
-        if (!FollowNurse()) return {false, why_};
-        if (!TakeDetour(step)) return {false, fmt::format("the detour before {}: {}", ActName(step), why_)};
+        if (!FollowNurse()) return {false, false, why_};
+        if (!TakeDetour(step)) return {false, false, fmt::format("the detour before {}: {}", ActName(step), why_)};
         bool done = Perform(step);
         // Each step leaves a picture of how it ended.
         std::string name(ActName(step));
         std::replace(name.begin(), name.end(), ' ', '-');
         Picture(fmt::format("step{:02}-{}.png", ++number, name));
-        if (!done) return {false, fmt::format("{}: {}", ActName(step), why_)};
+        if (!done) return {false, false, fmt::format("{}: {}", ActName(step), why_)};
+        if (step == last) return verdict;
     }
-    if (!FollowNurse()) return {false, why_};
-    if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, "no result screen opens after signing"};
+    if (!FollowNurse()) return {false, false, why_};
+    if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, false, "no result screen opens after signing"};
     const UIFinish* result = ResultShowing();
+    verdict.ended = true;
     verdict.won = result->IsWin();
     if (!verdict.won) verdict.stop = "the operation was lost";
     return verdict;
@@ -111,14 +113,18 @@ Verdict Surgeon::Operate() {
 // What stopped the first try is told: later tries may fail only for what the first left behind.
 bool Surgeon::Perform(Act step) {
     std::string first;
-    for (int i = 0; i < Tries; i++) {
+    for (int i = 0, spoiled = 0; i < Tries; i++) {
         why_.clear();
-        // A lesson of the nurse that came up during the last try takes its turn first.
-        if (!FollowNurse()) return false;
+        int before = interruptions_();
+        if (!FollowAidNurse()) return false;
         DismissBanner();
         ReadAdvice(eyes_, hand_);
         if (expert_ ? ByTheExpert(step) : Attempt(step)) return true;
         if (Finished()) return true;
+        if (interruptions_() != before && spoiled++ < MostSpoiled) {
+            i--;
+            continue;
+        }
         if (first.empty()) first = why_;
     }
     why_ = first;
@@ -233,6 +239,30 @@ bool Surgeon::BringIntoView(engine::vec3 world) {
     auto at = eyes_.Toward(world);
     if (!at || glm::length(middle - *at) >= near) return Fail("panning does not bring the place into view");
     return true;
+}
+
+bool Surgeon::InView(const std::vector<engine::vec3>& points) {
+    // Well inside the screen: a thing at its very edge is under the bars and buttons, or half out of the picture.
+    auto allSeen = [&] {
+        engine::vec2 screen = eyes_.screen();
+        return std::all_of(points.begin(), points.end(), [&](engine::vec3 p) {
+            auto at = eyes_.Sees(p);
+            return at && glm::all(glm::greaterThan(*at, screen * 0.12f)) &&
+                   glm::all(glm::lessThan(*at, screen * 0.88f));
+        });
+    };
+    if (points.empty() || allSeen()) return true;
+    engine::vec3 middle(0);
+    for (engine::vec3 p : points) middle += p / float(points.size());
+    if (!BringIntoView(middle)) return false;
+    // Zoomed in too far for all of them: two fingers pinch the view out, as far as it goes.
+    float width = eyes_.screen().x;
+    for (int pinches = 0; pinches < 4 && !allSeen(); pinches++) {
+        if (!PutAway()) return false;
+        hand_.Spread(eyes_.screen() * 0.5f, {1, 0}, width * 0.7f, width * 0.15f);
+        if (!BringIntoView(middle)) return false;
+    }
+    return allSeen();
 }
 
 engine::Object* Surgeon::LastWound() const {

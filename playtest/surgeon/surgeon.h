@@ -5,6 +5,7 @@
 // game's handlers and never writes game state.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,7 +31,8 @@ enum class Detour {
 
 struct Verdict {
     bool won = false;
-    std::string stop;  // what stopped the surgeon, or empty
+    bool ended = false;  // a result screen opened
+    std::string stop;    // what stopped the surgeon, or empty
 };
 
 class Surgeon {
@@ -39,9 +41,14 @@ public:
 
     Surgeon(Player& player, uint64_t seed, bool expert);
 
-    // From the operation's first frames to its result screen.
-    Verdict Operate();
+    // From the operation's first frames to its result screen; with `last`, only until that step is done, which
+    // leaves the verdict unwon with nothing that stopped it.
+    Verdict Operate(std::optional<Act> last = std::nullopt);
     void Stray(Detour detour) { detour_ = detour; }
+    // Something else that acts on the game while the surgeon plays (interruptions.h) tells how often it has so far;
+    // a try that it cut into does not count against the step, up to MostSpoiled of them.
+    static constexpr int MostSpoiled = 12;
+    void CountInterruptions(std::function<int()> count) { interruptions_ = std::move(count); }
 
 private:
     bool WaitForTheTable();
@@ -55,9 +62,9 @@ private:
     // nurse.cpp: what the training operations' nurse asks between the steps.
     bool MeetTheExpert();
     bool ReadTheNurse(const UITutorial& nurse);
-    std::optional<bool> FollowAidLesson(int step);
-    bool TapLifted(engine::Object* button, const char* what);
     bool FollowNurse();
+    // aid_nurse.cpp: her lessons on the aids in the regular operations.
+    bool FollowAidNurse();
     // The training's nurse is still waiting for what ends that step.
     static bool NurseWaitsIn(int step);
     // Her text has slid in and her continue button answers a tap.
@@ -76,6 +83,7 @@ private:
     bool AnswerWarning(Answer answer, std::string_view picture);
 
     // steps_open.cpp
+    bool IntoTheOpen(std::string_view strip, ToolType inHand);
     bool Swab();
     bool Inject();
     bool Cut();
@@ -111,6 +119,8 @@ private:
     engine::Object* LastWound() const;
     // Pans the camera with one finger, the hand empty, until the point shows near the screen's middle.
     bool BringIntoView(engine::vec3 world);
+    // Whether every point shows; when one does not (the view was moved under the surgeon), pans to their middle.
+    bool InView(const std::vector<engine::vec3>& points);
 
     Player& player_;
     Eyes eyes_;
@@ -119,6 +129,7 @@ private:
     bool expert_;
     Detour detour_ = Detour::None;
     std::string why_;
+    std::function<int()> interruptions_ = [] { return 0; };
     // Finger and tip as seen, for each kind of instrument: each rides at its own height above the finger.
     std::map<ToolType, std::vector<std::pair<engine::vec2, engine::vec2>>> sightings_;
     ToolType taken_ = ToolType::Knife;     // the kind last taken up

@@ -145,6 +145,33 @@ TEST(OperationCamera, ArrivingInsideOnARegularLevelGivesTheCameraButtonBack) {
     EXPECT_TRUE(w.playing().camMovBtnBase->isActive);
 }
 
+// On the first levels a touch that ends glides the camera back over the target line. Neither a glide under way when
+// the dive starts nor a touch that ends during it (the cancel button, after a tool has freed the fingers) may pull
+// the camera back out once it has arrived.
+TEST(OperationCamera, NoGlidePullsTheCameraOutOfADive) {
+    for (bool glideFirst : {true, false}) {
+        Room w(0);
+        if (glideFirst) w.Drag(0, {300, 400}, {300, 150});
+        w.playing().OnMovInBtnClick.Subscribe(&w.cam(), [&](vec3 s, vec3 t, vec3 m) { w.cam().CanMoveIn(s, t, m); });
+        w.playing().camTarPos = {-85, 21.3f, -21};
+        w.playing().camMidPos = {-11, 10, -1.9f};
+        w.playing().EnableCamMovBtn();
+        w.playing().OnCamMovBtnClick();
+        w.Frames(15);
+        if (!glideFirst) {
+            w.cam().UnlockFinger();
+            w.cam().UnlockTwoFinger();
+            w.world.input().FingerDown(0, {116, 680});
+            w.Frames();
+            w.world.input().FingerUp(0, {116, 680});
+        }
+        w.Seconds(2.5f);
+        ASSERT_TRUE(w.cam().isIn) << glideFirst;
+        EXPECT_NEAR(glm::distance(w.rig().position(), vec3(-85, 21.3f, -21)), 0, 1e-3f) << glideFirst;
+        EXPECT_TRUE(w.cam().camMoveClass->lockOneFingerMov && w.cam().camMoveClass->lockTwoFingerMov);
+    }
+}
+
 TEST(OperationCamera, TheDragOutHintRunsAThirdOfTheWidthTowardsTheFarCorner) {
     Room w;
     struct Case {

@@ -188,6 +188,9 @@ TEST(PrefsFile, AFailedSaveIsReportedKeptAndRetried) {
         engine::PrefsOpening opening = PrefsStore::Open(folder.Path(), logged.Sink());
         ASSERT_TRUE(opening.store) << opening.error;
         PrefsStore& store = *opening.store;
+        // Only saves that reach the file are heard of, each with everything the file then holds.
+        std::vector<PrefsStore::Values> heard;
+        store.OnSaved([&heard](const PrefsStore::Values& values) { heard.push_back(values); });
         store.SetInt("CashNum", 100);
         store.SetInt("EnergyNum", 8);
         ASSERT_TRUE(store.Save());
@@ -208,6 +211,9 @@ TEST(PrefsFile, AFailedSaveIsReportedKeptAndRetried) {
         disk.SetFull(false);
         EXPECT_TRUE(store.Save());
         EXPECT_FALSE(store.HasUnsavedChanges());
+        ASSERT_EQ(heard.size(), 2u);
+        EXPECT_EQ(heard[0], (PrefsStore::Values{{"CashNum", 100}, {"EnergyNum", 8}}));
+        EXPECT_EQ(heard[1], (PrefsStore::Values{{"CashNum", 250}, {"SaleTime", 518400}}));
     }
     EXPECT_EQ(Rows(folder / "prefs.db"), "CashNum=250 SaleTime=518400 ");
 }

@@ -1,17 +1,21 @@
 // The CT training's steps: the nurse shows how to push the bed, stops the first push that starts the scanner to
 // explain the gauge, tells the scan's result over the case sheet and, after a won scan, reads the film with the
 // player before the first real operation loads. A failed scan starts the push over without the pause.
+#include <algorithm>
+
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/game_store.h"
 #include "core/platform.h"
 #include "guidance/ui_tutorial.h"
+#include "operation/ct_result.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/tween.h"
 
 namespace {
 
@@ -84,6 +88,7 @@ void UITutorial::OnCTBackBtnStep() {
                 if (auto sprite = backBtn->GetComponent<engine::Sprite>()) sprite->SetColor({1, 1, 1, 0.01f});
             }
             curTutorialStep = CTAnylasis;
+            SetHeartFlash();
             break;
         case CTAnylasis: {
             backBtnResponse = false;
@@ -121,4 +126,27 @@ void UITutorial::CTScanEnded(bool failed) {
     overlay->backBtnResponse = true;
     overlay->curTutorialStep = CTResult;
     overlay->ShowNurseLabel(failed ? Text::CTFail : Text::CTResult);
+    // The film on the sheet is what the nurse will read with the player.
+    UIPlaying* screen = Screen();
+    bool registered = std::any_of(overlay->displayBtnList.begin(), overlay->displayBtnList.end(),
+                                  [](const DisplayBtn& entry) { return entry.type == Btn::CTResult; });
+    if (screen && screen->profile && !registered) {
+        if (auto film = screen->profile->GetComponentInChildren<::CTResult>(true))
+            overlay->SetDisplayBtn(Btn::CTResult, film->gameObject());
+    }
+}
+
+// The heart on the film blinks while she says what the scan shows; without the film registered nothing blinks.
+void UITutorial::SetHeartFlash() {
+    auto it = std::find_if(displayBtnList.begin(), displayBtnList.end(),
+                           [](const DisplayBtn& entry) { return entry.type == Btn::CTResult && entry.btnGo; });
+    if (it == displayBtnList.end()) return;
+    auto film = it->btnGo->GetComponent<::CTResult>();
+    engine::Sprite* heart = film ? film->heart.ifAlive() : nullptr;
+    if (!heart) return;
+    auto& flash = engine::TweenColor::Begin(heart->gameObject(), HeartFlashTime, {1, 1, 1, HeartFlashAlpha});
+    flash.from = {1, 1, 1, 1};
+    flash.style = engine::TweenStyle::PingPong;
+    flash.ResetToBeginning();
+    flash.PlayForward();
 }

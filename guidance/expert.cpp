@@ -3,6 +3,7 @@
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "guidance/expert_steps.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/object.h"
@@ -63,6 +64,7 @@ void Expert::ToolBegin() {
         if (screen) screen->SingleStartTimer();
         data.SetHasShowExpertTutorial(true);
     }
+    UITutorial::ExpertBegan();
     data.isShowExpertTutorial = false;
     ceof = 0;
     isEnd = step2 = isFinish = false;

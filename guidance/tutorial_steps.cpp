@@ -43,30 +43,9 @@ void SetObjectCollider(engine::Handle<engine::Object>& go, bool enabled) {
     if (auto collider = go->GetComponent<engine::WidgetCollider>()) collider->SetEnabled(enabled);
 }
 
-// The strip scrolls down to the needle and the gauze: the panel moves up by what it scrolls and the clip offset the
-// other way, so the clip window stays over the drawer and the lower cells come into it. It scrolls at least 180,
-// and as far as the gauze's cell, the last that the training asks for, needs to show whole.
+// The strip scrolls down to the needle and the gauze, the last cell that the training asks for.
 constexpr float kStripScroll = 180;
 constexpr int kGauzeCell = 5;
-
-float StripScroll(const UIPlaying& screen, const engine::Panel& panel) {
-    const engine::Grid* grid = screen.toolGrid.ifAlive();
-    if (!grid) return kStripScroll;
-    float lastBottom = grid->transform().localPosition().y - grid->cellHeight * (float(kGauzeCell) + 0.5f);
-    engine::vec4 clip = panel.baseClipRegion;
-    float clipBottom = clip.y - clip.w / 2 + panel.clipSoftness.y;
-    return std::max(kStripScroll, std::ceil(clipBottom - lastBottom));
-}
-
-void ScrollToolStrip(UIPlaying* screen) {
-    if (!screen || !screen->scrollView) return;
-    auto panel = screen->scrollView->gameObject().GetComponent<engine::Panel>();
-    if (!panel) return;
-    float scroll = StripScroll(*screen, *panel);
-    engine::vec3 at = panel->transform().localPosition();
-    panel->transform().SetLocalPosition({at.x, scroll, at.z});
-    panel->clipOffset = {0, -scroll};
-}
 
 engine::Object* Rig() {
     OperationCamMov* cam = OperationCamMov::Current();
@@ -88,6 +67,7 @@ void UITutorial::ShowWelcom() {
 void UITutorial::Attach(UIPlaying& screen) {
     screen.OnAidTutorialDue.Subscribe(&screen, [](UIPlaying::AidTutorial aid) { StartAidTutorial(int(aid)); });
     StartTraining();
+    StartExpertTutorial();
 }
 
 // The operation screen opens the overlay on the training operations with its buttons registered.
@@ -214,6 +194,7 @@ void UITutorial::OnBackBtnStep() {
         case CTRule:
         case CTResult:
         case CTAnylasis: return OnCTBackBtnStep();
+        case ExpertStart: return OnExpertStartTap();
         case SuperStypicStart:
             Data().isShowSuperStypicTutorial = true;
             if (screen) screen->RefreshAidButtons();
@@ -267,7 +248,10 @@ void UITutorial::OnOtherBtnClick(engine::Object& btn) {
             ChangeLabel(Text::RemoveBones);
             if (screen) SetObjectCollider(screen->toolCancelBtn, false);
             break;
-        case SelectAdrenaline: ShowBackBtn(false); break;
+        case SelectAdrenaline:
+            ShowBackBtn(false);
+            HideGesture();  // the finger pointed at the button, which is now in hand
+            break;
         case BloodBagStart: return OnBloodBagTutorialEnd();
         case ClickBagBtn:
             GiveBtnBack(Btn::BagBtn);
@@ -387,7 +371,7 @@ void UITutorial::StepOnward(TutorialStep step) {
         case SelectNeedle:
             ShowNurseLabel(Text::DressWound);
             curTutorialStep = SelectBandage;
-            ScrollToolStrip(screen);
+            ScrollStripTo(kGauzeCell, kStripScroll);
             break;
         case SelectBandage:
             if (auto* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_Right);
@@ -442,7 +426,7 @@ void UITutorial::CameraArrived(bool inside) {
     } else if (!inside && overlay->curTutorialStep == SelectHeart) {
         overlay->GiveBtnBack(Btn::CamMovBtn);
         overlay->ShowBackBtn(false);
-        ScrollToolStrip(screen);
+        ScrollStripTo(kGauzeCell, kStripScroll);
         if (screen && screen->arrowScript) screen->arrowScript->gameObject().SetActive(true);
         if (screen) SetObjectCollider(screen->toolCancelBtn, false);
         overlay->ShowNurseLabel(Text::Suture);

@@ -321,7 +321,9 @@ void UISBTutorial::HideAdvice() {
     CancelToolHighLight();
     SwitchCopiesOff();
     UIManager* ui = UIManager::Instance.ifAlive();
-    if (UIPlaying* s = Screen(); s && (!ui || ui->PanelNum() == 0)) s->StartTimer();
+    // A lesson of the nurse's overlay holds the clock itself, whatever fingers lift meanwhile.
+    bool lesson = ui && ui->tutorialPanel;
+    if (UIPlaying* s = Screen(); s && !lesson && (!ui || ui->PanelNum() == 0)) s->StartTimer();
     btnActive = false;
     bool chains = isShown && Chains();
     Show(backBtn, chains);

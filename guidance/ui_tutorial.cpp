@@ -16,6 +16,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
+#include "platform/ui/widget.h"
 
 ENGINE_COMPONENT(UITutorial);
 
@@ -72,6 +73,21 @@ constexpr float kBoxTop = 398;  // the box's shown top edge lies its height abov
 constexpr float kLabelX = -123;
 constexpr float kNurseNear = 10;
 
+// A finger hint's hand reaches in from the lower right; near the right edge, and for the left hand of the spread,
+// it reaches in from the lower left instead, so that it stays on the screen.
+constexpr float kRightEdge = 120;  // overlay x beyond which a tapped thing is too near the right edge
+
+void FaceFinger(engine::Object& hint, bool fromLeft) {
+    auto finger = hint.transform().Find("Finger");
+    if (!finger) return;
+    vec3 at = finger->transform().localPosition();
+    finger->transform().SetLocalPosition({fromLeft ? -std::abs(at.x) : std::abs(at.x), at.y, at.z});
+    vec3 scale = finger->transform().localScale();
+    finger->transform().SetLocalScale({fromLeft ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z});
+    vec3 euler = finger->transform().localEulerAngles();
+    finger->transform().SetLocalEulerAngles({euler.x, euler.y, fromLeft ? -std::abs(euler.z) : std::abs(euler.z)});
+}
+
 void Play(engine::TweenPosition& tween, vec3 from, vec3 to, float duration) {
     tween.from = from;
     tween.to = to;
@@ -102,6 +118,7 @@ void UITutorial::PanelAwake() {
 
 void UITutorial::PanelStart() {
     InitAllButton();
+    if (textBack) textBack->transform().SetLocalPosition(BoxHidden());
     backBtnResponse = true;
     hasTriedCtGame = false;
 }
@@ -142,10 +159,14 @@ void UITutorial::ShowNurseLabel(LabelTextType type) {
     }
     isLabelMoving = true;
     SetTutorialLabel(type);
-    StartRoutine(SlideNurse(NurseHidePos, nursePos, true));
+    latestSlideIn_ = true;
+    StartRoutine(SlideNurse(true, ++nurseSlides_));
 }
 
-void UITutorial::HideNurseLabel() { StartRoutine(SlideNurse(nursePos, NurseHidePos, false)); }
+void UITutorial::HideNurseLabel() {
+    latestSlideIn_ = false;
+    StartRoutine(SlideNurse(false, ++nurseSlides_));
+}
 
 void UITutorial::ChangeLabel(LabelTextType type) {
     changeLabel = true;
@@ -154,8 +175,16 @@ void UITutorial::ChangeLabel(LabelTextType type) {
 }
 
 // After the frame, the nurse slides only when she is away from where she is going; the box follows her.
-engine::Routine UITutorial::SlideNurse(vec3 from, vec3 to, bool in) {
+engine::Routine UITutorial::SlideNurse(bool in, int ticket) {
     co_await engine::EndOfFrame();
+    // Of the slides asked for in one frame the last one holds: a text that follows "nurse out" in the same frame
+    // keeps her on the screen.
+    if (ticket != nurseSlides_) {
+        if (in && !latestSlideIn_) isLabelMoving = false;
+        co_return;
+    }
+    // Where the screen's foot lies is known once the overlay has been laid out.
+    vec3 from = AtFoot(in ? NurseHidePos : nursePos), to = AtFoot(in ? nursePos : NurseHidePos);
     if (!nurseTweenPos) co_return;
     vec3 at = nurseTweenPos->transform().localPosition();
     if (glm::distance(at, to) <= kNurseNear) {
@@ -169,16 +198,30 @@ engine::Routine UITutorial::SlideNurse(vec3 from, vec3 to, bool in) {
         StartRoutine(SlideBoxOut());
 }
 
+// The screen's foot in the nurse's space: -400 on a 480 x 800 screen, lower on a taller one.
+float UITutorial::FootY() const {
+    auto fit = textBack ? textBack->transform().parent() : engine::Handle<engine::Object>();
+    if (!fit) return BoxHidePos.y;
+    vec3 bottom = fit->transform().InverseTransformPoint(transform().TransformPoint(ScreenToLocal(vec3(0))));
+    return std::min(BoxHidePos.y, std::floor(bottom.y));
+}
+
+// On a taller screen the nurse and her box stand as far down as on the usual one stand above its foot.
+vec3 UITutorial::AtFoot(vec3 p) const { return p + vec3(0, FootY() - BoxHidePos.y, 0); }
+
+// The box waits with its top at the screen's foot.
+vec3 UITutorial::BoxHidden() const { return {BoxHidePos.x, FootY(), 0}; }
+
 engine::Routine UITutorial::SlideBoxIn() {
     co_await engine::RealSeconds(BoxSlideWait);
-    if (textTweenPos) Play(*textTweenPos, BoxHidePos, {BoxHidePos.x, BoxHeight() - kBoxTop, 0}, BoxSlideTime);
+    if (textTweenPos) Play(*textTweenPos, BoxHidden(), AtFoot({BoxHidePos.x, BoxHeight() - kBoxTop, 0}), BoxSlideTime);
     co_await engine::RealSeconds(BoxSlideTime);
     isLabelMoving = false;
 }
 
 engine::Routine UITutorial::SlideBoxOut() {
     co_await engine::RealSeconds(BoxSlideWait);
-    if (textTweenPos) Play(*textTweenPos, {BoxHidePos.x, BoxHeight() - kBoxTop, 0}, BoxHidePos, BoxSlideTime);
+    if (textTweenPos) Play(*textTweenPos, AtFoot({BoxHidePos.x, BoxHeight() - kBoxTop, 0}), BoxHidden(), BoxSlideTime);
     co_await engine::RealSeconds(BoxSlideTime);
     if (changeLabel) {
         SetTutorialLabel(curLabelType);
@@ -234,9 +277,13 @@ void UITutorial::ShowHighLightBtn(int button, int gesture) {
     if (auto panel = go.GetComponent<engine::Panel>(); panel && it->oriPanelDepth == NoPanel) {
         it->oriPanelDepth = panel->depth();
         panel->SetDepth(std::max(Depth(), 0) + 1);
+    } else if (!panel && !it->raised) {
+        it->raised = true;
+        RaiseWidgets(go, LiftedDepth);
     }
-    go.SetActiveRecursively(false);
-    go.SetActiveRecursively(true);
+    // Off and on again so that its widgets join the overlay's panel; children that were hidden stay hidden.
+    go.SetActive(false);
+    go.SetActive(true);
     if (DisplayBtnType(button) == DisplayBtnType::TutorialLevel_1) {
         if (auto lock = go.transform().Find("Lock")) lock->SetActive(false);
     }
@@ -244,6 +291,10 @@ void UITutorial::ShowHighLightBtn(int button, int gesture) {
     if (hint == GestureType::RightDrag) SetRightDragGesture(vec3(0), {1, 0, 0}, &go, 80);
     if (hint == GestureType::Click) SetClickGesture(vec3(0), &go);
     if (hint != GestureType::Null) ListenTo(go, hint);
+}
+
+void UITutorial::RaiseWidgets(engine::Object& go, int by) {
+    for (auto& widget : go.GetComponentsInChildren<engine::Widget>(true)) widget->SetDepth(widget->depth() + by);
 }
 
 // The button keeps its own behaviour; the tutorial hears the same tap or press after it, once.
@@ -277,10 +328,11 @@ void UITutorial::GiveBtnBack(DisplayBtnType type) {
     if (!entry.oriParent) return world().Destroy(*entry.btnGo);
     auto panel = entry.btnGo->GetComponent<engine::Panel>();
     if (panel && entry.oriPanelDepth != NoPanel) panel->SetDepth(entry.oriPanelDepth);
+    if (entry.raised) RaiseWidgets(*entry.btnGo, -LiftedDepth);
     entry.btnGo->transform().SetParent(entry.oriParent, false);
     entry.btnGo->transform().SetLocalPosition(entry.oriLocalPos);
-    entry.btnGo->SetActiveRecursively(false);
-    entry.btnGo->SetActiveRecursively(true);
+    entry.btnGo->SetActive(false);
+    entry.btnGo->SetActive(true);
 }
 
 void UITutorial::GiveAllBtnBack() {
@@ -299,7 +351,9 @@ void UITutorial::SetClickGesture(vec3 pos, engine::Object* go) {
     HideGesture();
     if (!clickGesture) return;
     clickGesture->SetActive(true);
-    clickGesture->transform().SetLocalPosition(ToHint(*clickGesture, pos + (go ? OverlayLocal(*go) : vec3(0))));
+    vec3 at = pos + (go ? OverlayLocal(*go) : vec3(0));
+    FaceFinger(*clickGesture, at.x > kRightEdge);
+    clickGesture->transform().SetLocalPosition(ToHint(*clickGesture, at));
     if (auto tween = clickGesture->GetComponent<engine::TweenScale>()) {
         tween->from = vec3(0.8f);
         tween->to = vec3(1);
@@ -316,6 +370,23 @@ void UITutorial::SetRightDragGesture(vec3 pos, vec3 dir, engine::Object* go, flo
     if (auto tween = rightDragGesture->GetComponent<engine::TweenPosition>()) {
         tween->style = engine::TweenStyle::Loop;
         Play(*tween, ToHint(*rightDragGesture, from), ToHint(*rightDragGesture, from + glm::normalize(dir) * dis), 1);
+    }
+}
+
+// Two fingers spreading: the right one from just beside the point out along the direction, the left one the
+// mirror of it, both looping together.
+void UITutorial::SetLeftAndRightDragGesture(vec3 pos, vec3 dir, float dis) {
+    HideGesture();
+    vec3 d = glm::normalize(dir);
+    for (auto [hint, sign] : {std::pair{&rightDragGesture, 1.f}, std::pair{&leftDragGesture, -1.f}}) {
+        if (!*hint) continue;
+        engine::Object& go = **hint;
+        go.SetActive(true);
+        FaceFinger(go, sign < 0);
+        auto tween = go.GetComponent<engine::TweenPosition>();
+        if (!tween) continue;
+        tween->style = engine::TweenStyle::Loop;
+        Play(*tween, ToHint(go, pos + sign * SpreadStart * d), ToHint(go, pos + sign * dis * d), 1);
     }
 }
 

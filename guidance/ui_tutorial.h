@@ -150,7 +150,10 @@ public:
         engine::vec3 oriLocalPos;
         engine::Handle<engine::Object> oriParent;
         int oriPanelDepth = NoPanel;  // a button with a panel of its own is raised above the overlay's
+        bool raised = false;          // its widgets draw above the nurse while it is lifted
     };
+    // Lifted widgets draw this much higher: over the nurse and her box, under the finger hints.
+    static constexpr int LiftedDepth = 36;
     static constexpr int NoPanel = -1000;
 
     static constexpr engine::vec3 nursePos{-162, -270, 0};
@@ -158,6 +161,8 @@ public:
     static constexpr float ShowNurseDuration = 0.2f;
     static constexpr float BoxSlideWait = 0.1f, BoxSlideTime = 0.2f, SwapSettleTime = 0.4f;
     static constexpr engine::vec3 BoxHidePos{27, -400, 0};
+    static constexpr float HeartFlashTime = 0.2f, HeartFlashAlpha = 0.5f;
+    static constexpr float SpreadStart = 26;  // the spreading fingers start this far either side of the point
 
     static inline engine::Handle<UITutorial> Instance;
 
@@ -176,6 +181,8 @@ public:
     static void OnDrawerSlideEnd(UIPlayingArrow& drawer);
     // A press on the drawer's handle: on the training operations it sends the nurse and the hints away.
     static void OnDrawerPressed();
+    // Scrolls the drawer's strip until `cell` shows whole, by `atLeast` in any case.
+    static void ScrollStripTo(int cell, float atLeast);
     static int StepNow() { return Instance ? Instance->curTutorialStep : None; }
 
     void Bind(engine::Fields& fields) override;
@@ -215,7 +222,11 @@ public:
     void SetClickGesture(engine::vec3 pos, engine::Object* go);
     void SetRightDragGesture(engine::vec3 pos, engine::vec3 dir, engine::Object* go, float dis);
     void SetLeftAndRightGesture(engine::vec3 pos, engine::vec3 dir, engine::Object* go, float dis);
+    // Two fingers moving apart along `dir` from `pos`, each from 26 out to `dis`.
+    void SetLeftAndRightDragGesture(engine::vec3 pos, engine::vec3 dir, float dis);
     void SetMovStraightGesture(engine::vec3 screenStart, engine::vec3 screenEnd, engine::TweenStyle style);
+    // A point of the screen in pixels, in the overlay's own space.
+    engine::vec3 ScreenToLocal(engine::vec3 screen) const;
 
     // --- Continue button and lifted buttons' listeners.
     void OnBackBtnClick();
@@ -234,11 +245,17 @@ public:
     void ShowAdrenalineTutorial();
     void ShowSuperStypicTutorial();
     void OnBloodBagTutorialEnd();
+    void ShowExpertTutorial();  // expert_tutorial.cpp
+    // The CT film's heart, registered as `CTResult`, flashes while the nurse reads the film.
+    void SetHeartFlash();
     void ThrowBone();
     engine::Routine DrawTutorialWound();  // training_wound.cpp
     // The training operations register their buttons and start; an aid whose threshold passed starts its own.
     static void StartTraining();
     static void StartAidTutorial(int aid);
+    // Level 4 introduces the expert the first time it is played; the expert's first use ends the lesson.
+    static void StartExpertTutorial();
+    static void ExpertBegan();
     // Hooks the overlay's entries to the operation screen that has just started.
     static void Attach(UIPlaying& screen);
 
@@ -262,21 +279,28 @@ private:
     void StepOnward(TutorialStep step);  // the same for the steps from the hammer on
     void OnBackBtnStep();
     void OnCTBackBtnStep();
+    void OnExpertStartTap();  // expert_tutorial.cpp
+    engine::Routine CloseAfterFrame();
     void AfterSwap();  // the follow-up of steps whose text swap has settled
     void BeginAidTutorial();
     // `tookOver`: the tutorial had disabled the camera button and its instrument is to be put away.
     void EndAidTutorial(bool tookOver);
     void SaveCamera();
     void RestoreCamera();
-    engine::Routine SlideNurse(engine::vec3 from, engine::vec3 to, bool in);
+    engine::Routine SlideNurse(bool in, int ticket);
+    int nurseSlides_ = 0;  // the slides asked for so far; only the latest acts
+    bool latestSlideIn_ = false;
     engine::Routine SlideBoxIn();
     engine::Routine SlideBoxOut();
+    engine::vec3 BoxHidden() const;
+    float FootY() const;
+    engine::vec3 AtFoot(engine::vec3 p) const;
     engine::Routine After(float seconds, std::function<void()> then);
     engine::vec3 OverlayLocal(const engine::Object& go) const;
-    engine::vec3 ScreenToLocal(engine::vec3 screen) const;
     engine::vec3 ToHint(const engine::Object& hint, engine::vec3 overlayPoint) const;
     int BoxHeight() const;
     void ListenTo(engine::Object& btn, GestureType gesture);
+    static void RaiseWidgets(engine::Object& go, int by);
     bool aidStarted_ = false;  // the instruments' states were saved by the running aid tutorial
     int WantedCell() const;
     int oldDrawerStep_ = None;

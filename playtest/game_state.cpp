@@ -3,6 +3,7 @@
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "menus/ui_finish.h"
 #include "operation/operation_camera.h"
 #include "operation/select_tool.h"
@@ -57,6 +58,8 @@ void AddGameState(engine::World&, ordered_json& state) {
     state["scanDone"] = data && data->finishCTGame;
     state["scanWon"] = data && data->winCTGame;
     state["tool"] = Tool();
+    const UITutorial* nurse = UITutorial::Instance.ifAlive();
+    state["lesson"] = nurse ? ordered_json(int(nurse->curTutorialStep)) : ordered_json();
     state["cash"] = data ? ordered_json(data->CashNum()) : ordered_json();
     state["energy"] = data ? ordered_json(data->EnergyNum()) : ordered_json();
     state["won"] = result ? ordered_json(result->IsWin()) : ordered_json();

@@ -1,6 +1,7 @@
-// playtest level N [--case NAME] [--expert] [--leave-advice | --undo] [--interrupt S]: the surgeon plays level N to
-// its result screen. With --interrupt it is interrupted at random moments drawn from S, and the run passes when the
-// operation still ends, won or lost; a run that does not leaves its input as a script that replays it.
+// playtest level N [--case NAME] [--expert] [--lessons] [--leave-advice | --undo] [--interrupt S]: the surgeon
+// plays level N to its result screen. With --interrupt it is interrupted at random moments drawn from S, and the run
+// passes when the operation still ends, won or lost; a run that does not leaves its input as a script that replays
+// it. With --lessons the aids', the expert's and the adrenal drag's lessons are still to come.
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -22,6 +23,7 @@ struct LevelArgs {
     int level = 0;
     std::string disease;
     bool expert = false;
+    bool lessons = false;
     bool leaveAdvice = false, undo = false;
     std::optional<uint64_t> interrupt;
 };
@@ -59,7 +61,7 @@ Verdict PlayInterrupted(Player& player, const LevelArgs& args) {
 
 int PlayLevel(const LevelArgs& args, const Options& given) {
     // Interrupted, the save holds aids to use, and the run is recorded so that a failure can be replayed.
-    LevelChoice choice{args.level, std::nullopt, args.expert, bool(args.interrupt)};
+    LevelChoice choice{args.level, std::nullopt, args.expert, bool(args.interrupt), args.lessons};
     if (!args.disease.empty()) {
         choice.disease = CaseNamed(args.disease);
         if (!choice.disease) {
@@ -123,6 +125,8 @@ const Command command{
         sub.add_option("N", args->level, "The level: -4 and -3 training, 0 to 63 the slots")->required();
         sub.add_option("--case", args->disease, "Play this case there (a DiseaseType name)");
         sub.add_flag("--expert", args->expert, "Let the expert assistant do the steps it can");
+        sub.add_flag("--lessons", args->lessons,
+                     "Leave the aids', the expert's and the adrenal drag's lessons to come");
         auto* leave = sub.add_flag("--leave-advice", args->leaveAdvice,
                                    "Take the narcotic before the swab and go on without the advice");
         sub.add_flag("--undo", args->undo, "Cut off the line first and go back from the warning (levels 0 and 1)")

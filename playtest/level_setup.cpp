@@ -1,5 +1,8 @@
 #include "playtest/level_setup.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "core/data_manager.h"
@@ -36,11 +39,20 @@ constexpr Key kSeen[] = {Key::IsFirstPlay,
                          Key::HasSeenShop,
                          Key::ShowCTTutorial};
 
+// The one-time lessons that a player meets in the regular levels, which `lessons` leaves unseen.
+constexpr Key kLessons[] = {Key::HasShowChuChanTutorial, Key::HasShowAdrenalineTutorial,
+                            Key::HasShowExpertTutorial,  Key::HasShowBloodBagTutorial,
+                            Key::HasShowSuperStypic,     Key::HasShowAdrenalExiseTutorial};
+
+bool IsLesson(Key key) { return std::find(std::begin(kLessons), std::end(kLessons), key) != std::end(kLessons); }
+
 void WriteSave(const Player& player, const LevelChoice& choice) {
     auto opening = engine::PrefsStore::Open(player.dataDir());
     if (!opening.store) throw std::runtime_error("the save cannot be opened: " + opening.error);
     GameStore store(*opening.store);
-    for (Key key : kSeen) store.Mark(key, false);
+    for (Key key : kSeen) {
+        if (!(choice.lessons && IsLesson(key))) store.Mark(key, false);
+    }
     for (int level : {-4, -3, -2, choice.level}) store.Mark(key_family::Unlock(level), false);
     if (choice.expert) {
         store.SetInt(key_family::ShopToolType(int(DataManager::ShopToolType::Expert)), kExpertStock, false);
@@ -93,6 +105,7 @@ std::string LevelChoice::Line() const {
     std::string line = fmt::format("level {}", level);
     if (disease) line += fmt::format(" {}", CaseName(*disease));
     if (expert) line += " expert";
+    if (lessons) line += " lessons";
     if (aids) line += " aids";
     return line;
 }

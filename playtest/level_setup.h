@@ -17,9 +17,10 @@ class Player;
 struct LevelChoice {
     int level = 0;
     std::optional<DiseaseMgr::DiseaseType> disease;
-    bool expert = false;  // the save holds the expert assistant's stock
-    bool aids = false;    // and a few blood bags, adrenaline pens and super styptics
-    // The script line that repeats this start: "level N [CASE] [expert] [aids]".
+    bool expert = false;   // the save holds the expert assistant's stock
+    bool aids = false;     // and a few blood bags, adrenaline pens and super styptics
+    bool lessons = false;  // the nurse's lessons of the aids, the expert and the adrenal drag are still to come
+    // The script line that repeats this start: "level N [CASE] [expert] [aids] [lessons]".
     std::string Line() const;
 };
 

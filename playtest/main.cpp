@@ -14,6 +14,7 @@ void Describe(CLI::App& app, playtest::Options& o, std::string& size) {
     app.add_option("--host", o.host, "fake grants the game's requests, none leaves them unanswered")
         ->check(CLI::IsMember({"fake", "none"}));
     app.add_option("--shots", o.shots, "Folder for the pictures of shot");
+    app.add_option("--lesson-shots", o.lessons, "Folder for a picture of every step of the nurse's lessons and advice");
     app.add_option("--record", o.record, "Write the run's input to this file as a script");
     app.add_option("--memory", o.memoryMB, "System memory of the device in MB (below 350 it is a weak one)")
         ->check(CLI::Range(1, 1 << 20));

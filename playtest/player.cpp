@@ -23,6 +23,7 @@
 #include "platform/scene/object.h"
 #include "platform/ui/widgets.h"
 #include "playtest/game_state.h"
+#include "playtest/lesson_shots.h"
 #include "playtest/locate.h"
 #include "playtest/save_journal.h"
 
@@ -118,6 +119,7 @@ Player::Player(Options options) : options_(std::move(options)), noPictures_(Open
     world_.device().screenWidth = options_.size.x;
     world_.device().screenHeight = options_.size.y;
     if (options_.memoryMB > 0) world_.device().systemMemoryMB = options_.memoryMB;
+    if (!options_.lessons.empty()) lessonShots_ = std::make_unique<LessonShots>(options_.lessons);
     // Drawing waits for a picture; the game may replace the service, which Frame then turns off again.
     ProvideEngineServices(world_);
     world_.Get<RenderService>().drawing = false;
@@ -164,6 +166,7 @@ void Player::Frame() {
     seconds_ += dt;
     world_.Frame(float(dt));
     pendingFrames_++;
+    if (lessonShots_) lessonShots_->AfterFrame([this](const std::filesystem::path& file) { Shot(file); });
     if (!draw) return;
     // The scene change may have replaced the service, which must not go on drawing in the next frame unasked.
     if (auto* now = world_.Find<RenderService>()) now->drawing = false;

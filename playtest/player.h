@@ -25,6 +25,7 @@ struct Options {
     std::filesystem::path dataDir;  // empty: a new save, thrown away at the end
     std::filesystem::path shots;    // where `shot` puts its pictures
     std::filesystem::path record;   // where the run's input goes as a script
+    std::filesystem::path lessons;  // where a picture of every settled step of the nurse's lessons goes
     std::string host = "fake";
     std::string debugLog;
     std::filesystem::path saveJournal;  // where each save the game makes is noted
@@ -34,6 +35,7 @@ struct Options {
 // The clock of a run starts here and follows the frames: 2026-01-01 00:00:00, in ticks since the year 1.
 constexpr int64_t kStartTicks = 638712864000000000;
 
+class LessonShots;
 class SaveJournal;
 
 class Player {
@@ -103,6 +105,7 @@ private:
     std::vector<int> fingersDown_;
     std::vector<std::string> record_;
     int pendingFrames_ = 0;
+    std::unique_ptr<LessonShots> lessonShots_;
     std::function<void()> beforeFrame_;
     bool inHook_ = false;
     bool drawEveryFrame_ = false;

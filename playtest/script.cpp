@@ -37,23 +37,32 @@ bool IsNumber(const std::string& s, bool whole) {
     return !whole || (v == std::floor(v) && v >= 0);
 }
 
-// The words after `level N [CASE]`: `expert`, then `aids`, each at most once.
-std::pair<bool, bool> TakeStockWords(std::vector<std::string>& args) {
-    bool aids = args.size() > 1 && args.back() == "aids";
-    if (aids) args.pop_back();
-    bool expert = args.size() > 1 && args.back() == "expert";
-    if (expert) args.pop_back();
-    return {expert, aids};
+// The words after `level N [CASE]`: "expert", "aids" and "lessons", each at most once and in any order.
+struct LevelWords {
+    bool expert = false, aids = false, lessons = false;
+};
+
+LevelWords TakeLevelWords(std::vector<std::string>& args) {
+    LevelWords words;
+    while (args.size() > 1) {
+        bool* word = args.back() == "expert"    ? &words.expert
+                     : args.back() == "aids"    ? &words.aids
+                     : args.back() == "lessons" ? &words.lessons
+                                                : nullptr;
+        if (!word || *word) break;
+        *word = true;
+        args.pop_back();
+    }
+    return words;
 }
 
-// `level N [CASE] [expert] [aids]`, which only the first command may be.
+// `level N [CASE] [expert] [aids] [lessons]`, which only the first command may be.
 std::string CheckLevel(const Step& step, bool first) {
     if (!first) return "level: only the script's first command may choose the level";
     std::vector<std::string> args = step.args;
-    TakeStockWords(args);
-    if (args.empty() || args.size() > 2) {
-        return "level takes a level, maybe a case, maybe \"expert\" and maybe \"aids\"";
-    }
+    TakeLevelWords(args);
+    if (args.empty() || args.size() > 2)
+        return "level takes a level, maybe a case, and maybe \"expert\", \"aids\" and \"lessons\"";
     double v = 0;
     const std::string& n = args[0];
     auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
@@ -108,7 +117,10 @@ std::optional<LevelChoice> LevelOf(const std::vector<Step>& steps) {
     if (steps.empty() || steps[0].verb != "level") return std::nullopt;
     LevelChoice choice;
     std::vector<std::string> args = steps[0].args;
-    std::tie(choice.expert, choice.aids) = TakeStockWords(args);
+    LevelWords words = TakeLevelWords(args);
+    choice.expert = words.expert;
+    choice.aids = words.aids;
+    choice.lessons = words.lessons;
     choice.level = int(Number(args[0]));
     if (args.size() == 2) choice.disease = CaseNamed(args[1]);
     return choice;

@@ -68,6 +68,31 @@ void RetractorFunc::Bind(engine::Fields& fields) {
 void RetractorFunc::ToolBegin() {
     SelectionPose();
     canSearch = canDrag = doOnece = true;
+    if (DataManager::Instance->curLevelIndex < 0) PrepareTutorial();
+}
+
+void RetractorFunc::PrepareTutorial() {
+    UITutorial* overlay = UITutorial::Instance.ifAlive();
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    if (!overlay || !registry || !registry->knifeWoundContainer || !registry->mainCamera) return;
+    const engine::Transform& wounds = registry->knifeWoundContainer->transform();
+    engine::Handle<engine::Object> nearest;
+    for (int i = 0; i < wounds.childCount(); i++) {
+        engine::Handle<engine::Object> wound = wounds.GetChild(i);
+        vec3 at = wound->transform().position();
+        if (!nearest || glm::distance(at, registry->tutorialPos) <
+                            glm::distance(nearest->transform().position(), registry->tutorialPos))
+            nearest = wound;
+    }
+    if (!nearest) return;
+    vec3 local = overlay->ScreenToLocal(registry->mainCamera->WorldToScreenPoint(nearest->transform().position()));
+    gestureLocalPos = {local.x, local.y, 0};
+    overlay->SetClickGesture(gestureLocalPos, nullptr);
+}
+
+void RetractorFunc::SetDragGesture() {
+    if (UITutorial* overlay = UITutorial::Instance.ifAlive())
+        overlay->SetLeftAndRightDragGesture(gestureLocalPos, kWorldRight, SpreadHint);
 }
 
 void RetractorFunc::SelectionPose() {
@@ -180,6 +205,7 @@ void RetractorFunc::Seat(bool paid) {
     FindOperatePos(woundCenter);
     if (paid) CheckOperate();
     canSearch = false;
+    if (DataManager::Instance->curLevelIndex < 0) SetDragGesture();
 }
 
 void RetractorFunc::RightOptPunish() {

@@ -27,6 +27,7 @@ public:
     static constexpr float SearchRadius = 2.0f;     // an incision's position from the touched skin
     static constexpr float SeatRadius = 0.4f;       // the touched skin from the incision's middle
     static constexpr int SearchEvery = 3;           // frames
+    static constexpr float SpreadHint = 80;         // how far the training hint spreads its fingers
     static constexpr float SelfSpreadSpeed = 0.5f;  // of the spread a second, without a second finger
     static constexpr float BladeTravel = 0.6f;      // of the wound's half-width, each blade
     static constexpr float CameraRise = 14;         // the dive's target above the point inside
@@ -71,6 +72,7 @@ public:
     engine::Handle<engine::MeshFilter> woundMesh;
     float angle = 90;
     bool rot = true;
+    engine::vec3 gestureLocalPos{0};  // the training wound in the tutorial overlay, for the hints
 
 protected:
     bool IsRightOperate() override { return true; }
@@ -81,5 +83,8 @@ private:
     void Seat(bool paid);
     void FinishSpread();
     void ComputeDiveRoll() const;
+    // The training operations: a finger taps the wound to seat the retractor, then two fingers spread it.
+    void PrepareTutorial();
+    void SetDragGesture();
     bool Seated() const { return !canSearch; }
 };

@@ -119,8 +119,9 @@ void UIPlaying::UpdateAidBtnState() {
         engine::Object* plus = (this->*row.plus).ifAlive();
         bool inStock = n > 0 || data.*row.tutorial;
         if (inStock) {
+            // A lesson's lent aid shows no count: its badge would be an empty pill.
             if (num) {
-                num->gameObject().SetActive(true);
+                num->gameObject().SetActive(n > 0);
                 num->SetText(n == 0 ? std::string() : AidStockPrefix + std::to_string(n));
             }
             if (plus) plus->SetActive(false);

@@ -28,6 +28,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/tween.h"
 #include "platform/ui/widget_collider.h"
 
 namespace {
@@ -231,9 +232,29 @@ void UIPlaying::ShowCellModels() {
         } else {
             model->transform().SetPosition(Parked);
         }
-        // A model half out of the window is cut off at its edge, as its cell is.
-        for (auto& renderer : model->GetComponentsInChildren<engine::Renderer>(true)) renderer->screenClip = window;
+        // A model half out of the window is cut off at its edge, as its cell is, and at the aid banner's edge.
+        engine::vec4 clipped = BesideBanner(window, uiCamera->WorldToScreenPoint(cell->transform().position()).y);
+        for (auto& renderer : model->GetComponentsInChildren<engine::Renderer>(true)) renderer->screenClip = clipped;
     }
+}
+
+// The banner slides in over the drawer, but the tool camera draws over every widget: a model keeps to the side
+// of the banner on which its cell's middle lies, above it or below it.
+engine::vec4 UIPlaying::BesideBanner(engine::vec4 window, float cellY) const {
+    engine::Object* banner = bannerTween ? &bannerTween->gameObject() : nullptr;
+    engine::Object* face = banner ? banner->transform().GetChild(0).ifAlive() : nullptr;
+    auto* sprite = face ? face->GetComponent<engine::Sprite>().ifAlive() : nullptr;
+    if (!sprite || !banner->activeInHierarchy() || banner->transform().localPosition().x >= BannerOut.x) return window;
+    float half = float(sprite->height()) / 2;
+    float low = uiCamera->WorldToScreenPoint(face->transform().TransformPoint({0, -half, 0})).y;
+    float high = uiCamera->WorldToScreenPoint(face->transform().TransformPoint({0, half, 0})).y;
+    float top = window.y + window.w;
+    if (high <= window.y || low >= top) return window;
+    if (cellY >= (low + high) / 2) {
+        float bottom = std::max(window.y, high);
+        return {window.x, bottom, window.z, std::max(0.f, top - bottom)};
+    }
+    return {window.x, window.y, window.z, std::max(0.f, std::min(top, low) - window.y)};
 }
 
 // --- Selecting, cancelling and greying cells.

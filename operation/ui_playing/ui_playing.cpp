@@ -142,6 +142,8 @@ void UIPlaying::ResetOperationData() {
     DataManager& data = *DataManager::Instance;
     data.isBoneFlys = data.usedAED = false;
     data.isShowAEDTutorial = data.isShowAdrenalineTutorial = data.isShowSuperStypicTutorial = false;
+    // An operation left during the expert's or the blood bag's lesson must not lend the next one a free aid.
+    data.isShowExpertTutorial = data.isShowBloodBagTutorial = false;
     data.knifeTimes = 0;
     data.knifeTimesValid = true;
     data.SetcanDropNewOrgan(false);

@@ -403,6 +403,7 @@ private:
     void InitToolBarButtons();
     void InitCamMovBtn();
     void ShowCellModels();
+    engine::vec4 BesideBanner(engine::vec4 window, float cellY) const;
     // advice.cpp
     void PrepareTutorial();
     void OpenAdviceOverlay();

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "guidance/ui_tutorial.h"
+#include "operation/expert_link.h"
 #include "operation/select_tool.h"
 #include "platform/scene/object.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/tween.h"
 #include "playtest/surgeon/screen_parts.h"
 #include "playtest/surgeon/surgeon.h"
 
@@ -13,6 +16,8 @@ namespace {
 
 constexpr float kReadSeconds = 4;  // the text slides in, or the nurse holds the continue button back a while
 constexpr int kMostRequests = 12;
+constexpr float kGlanceSeconds = 1;  // a short text read without a tap
+constexpr float kNurseAway = -240;   // her x while she waits off the screen's left edge
 
 }  // namespace
 
@@ -38,6 +43,31 @@ bool Surgeon::FlickBones() {
 }
 
 bool Surgeon::NurseWaitsIn(int step) { return UITutorial::StepNow() == step; }
+
+// Level 4's lesson: the nurse introduces the expert and lifts its button, which lends a use for the first step.
+bool Surgeon::MeetTheExpert() {
+    engine::vec2 screen = hand_.screen();
+    hand_.Tap({screen.x / 2, screen.y * 0.6f});
+    hand_.Watch(1);
+    auto button = eyes_.Button(parts::ExpertButton());
+    if (!button) return Fail("the expert's button that the nurse lifts is not on screen");
+    hand_.Tap(*button);
+    auto working = [] { return ExpertLink::Current() && ExpertLink::Current()->IsWorking(); };
+    if (!hand_.WatchFor([&] { return !UITutorial::Instance && !working(); }, 40))
+        return Fail("the expert's lesson does not end with its step");
+    hand_.Rest();
+    return true;
+}
+
+// A text that needs no tap is read all the same before the hand moves on.
+bool Surgeon::ReadTheNurse(const UITutorial& nurse) {
+    bool shown =
+        nurse.isLabelMoving || (nurse.nurseTweenPos && nurse.nurseTweenPos->transform().localPosition().x > kNurseAway);
+    if (!shown) return true;
+    hand_.WatchFor([&] { return !UITutorial::Instance || !nurse.isLabelMoving; }, kReadSeconds);
+    hand_.Watch(kGlanceSeconds);
+    return true;
+}
 
 bool Surgeon::FollowNurse() {
     for (int i = 0; i < kMostRequests; i++) {
@@ -72,7 +102,8 @@ bool Surgeon::FollowNurse() {
             case UITutorial::RemoveBone:
                 if (!FlickBones()) return false;
                 break;
-            default: return true;
+            case UITutorial::ExpertStart: return MeetTheExpert();
+            default: return ReadTheNurse(*nurse);  // the aids' lessons are FollowAidNurse's
         }
         hand_.Watch(1);
     }

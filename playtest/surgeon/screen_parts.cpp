@@ -39,7 +39,11 @@ engine::Object* CameraButton() { return Screen() ? Screen()->camMovBtn.ifAlive()
 engine::Object* CaseButton() { return Screen() ? Screen()->caseBtn.ifAlive() : nullptr; }
 engine::Object* Signature() { return Screen() ? Screen()->signName.ifAlive() : nullptr; }
 engine::Object* SheetClose() { return Screen() ? Screen()->profileCrossBtn.ifAlive() : nullptr; }
-engine::Object* ExpertButton() { return Below("ExpertBtn"); }
+// Its sprite's object, wherever a lesson has lifted it.
+engine::Object* ExpertButton() {
+    UIPlaying* screen = Screen();
+    return screen && screen->expertBtnSprite ? &screen->expertBtnSprite->gameObject() : nullptr;
+}
 engine::Object* BannerClose() { return Named(Below("Banner"), "CrossBtn"); }
 engine::Object* GaugeFill() {
     return Screen() && Screen()->bedSpeedSlider ? &Screen()->bedSpeedSlider->gameObject() : nullptr;

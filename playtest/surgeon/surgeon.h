@@ -60,6 +60,8 @@ private:
     // With a folder for pictures, one of the screen as it is now.
     void Picture(const std::string& name);
     // nurse.cpp: what the training operations' nurse asks between the steps.
+    bool MeetTheExpert();
+    bool ReadTheNurse(const UITutorial& nurse);
     bool FollowNurse();
     // aid_nurse.cpp: her lessons on the aids in the regular operations.
     bool FollowAidNurse();

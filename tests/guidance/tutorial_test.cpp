@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../operation/aid_world.h"
+#include "camera/camera_move_interface.h"
 #include "guidance/ui_tutorial.h"
+#include "operation/ct_result.h"
 #include "operation/ui_playing_arrow.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/scroll_view.h"
@@ -40,7 +42,31 @@ struct AidRun {
     std::function<void(AidWorld&)> play;  // from the tutorial's start to its last step's end
 };
 
+// Opens the drawer by its handle's tap and lets it slide to its end.
+void OpenDrawer(AidWorld& w) {
+    w.playing().arrowScript->OnBtnClick();
+    w.Frames(12);
+}
+
 const AidRun kAidRuns[] = {
+    {Due::ChuChan,
+     [](AidWorld& w) {
+         TapOn(w);  // ChuChanStart: the drawer is to offer the defibrillator alone
+         ASSERT_EQ(Overlay()->curTutorialStep, UITutorial::SelectChuChan);
+         OpenDrawer(w);
+         SelectTool& registry = w.registry();
+         for (size_t i = 0; i < registry.generateList.size(); i++)
+             EXPECT_EQ(registry.generateList[i]->IsEnabled(), int(i) == registry.AEDIndex) << i;
+         EXPECT_FALSE(w.playing().scrollView->enabled());
+         // Its cell has been scrolled into the strip's window.
+         auto* strip = w.playing().scrollView->gameObject().GetComponent<engine::Panel>().ifAlive();
+         engine::Sprite& cell = *w.playing().btnSpriteList[size_t(registry.AEDIndex)];
+         float bottom = strip->transform().InverseTransformPoint(cell.transform().position()).y - cell.height() / 2.f;
+         EXPECT_GE(bottom, strip->clipRect().y);
+         UITutorial::Finish(UITutorial::SelectChuChan);  // the paddles are taken
+         UITutorial::ShockResult(true);
+         TapOn(w);  // ChuChanFinish
+     }},
     {Due::Adrenaline,
      [](AidWorld& w) {
          TapOn(w);  // AdrenalineStart: the adrenaline button is lifted
@@ -191,6 +217,94 @@ TEST(TutorialOverlay, AfterASwapTapsWaitUntilTheNewTextHasSettled) {
     w.Seconds(0.3f);
     EXPECT_TRUE(Overlay()->backBtnResponse);
     EXPECT_EQ(Overlay()->curTutorialStep, UITutorial::CameraMov);
+}
+
+// The first time level 4 is played the nurse introduces the expert and lifts its button with the clock held; the
+// use it lends ends the lesson, costs nothing and leaves the button at home showing the lent item.
+TEST(ExpertLesson, LevelFourLiftsTheExpertWhoseLentUseEndsItWithTheClockGoing) {
+    AidWorld w(4);
+    UIPlaying& p = w.playing();
+    w.Frames(10);
+    ASSERT_TRUE(Overlay());
+    EXPECT_EQ(Overlay()->curTutorialStep, UITutorial::ExpertStart);
+    EXPECT_TRUE(w.data().isShowExpertTutorial);
+    EXPECT_FALSE(p.b_SinglerTimer);
+    engine::Object& button = p.expertBtnSprite->gameObject();
+    engine::Object* home = button.transform().parent().ifAlive();
+    TapOn(w);
+    EXPECT_EQ(button.transform().parent().ifAlive(), &Overlay()->gameObject());
+    w.TapOn(button);
+    w.Frames(2);
+    EXPECT_FALSE(Overlay());
+    EXPECT_TRUE(w.data().HasShowExpertTutorial());
+    EXPECT_FALSE(w.data().isShowExpertTutorial);
+    EXPECT_TRUE(p.b_SinglerTimer);
+    EXPECT_EQ(button.transform().parent().ifAlive(), home);
+    EXPECT_EQ(w.Stock(DataManager::ShopToolType::Expert), 1);
+    EXPECT_FALSE(p.expertPlus->activeSelf());
+    EXPECT_TRUE(p.expertPanel->activeInHierarchy());
+}
+
+// A tap that the expert refuses (the camera still gliding) hands the button back; the dark layer's next tap lifts
+// it again, so the lesson never stalls. Leaving the level meanwhile lends nothing to the next operation.
+TEST(ExpertLesson, ARefusedTapLiftsTheButtonAgainAndLeavingTheLevelLendsNothingOn) {
+    AidWorld w(4);
+    w.Frames(10);
+    TapOn(w);
+    CameraMoveInterface* glide = OperationCamMov::Current()->camMoveClass.get();
+    ASSERT_TRUE(glide);
+    glide->isMoving = true;
+    engine::Object& button = w.playing().expertBtnSprite->gameObject();
+    w.TapOn(button);
+    ASSERT_TRUE(Overlay());
+    EXPECT_NE(button.transform().parent().ifAlive(), &Overlay()->gameObject());
+    TapOn(w);
+    EXPECT_EQ(button.transform().parent().ifAlive(), &Overlay()->gameObject());
+    w.data().curLevelIndex = 10;
+    w.ui().LoadScence("OperationScence");
+    w.Seconds(3);
+    ASSERT_TRUE(UIPlaying::Instance);
+    EXPECT_FALSE(w.data().isShowExpertTutorial);
+}
+
+// The CT training reads the film with the player: the heart on it blinks once the nurse says what it shows.
+TEST(CTTraining, TheFilmsHeartBlinksWhileTheNurseReadsIt) {
+    AidWorld w;
+    w.ui().EnableUIPanel(UIPanelType::Tutorial);
+    ASSERT_TRUE(Overlay());
+    w.playing().OnCaseBtnClick(nullptr);
+    UITutorial::CTScanEnded(false);
+    auto film = w.playing().profile->GetComponentInChildren<CTResult>(true);
+    ASSERT_TRUE(film && film->heart);
+    TapOn(w);
+    EXPECT_EQ(Overlay()->curTutorialStep, UITutorial::CTAnylasis);
+    w.Seconds(0.1f);
+    float alpha = film->heart->color().a;
+    EXPECT_LT(alpha, 0.95f);
+    EXPECT_GE(alpha, 0.5f);
+}
+
+// Of the nurse's moves asked for in one frame the last holds: a step that sends her out and the next one that gives
+// her a text in the same frame leave her on the screen with that text, and the other way round she goes.
+TEST(TutorialOverlay, TheLastOfTheNursesMovesInAFrameHolds) {
+    for (bool endsShown : {true, false}) {
+        SCOPED_TRACE(endsShown);
+        AidWorld w(UIPlaying::TrainingLevelB);
+        w.Seconds(1);
+        UITutorial& nurse = *Overlay();
+        ASSERT_FLOAT_EQ(nurse.nurseTweenPos->transform().localPosition().x, UITutorial::nursePos.x);
+        if (endsShown) {
+            nurse.HideNurseLabel();
+            nurse.ShowNurseLabel(UITutorial::LabelTextType::CutHeart);
+        } else {
+            nurse.ShowNurseLabel(UITutorial::LabelTextType::CutHeart);
+            nurse.HideNurseLabel();
+        }
+        w.Seconds(1);
+        float x = nurse.nurseTweenPos->transform().localPosition().x;
+        EXPECT_FLOAT_EQ(x, endsShown ? UITutorial::nursePos.x : UITutorial::NurseHidePos.x);
+        EXPECT_FALSE(nurse.isLabelMoving);
+    }
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include "core/button_base.h"
 #include "operation/generate_tool_by_name.h"
 #include "operation/prepare_disease.h"
+#include "operation/select_tool.h"
 #include "operation/ui_playing_arrow.h"
 #include "operation_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/label.h"
@@ -150,6 +153,29 @@ TEST(Drawer, ATapOnTheHandleOpensItInNineFramesAndTakingAnInstrumentClosesIt) {
     w.playing().OnSelectToolBtnClick(w.cell(0));
     w.Frames(9);
     EXPECT_FALSE(a.isOpen);
+}
+
+// The aid banner slides in over the open drawer; the instrument models, drawn over every widget, keep clear of it.
+TEST(Drawer, ItsModelsKeepClearOfTheAidBannerOverIt) {
+    Bar w;
+    w.arrow().OnBtnClick();
+    w.Frames(10);
+    w.playing().ShowBanner(DataManager::ShopToolType::BloodBag);
+    w.Seconds(0.5f);
+    engine::Object& face = *w.playing().transform().Find("Aids/BannerSlot/Banner")->transform().GetChild(0);
+    float half = float(face.GetComponent<engine::Sprite>()->height()) / 2;
+    engine::Camera& ui = *w.playing().uiCamera;
+    float low = ui.WorldToScreenPoint(face.transform().TransformPoint({0, -half, 0})).y;
+    float high = ui.WorldToScreenPoint(face.transform().TransformPoint({0, half, 0})).y;
+    int clear = 0;
+    for (auto& model : SelectTool::Instance->toolList) {
+        for (auto& renderer : model->GetComponentsInChildren<engine::Renderer>(true)) {
+            engine::vec4 clip = renderer->screenClip;
+            EXPECT_TRUE(clip.y >= high - 0.5f || clip.y + clip.w <= low + 0.5f) << model->name();
+            clear++;
+        }
+    }
+    EXPECT_GT(clear, 0);
 }
 
 TEST(EnergyClock, ItCountsDownToTheNextEnergyRestartsWhenTheClockGoesBackAndHidesWhenFull) {

@@ -79,7 +79,7 @@ TEST(Script, AFaultStopsItBeforeItRunsWithFileAndLine) {
         {"level 2 Gout", "test.txt:1: level: there is no case \"Gout\""},
         {"level x", "test.txt:1: level: \"x\" is not a whole number"},
         {"level 1 Heart_Change expert 2",
-         "test.txt:1: level takes a level, maybe a case, maybe \"expert\" and maybe \"aids\""},
+         "test.txt:1: level takes a level, maybe a case, and maybe \"expert\", \"aids\" and \"lessons\""},
     };
     for (auto& [text, message] : cases) {
         try {

@@ -2,7 +2,7 @@
 # The surgeon wins a case by touch, and the record of its run replays to the same end; any further options (a
 # size, a rate) are given to both runs.
 #     surgeon_test.sh PATH_OF_PLAYTEST LEVEL CASE [OPTION...]
-# (--expert, --leave-advice and --undo tell the surgeon how to play: first run only)
+# (--expert, --lessons, --leave-advice and --undo tell the surgeon how to play: first run only)
 set -u
 playtest=$1
 level=$2
@@ -21,7 +21,7 @@ grep -q '"won":true' "$work/first" || { echo "surgeon test: not won: $(cat "$wor
 # The record's first line already asks for the expert's stock, and the record holds the surgeon's touches.
 replay=()
 for option in "$@"; do
-    case "$option" in --expert | --leave-advice | --undo) ;; *) replay+=("$option") ;; esac
+    case "$option" in --expert | --lessons | --leave-advice | --undo) ;; *) replay+=("$option") ;; esac
 done
 "$playtest" run "$work/record.txt" "${replay[@]}" >"$work/again" 2>/dev/null
 [ "$(tail -1 "$work/first")" = "$(tail -1 "$work/again")" ] ||

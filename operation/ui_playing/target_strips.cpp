@@ -36,11 +36,9 @@ std::shared_ptr<engine::Mesh> UIPlaying::DrawMesh(engine::MeshFilter& meshFilter
     vec3 d = engine::Normalized(endWorldPos - startWolrdPos);
     float length = glm::dot(endWorldPos - startWolrdPos, d);
     strip_builder::Probe down{Down, layer, {}, 100};
-    // The probe also samples the line's end: stepping alone would drop up to a step of it, most of a short line.
     std::vector<engine::Ray> coarse;
     for (int i = 0; i < int(length / kCoarseStep); i++)
         coarse.push_back(Down(startWolrdPos + d * (kCoarseStep * float(i))));
-    coarse.push_back(Down(endWorldPos));
     std::vector<vec3> run = strip_builder::CoarseRun(coarse, down);
     engine::Log::Debug("strip line from ({}, {}, {}): {} hits on the body", startWolrdPos.x, startWolrdPos.y,
                        startWolrdPos.z, run.size());

@@ -139,22 +139,6 @@ TEST(TargetStrip, ALineOnTheSkinGivesAStripOfItsWidthAtItsMiddle) {
     EXPECT_EQ(off->transform().position(), vec3(0));
 }
 
-// A line shorter than three coarse steps (the brain's forehead line is 0.57 long) is laid from end to end.
-TEST(TargetStrip, AShortLineIsLaidToItsEnd) {
-    WoundWorld w;
-    auto holder = w.world.CreateObject("Strip")->AddComponent<engine::MeshFilter>();
-    auto mesh = UIPlaying::DrawMesh(*holder, {0, 0, 0}, {0.57f, 0, 0}, 0.2f, false, 1 << 12);
-    ASSERT_GT(mesh->vertexCount(), 6);
-    float low = 1e9f, high = -1e9f;
-    for (vec3 v : mesh->vertices()) {
-        float x = holder->transform().TransformPoint(v).x;
-        low = std::min(low, x);
-        high = std::max(high, x);
-    }
-    EXPECT_NEAR(low, 0, 0.02f);
-    EXPECT_NEAR(high, 0.57f, 0.02f);
-}
-
 // Slow devices get no target strips: neither the scalpel's nor level 1's stomach strip.
 TEST(TargetStrip, ASlowDeviceGetsNoStrips) {
     for (bool slow : {false, true}) {

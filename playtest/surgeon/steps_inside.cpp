@@ -147,15 +147,16 @@ bool Surgeon::Burn() {
         }
         return nullptr;
     };
-    if (!point()) {
+    auto anywhere = [&]() -> engine::Object* {
         for (engine::Object* found : SceneObjects(eyes_.world(), parts::CutPointLayer, parts::CutPoint)) {
             engine::Object* parent = found->transform().parent().ifAlive();
-            if (parent && parent->name() == organ) {
-                InView({Eyes::Middle(*found)});
-                break;
-            }
+            if (parent && parent->name() == organ) return found;
         }
-    }
+        return nullptr;
+    };
+    // A try cut short may have burnt the organ off already: then its cut points are gone.
+    if (!anywhere()) return PutAway();
+    if (!point()) InView({Eyes::Middle(*anywhere())});
     if (!point()) return Fail(fmt::format("the cut point of the {} is not in view", organ));
     if (!Take(ToolType::Lazer)) return false;
     float lead = kLaserLeadPixels * eyes_.screen().x / 480;

@@ -1,5 +1,6 @@
 #include "playtest/surgeon/screen_parts.h"
 
+#include "core/ui_manager.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "operation/ui_playing_arrow.h"
 #include "platform/scene/object.h"
@@ -40,6 +41,24 @@ engine::Object* Signature() { return Screen() ? Screen()->signName.ifAlive() : n
 engine::Object* SheetClose() { return Screen() ? Screen()->profileCrossBtn.ifAlive() : nullptr; }
 engine::Object* ExpertButton() { return Below("ExpertBtn"); }
 engine::Object* BannerClose() { return Named(Below("Banner"), "CrossBtn"); }
+UIPanelFunc* StrayDialog() {
+    UIManager* ui = UIManager::Instance.ifAlive();
+    if (!ui || ui->panelList.empty()) return nullptr;
+    UIPanelFunc* top = ui->panelList.back().ifAlive();
+    if (!top) return nullptr;
+    switch (top->curPanelType) {
+        case UIPanelType::SBTutorial:
+        case UIPanelType::SBConfirm:
+        case UIPanelType::SBAdvice:
+        case UIPanelType::Reborn:
+        case UIPanelType::Tutorial:
+        case UIPanelType::GameWin:
+        case UIPanelType::GameFail:
+        case UIPanelType::Rating: return nullptr;
+        default: return top;
+    }
+}
+
 engine::Grid* ToolGrid() { return Screen() ? Screen()->toolGrid.ifAlive() : nullptr; }
 
 }  // namespace playtest::parts

@@ -108,6 +108,7 @@ bool Surgeon::Perform(Act step) {
     for (int i = 0, spoiled = 0; i < Tries; i++) {
         why_.clear();
         int before = interruptions_();
+        CloseStrayDialog();
         DismissBanner();
         ReadAdvice(eyes_, hand_);
         if (expert_ ? ByTheExpert(step) : Attempt(step)) return true;
@@ -120,6 +121,14 @@ bool Surgeon::Perform(Act step) {
     }
     why_ = first;
     return Optional(step);
+}
+
+// A dialog that a touch opened by mistake (a counter's "+" under an instrument's stroke) is closed by the back key.
+void Surgeon::CloseStrayDialog() {
+    for (int i = 0; i < 4 && parts::StrayDialog(); i++) {
+        player_.Back();
+        hand_.Watch(0.4f);
+    }
 }
 
 void Surgeon::DismissBanner() {

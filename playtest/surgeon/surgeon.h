@@ -50,6 +50,7 @@ private:
     bool FlickBones();
     // Closes the banner that offers an aid when it has slid in, since it covers the lower part of the patient.
     void DismissBanner();
+    void CloseStrayDialog();
 
     // steps_open.cpp
     bool Swab();

@@ -154,8 +154,13 @@ bool Surgeon::Burn() {
         }
         return nullptr;
     };
-    // A try cut short may have burnt the organ off already: then its cut points are gone.
-    if (!anywhere()) return PutAway();
+    // A try cut short may have burnt the organ off already: then its cut points are gone, even with the laser in hand
+    // (they show only while it is).
+    if (!anywhere()) {
+        if (!Take(ToolType::Lazer)) return false;
+        hand_.Watch(0.2f);
+        if (!anywhere()) return PutAway();
+    }
     if (!point()) InView({Eyes::Middle(*anywhere())});
     if (!point()) return Fail(fmt::format("the cut point of the {} is not in view", organ));
     if (!Take(ToolType::Lazer)) return false;
@@ -167,7 +172,8 @@ bool Surgeon::Burn() {
         hand_.WatchFor([&] { return !target || !target->activeInHierarchy(); }, kBurnSeconds + 1);
         hand_.Lift();
     }
-    if (point()) return Fail("the laser on the cut point does not cut the organ off");
+    // Done only when the organ's cut points are gone, not merely out of view.
+    if (anywhere()) return Fail("the laser on the cut point does not cut the organ off");
     return PutAway();
 }
 

@@ -91,9 +91,10 @@ int CaseTable::LevelType(int level) {
     return data->levelTypeList[size_t(position)];
 }
 
-// The training operations share the first line and the unassigned levels the heart's; rescues follow the slots.
+// The training operations and the CT training, which all change patient 1's heart, share the first line; the level
+// that no slot holds takes line 34. Rescues follow the slots.
 int CaseTable::TextLineIndex(int level) {
-    if (level == -4 || level == -3) return 0;
+    if (level == -4 || level == -3 || level == -2) return 0;
     if (level < 0) return 34;
     if (IsBattlefield(level)) return level / 4 + 48;
     return TypePosition(level);

@@ -99,7 +99,8 @@ void ShopCell::UpdateRemainNum(bool isBag) {
     ShowButton("anniu_liang", "Equip", kGreen, -22, true, false);
 }
 
-// An unlimited stock reads as an infinity sign: an "8" on its side.
+// An unlimited stock reads as an infinity sign: an "8" on its side, larger than a count. A label turns about the
+// middle of its text, so the sign stays on the disc's centre where the count sits.
 void ShopCell::ShowBadge(bool unlimited) {
     engine::Label* count = remainNumLabel.ifAlive();
     if (!count) return;
@@ -107,7 +108,7 @@ void ShopCell::ShowBadge(bool unlimited) {
     if (unlimited) {
         count->SetText("8");
         at.SetLocalEulerAngles({0, 0, 90});
-        at.SetLocalPosition({55, -5, 0});
+        at.SetLocalPosition({50, 0, 0});
         count->SetFontSize(22);
         return;
     }

@@ -44,7 +44,7 @@ void UILevelSelect::PanelStart() {
     if (!InGame()) return;
     CheckStarNum();
     if (auto* label = totalStarNumLabel.ifAlive())
-        label->SetText(std::to_string(DataManager::Instance->TotalStarNum()));
+        label->SetText(":" + std::to_string(DataManager::Instance->TotalStarNum()));
     SetFingerShown(false);
     SetCurIndex(Unlocked(0) ? GetFirstPlayLevelIndex() / 4 : LevelCell::TrainingPage);
     int container = curIndex == LevelCell::TrainingPage ? 0 : curIndex == LevelCell::LastPage ? 2 : 1;

@@ -1,50 +1,64 @@
-// playtest bench: what a frame, a cut, a picture and a load cost on this machine, measured in the operating room
-// of the first level. Figures are milliseconds of wall time; peakMiB is the process's peak resident memory. A
-// figure that cannot be measured (no pictures, no scalpel on the bar) is null, with the reason in `notes`.
-#include <chrono>
-#include <fstream>
-
+// playtest bench: what the game costs on this machine, as one line of JSON (docs/playtest.md): a frame's logic,
+// a cut, the drawing of the busiest views with their widgets, the first frame after the start, a scene change, the
+// idle main table's processor time, the frames on which an instrument and a dialog first appear, and the peak
+// memory. Figures are milliseconds of wall time unless named otherwise. A figure that cannot be measured (no
+// pictures, no scalpel on the bar) is null, with the reason in `notes`.
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/ui_manager.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/scene/object.h"
+#include "playtest/bench_figures.h"
 #include "playtest/commands.h"
 #include "playtest/level_setup.h"
 #include "playtest/surgeon/eyes.h"
 #include "playtest/surgeon/hand.h"
 #include "playtest/surgeon/instruments.h"
 #include "playtest/surgeon/screen_parts.h"
+#include "playtest/surgeon/surgeon.h"
 
 namespace playtest {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using nlohmann::ordered_json;
+using D = DiseaseMgr::DiseaseType;
 
-constexpr int kLogicFrames = 300, kCutFrames = 60, kDrawings = 10;
+constexpr int kLogicFrames = 300, kCutFrames = 60, kDrawings = 10, kTableFrames = 120, kDialogFrames = 30;
 constexpr float kCutUnits = 3;
 // Two points on the chest's skin in the patient's own space, head up its y.
 constexpr engine::vec3 kChestTop{0, 4.1f, 0.9f}, kChestLow{0, 1.1f, 0.9f};
+// A heart change in the operating room that no nurse teaches.
+constexpr int kRoomLevel = 10;
+// The ambulance's street: the run's frame at which the ambulance drives up it, the whole street in view.
+constexpr int kStreetFrame = 150;
 
-double Millis(Clock::time_point since) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
+// Everything measured, and why a figure is missing.
+struct Figures {
+    ordered_json values = ordered_json::object(), views = ordered_json::object(), notes = ordered_json::object();
+    void Missing(const std::string& key, const std::string& why) {
+        values[key] = nullptr;
+        notes[key] = why;
+    }
+};
 
 // Wall time of each of `frames` frames, on average.
 double FrameMillis(Player& player, int frames) {
-    auto start = Clock::now();
+    auto start = BenchClock::now();
     player.Wait(frames);
-    return Millis(start) / frames;
+    return MillisSince(start) / frames;
 }
 
-double PeakMiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+// The view as it stands drawn `kDrawings` times, on average; null without pictures.
+ordered_json DrawingMillis(Player& player) {
+    double total = 0;
+    for (int i = 0; i < kDrawings; i++) {
+        auto ms = player.TimeDrawing();
+        if (!ms) return {};
+        total += *ms;
     }
-    return 0;
+    return total / kDrawings;
 }
 
 // The scalpel drawn 3 units along the cut's target line and held there: the strip is rebuilt every frame.
@@ -52,7 +66,6 @@ ordered_json CutMillis(Player& player, std::string& note) {
     Eyes eyes(player.world());
     Hand hand(player, player.options().seed);
     Instruments instruments(eyes, hand);
-    if (auto close = eyes.Button(parts::SheetClose())) hand.Tap(*close);  // the level opens with the case sheet
     if (!instruments.TakeUp(ToolType::Knife, note)) return {};
     engine::Object* line = eyes.Showing(parts::CutLine);
     auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
@@ -83,37 +96,124 @@ ordered_json CutMillis(Player& player, std::string& note) {
     return ms;
 }
 
-int Bench(const Options& options) {
-    Player player(options);
-    ordered_json figures, notes = ordered_json::object();
-    LevelChoice level{0, DiseaseMgr::DiseaseType::Heart_Change, false};
-    if (!ReachTheTable(player, level)) return player.Finish();
-    auto start = Clock::now();
-    if (!StartFromTheTable(player, level)) return player.Finish();
-    double loadMs = Millis(start);
-    player.Wait(120);  // the bar is built and the start's routines have run
-    figures["logicMs"] = FrameMillis(player, kLogicFrames);
-    std::string note;
-    figures["cutMs"] = CutMillis(player, note);
-    if (!note.empty()) notes["cutMs"] = note;
-    double drawing = 0;
-    for (int i = 0; i < kDrawings; i++) {
-        auto ms = player.TimeDrawing();
-        if (!ms) {
-            notes["drawMs"] = "no pictures can be drawn here";
-            break;
-        }
-        drawing += *ms / kDrawings;
-    }
-    figures["drawMs"] = notes.contains("drawMs") ? ordered_json() : ordered_json(drawing);
-    figures["loadMs"] = loadMs;
-    figures["peakMiB"] = PeakMiB();
-    if (!notes.empty()) figures["notes"] = notes;
-    fmt::print("{}\n", figures.dump());
-    return player.Finish();
+// Dialogs and other screens stacked over the scene.
+int OpenScreens() {
+    int open = 0;
+    if (UIManager* ui = UIManager::Instance.ifAlive())
+        for (auto& panel : ui->panelList) open += panel.ifAlive() != nullptr;
+    return open;
 }
 
-const Command command{"bench", "Frame, cut, drawing, load and memory figures",
+// From the start to the main table, every frame drawn: the first frame's age, then the idle table's cost.
+void TheTable(Player& player, const LevelChoice& level, Figures& f) {
+    bool drawn = player.DrawEveryFrame(true);
+    if (!ReachTheTable(player, level)) return;
+    if (!drawn) {
+        for (auto key : {"firstFrameMs", "tableCpuMs"}) f.Missing(key, "no pictures can be drawn here");
+        return;
+    }
+    f.values["firstFrameMs"] = MillisFromProcessStart(player.drawnFrames().front().end);
+    player.Wait(kTableFrames);  // the table's entrance has played
+    // The daily bonus greets a new day: a player closes it, as whatever else opened, with the back key.
+    for (int i = 0; i < 3 && OpenScreens() > 0; i++) {
+        player.Back();
+        player.Wait(kDialogFrames);
+    }
+    if (OpenScreens() > 0) f.notes["tableCpuMs"] = "the back key leaves a screen open over the table";
+    double cpu = ProcessorMillis();
+    player.ForgetDrawnFrames();
+    player.Wait(kTableFrames);
+    f.values["tableCpuMs"] = (ProcessorMillis() - cpu) / kTableFrames;
+    f.values["tableMs"] = MedianFrame(player.drawnFrames());
+}
+
+// The slowest drawn frame while `appear` brings something up for the first time and it settles.
+ordered_json FirstAppearance(Player& player, const std::function<bool()>& appear) {
+    player.ForgetDrawnFrames();
+    if (!appear()) return {};
+    player.Wait(kDialogFrames);
+    return SlowestFrame(player.drawnFrames());
+}
+
+// The operating room: the scene change into it, its first dialog and instrument, the room's drawing,
+// a frame's logic and a cut.
+void TheRoom(Player& player, Figures& f) {
+    LevelChoice level{kRoomLevel, D::Heart_Change, false};
+    TheTable(player, level, f);
+    auto start = BenchClock::now();
+    player.ForgetDrawnFrames();
+    if (!StartFromTheTable(player, level)) return;
+    f.values["loadMs"] = MillisSince(start);
+    if (!player.drawnFrames().empty()) f.values["loadFrameMs"] = SlowestFrame(player.drawnFrames());
+    player.Wait(kTableFrames);  // the bar is built and the start's routines have run
+    Eyes eyes(player.world());
+    Hand hand(player, player.options().seed);
+    if (auto close = eyes.Button(parts::SheetClose())) hand.Tap(*close);  // the level opens with the case sheet
+    player.Wait(kDialogFrames);
+    f.values["frameMs"] = MedianFrame(player.drawnFrames());
+    f.values["dialogMs"] = FirstAppearance(player, [&] {
+        auto pause = eyes.Button(UIPlaying::Instance ? UIPlaying::Instance->pauseBtn.ifAlive() : nullptr);
+        if (pause) hand.Tap(*pause);
+        return pause.has_value();
+    });
+    if (auto resume = eyes.Button("Resume")) hand.Tap(*resume);
+    std::string why;
+    f.values["toolMs"] = FirstAppearance(player, [&] {
+        Instruments instruments(eyes, hand);
+        return instruments.TakeUp(ToolType::Knife, why) && instruments.PutAway(why);
+    });
+    if (!why.empty()) f.notes["toolMs"] = why;
+    player.DrawEveryFrame(false);
+    f.views["room"] = DrawingMillis(player);
+    f.values["logicMs"] = FrameMillis(player, kLogicFrames);
+    std::string note;
+    f.values["cutMs"] = CutMillis(player, note);
+    if (!note.empty()) f.notes["cutMs"] = note;
+}
+
+// Inside the opened chest of a heart change, as the surgeon dives.
+void TheDive(Player& player, Figures& f) {
+    if (!StartAtLevel(player, {kRoomLevel, D::Heart_Change, false})) return;
+    Verdict verdict = Surgeon(player, player.options().seed, false).Operate(Act::Dive);
+    if (!verdict.stop.empty()) {
+        f.views["dive"] = nullptr;
+        f.notes["dive"] = "the surgeon stopped at " + verdict.stop;
+        return;
+    }
+    f.views["dive"] = DrawingMillis(player);
+}
+
+// The ambulance's arrival up its street.
+void TheStreet(Player& player, Figures& f) {
+    if (!StartAtLevel(player, {6, D::Appendix_Excise, false})) return;
+    player.Wait(kStreetFrame);
+    f.views["street"] = DrawingMillis(player);
+}
+
+int Bench(const Options& options) {
+    Figures f;
+    int code = 0;
+    // Each view in a world of its own, one after the other, as the game would play them in one process.
+    for (auto part : {TheRoom, TheDive, TheStreet}) {
+        Player player(options);
+        part(player, f);
+        code = std::max(code, player.Finish());
+    }
+    ordered_json busiest;
+    for (const auto& [name, ms] : f.views.items())
+        if (ms.is_number() && (busiest.is_null() || ms > busiest)) busiest = ms;
+    ordered_json line;
+    line["drawMs"] = busiest;
+    line["views"] = f.views;
+    for (const auto& [key, value] : f.values.items()) line[key] = value;
+    line["peakMiB"] = PeakMiB();
+    if (busiest.is_null()) f.notes["drawMs"] = "no view could be drawn";
+    if (!f.notes.empty()) line["notes"] = f.notes;
+    fmt::print("{}\n", line.dump());
+    return code;
+}
+
+const Command command{"bench", "Frame, cut, drawing, start, scene change, first appearance and memory figures",
                       [](CLI::App&, Action& action) { action = [](const Options& o) { return Bench(o); }; }};
 
 }  // namespace

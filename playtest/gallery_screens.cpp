@@ -4,6 +4,7 @@
 
 #include "core/data_manager.h"
 #include "core/game_store.h"
+#include "core/platform.h"
 #include "core/text_table.h"
 #include "core/ui_manager.h"
 #include "menus/case_table.h"
@@ -32,8 +33,12 @@ struct Screen {
     const char* name;
     Over over;
     std::function<void(Player&)> open;
-    std::function<void()> after;  // puts back what the opening changed, once the screen is closed
+    std::function<void()> after;    // puts back what the opening changed, once the screen is closed
+    std::function<bool()> offered;  // whether the game would open it now; always when not given
 };
+
+// Without a rewarded video to show, a death goes straight to the fail screen and the revive offer never opens.
+bool VideoToOffer() { return Platform::CanShowVideoAds() && Platform::IsVideoAdsReady(); }
 
 UIManager& Ui() { return *UIManager::Instance; }
 // Closes the top screens until `count` are left, as their close buttons do.
@@ -153,7 +158,7 @@ const std::vector<Screen>& Screens() {
              player.Wait(kOpenFrames);
              Ui().EnableUIPanel(Type::GiveUpComfirm);
          }},
-        {"revive", Over::Operation, Panel(Type::Reborn)},
+        {"revive", Over::Operation, Panel(Type::Reborn), nullptr, VideoToOffer},
         {"win", Over::Operation, Panel(Type::GameWin)},
         {"fail", Over::Operation,
          [](Player& player) {
@@ -192,6 +197,10 @@ void WriteWinnerSave(const Player& player) {
 // Draws a screen and closes whatever it opened, down to the screens that were there before it; the network comes
 // back for the next.
 void Draw(Player& player, const Screen& screen, const std::function<void(const std::string&)>& picture) {
+    if (screen.offered && !screen.offered()) {
+        engine::Log::Info("gallery: no {} here, where the game never opens it", screen.name);
+        return;
+    }
     size_t before = Ui().panelList.size();
     screen.open(player);
     player.Wait(kOpenFrames);

@@ -1,16 +1,17 @@
-// playtest level N [--case NAME] [--expert] [--interrupt S]: the surgeon plays level N to its result screen. With
-// --interrupt it is interrupted at random moments drawn from S, and the run passes when the operation still ends,
-// won or lost; a run that does not leaves its input as a script that replays it.
+// playtest level N [--case NAME] [--expert] [--leave-advice | --undo] [--interrupt S]: the surgeon plays level N to
+// its result screen. With --interrupt it is interrupted at random moments drawn from S, and the run passes when the
+// operation still ends, won or lost; a run that does not leaves its input as a script that replays it.
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "guidance/advice_steps.h"
 #include "platform/scene/log.h"
 #include "playtest/case_names.h"
 #include "playtest/commands.h"
 #include "playtest/interruptions.h"
 #include "playtest/level_setup.h"
-#include "playtest/surgeon/surgeon.h"
+#include "playtest/surgeon/take_over.h"
 
 namespace playtest {
 namespace {
@@ -21,9 +22,21 @@ struct LevelArgs {
     int level = 0;
     std::string disease;
     bool expert = false;
+    bool leaveAdvice = false, undo = false;
     std::optional<uint64_t> interrupt;
 };
 
+// The detours leave the advised order, so they need a level with advice; the undo takes back a first cut, which
+// only the first two levels allow.
+std::string CheckDetour(const LevelArgs& args) {
+    if (args.leaveAdvice && !AdviceSteps::IsGuided(args.level))
+        return fmt::format("--leave-advice needs a guided level (0 to 9 but 3 and 7), not {}", args.level);
+    if (args.undo && args.level != 0 && args.level != 1)
+        return fmt::format("--undo needs level 0 or 1, not {}", args.level);
+    if ((args.leaveAdvice || args.undo) && args.expert) return "the expert does not leave the advice";
+    if ((args.leaveAdvice || args.undo) && args.interrupt) return "an interrupted surgeon takes no detour";
+    return {};
+}
 // Where an interrupted run's input goes: the --record file, or interrupt-LEVEL-SEED.txt here.
 std::filesystem::path ScriptOf(const LevelArgs& args, const Options& o) {
     if (!o.record.empty()) return o.record;
@@ -32,19 +45,16 @@ std::filesystem::path ScriptOf(const LevelArgs& args, const Options& o) {
 
 bool ResultOpen(Player& player) { return !nlohmann::json::parse(player.State())["won"].is_null(); }
 
-// The surgeon's play to its end, interrupted when asked; what stopped it, or empty.
-std::string Play(Player& player, const LevelArgs& args, Verdict& verdict) {
-    std::optional<Interruptions> interruptions;
-    if (args.interrupt) {
-        interruptions.emplace(player, *args.interrupt);
-        interruptions->Begin();
-    }
+// The surgeon's play to its end while interruptions come at random moments; a surgeon who stops is not yet a failure.
+Verdict PlayInterrupted(Player& player, const LevelArgs& args) {
+    Interruptions interruptions(player, *args.interrupt);
+    interruptions.Begin();
     Surgeon surgeon(player, player.options().seed, args.expert);
-    if (interruptions) surgeon.CountInterruptions([&interruptions] { return interruptions->total(); });
-    verdict = surgeon.Operate();
+    surgeon.CountInterruptions([&interruptions] { return interruptions.total(); });
+    Verdict verdict = surgeon.Operate();
     player.BeforeEachFrame({});
-    if (interruptions) fmt::print(stderr, "playtest: interrupted by {}\n", interruptions->Tally());
-    return verdict.stop;
+    fmt::print(stderr, "playtest: interrupted by {}\n", interruptions.Tally());
+    return verdict;
 }
 
 int PlayLevel(const LevelArgs& args, const Options& given) {
@@ -57,6 +67,10 @@ int PlayLevel(const LevelArgs& args, const Options& given) {
             return 2;
         }
     }
+    if (auto fault = CheckDetour(args); !fault.empty()) {
+        fmt::print(stderr, "playtest: {}\n", fault);
+        return 2;
+    }
     if (auto fault = CheckChoice(choice); !fault.empty()) {
         fmt::print(stderr, "playtest: {}\n", fault);
         return 2;
@@ -66,18 +80,25 @@ int PlayLevel(const LevelArgs& args, const Options& given) {
         options.record = std::filesystem::temp_directory_path() / fmt::format("interrupt-{}.txt", getpid());
     }
     Player player(options);
-    Verdict verdict;
     try {
         if (!StartAtLevel(player, choice)) return player.Finish();
-        Play(player, args, verdict);
     } catch (const std::exception& e) {
-        verdict.stop = e.what();
         engine::Log::Error("{}", e.what());
+        return player.Finish();
     }
+    Verdict verdict;
     if (!args.interrupt) {
-        if (!verdict.stop.empty()) fmt::print(stderr, "playtest: the surgeon stopped at {}\n", verdict.stop);
+        Detour detour = args.leaveAdvice ? Detour::LeaveAdvice : args.undo ? Detour::Undo : Detour::None;
+        verdict = TakeOver(player, args.expert, detour);
+        if (verdict.ended && !verdict.won) fmt::print(stderr, "playtest: the operation was lost\n");
         int code = player.Finish();
         return code == 0 && verdict.won ? 0 : 1;
+    }
+    try {
+        verdict = PlayInterrupted(player, args);
+    } catch (const std::exception& e) {
+        engine::Log::Error("{}", e.what());
+        return player.Finish();
     }
     // A surgeon who stops may still have lost: a patient bleeding out or an offer running out ends it by itself.
     for (int i = 0; i < int(kLastSeconds * options.fps) && !ResultOpen(player); i += 10) player.Wait(10);
@@ -102,6 +123,10 @@ const Command command{
         sub.add_option("N", args->level, "The level: -4 and -3 training, 0 to 63 the slots")->required();
         sub.add_option("--case", args->disease, "Play this case there (a DiseaseType name)");
         sub.add_flag("--expert", args->expert, "Let the expert assistant do the steps it can");
+        auto* leave = sub.add_flag("--leave-advice", args->leaveAdvice,
+                                   "Take the narcotic before the swab and go on without the advice");
+        sub.add_flag("--undo", args->undo, "Cut off the line first and go back from the warning (levels 0 and 1)")
+            ->excludes(leave);
         sub.add_option("--interrupt", args->interrupt, "Interrupt the surgeon at random moments drawn from this seed");
         action = [args](const Options& o) { return PlayLevel(*args, o); };
     }};

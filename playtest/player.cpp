@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <fstream>
 
@@ -19,6 +20,8 @@
 #include "platform/render/render_service.h"
 #include "platform/render/screenshot.h"
 #include "platform/scene/log.h"
+#include "platform/scene/object.h"
+#include "platform/ui/widgets.h"
 #include "playtest/game_state.h"
 #include "playtest/locate.h"
 #include "playtest/save_journal.h"
@@ -55,6 +58,49 @@ std::unique_ptr<Host> MakeHost(const std::string& kind, World& world) {
     if (kind != "fake") return std::make_unique<NoHost>();
     std::vector<std::string> products(Platform::coinSkus.begin(), Platform::coinSkus.end());
     return FakeHost::Phone(products, [&world] { return (world.localTicks() - kUnixEpochTicks) / 10'000'000; });
+}
+
+// The showing objects that the last part of `path` names, whose parents bear the parts before it, in tree order;
+// "NAME#N" keeps only the N-th of them (from 1).
+std::vector<Object*> Named(World& world, std::string_view path) {
+    int nth = 0;
+    if (size_t hash = path.rfind('#'); hash != std::string_view::npos && hash > path.rfind('/') + 1) {
+        auto digits = path.substr(hash + 1);
+        std::from_chars(digits.data(), digits.data() + digits.size(), nth);
+        path = path.substr(0, hash);
+    }
+    std::vector<std::string_view> parts;
+    for (size_t at = 0; at <= path.size();) {
+        size_t slash = std::min(path.find('/', at), path.size());
+        parts.push_back(path.substr(at, slash - at));
+        at = slash + 1;
+    }
+    auto bears = [&](Object& object) {
+        Object* o = &object;
+        for (auto part = parts.rbegin(); part != parts.rend(); ++part, o = o->transform().parent().ifAlive()) {
+            if (!o || o->name() != *part) return false;
+        }
+        return true;
+    };
+    std::vector<Object*> found;
+    for (Object* root : world.roots()) {
+        root->ForEachInTree([&](Object& o) {
+            if (!o.destroyed() && o.activeInHierarchy() && bears(o)) found.push_back(&o);
+        });
+    }
+    if (nth == 0) return found;
+    if (nth > int(found.size())) return {};
+    return {found[size_t(nth - 1)]};
+}
+
+// A touch at `p` would press the object or something on it.
+bool Reaches(World& world, Object& object, vec2 p) {
+    auto* widgets = world.Find<Widgets>();
+    for (Object* hit = widgets ? widgets->HitTest(world, p).ifAlive() : nullptr; hit;
+         hit = hit->transform().parent().ifAlive()) {
+        if (hit == &object) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -106,11 +152,29 @@ void Player::Note(std::string line) {
 }
 
 void Player::Frame() {
-    if (auto* render = world_.Find<RenderService>()) render->drawing = false;
+    auto* render = world_.Find<RenderService>();
+    bool draw = drawEveryFrame_ && render;
+    if (render) render->drawing = draw;
+    auto start = std::chrono::steady_clock::now();
+    if (draw) {
+        GlContext::Offscreen(options_.size.x, options_.size.y);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);  // as a window's frame begins
+    }
     double dt = 1.0 / options_.fps;
     seconds_ += dt;
     world_.Frame(float(dt));
     pendingFrames_++;
+    if (!draw) return;
+    // The scene change may have replaced the service, which must not go on drawing in the next frame unasked.
+    if (auto* now = world_.Find<RenderService>()) now->drawing = false;
+    glFinish();
+    auto end = std::chrono::steady_clock::now();
+    drawnFrames_.push_back({end, std::chrono::duration<double, std::milli>(end - start).count()});
+}
+
+bool Player::DrawEveryFrame(bool on) {
+    drawEveryFrame_ = on && noPictures_.empty();
+    return drawEveryFrame_ == on;
 }
 
 void Player::Wait(int frames) {
@@ -153,17 +217,46 @@ void Player::Tap(vec2 p) {
 }
 
 void Player::TapOn(const std::string& name) {
-    Handle<Object> object = world_.FindObject(name);
-    if (!object || !object->activeInHierarchy()) {
+    std::vector<Object*> named = Named(world_, name);
+    if (named.empty()) {
         Log::Error("tap-on {}: no such object is showing", name);
         return;
     }
-    auto centre = ScreenCentre(world_, *object);
-    if (!centre) {
+    std::optional<vec2> first;
+    for (Object* object : named) {
+        auto centre = ScreenCentre(world_, *object);
+        if (!centre) continue;
+        if (Reaches(world_, *object, *centre)) return Tap(*centre);
+        if (!first) first = centre;
+    }
+    if (!first) {
         Log::Error("tap-on {}: it has no widget on screen", name);
         return;
     }
-    Tap(*centre);
+    Tap(*first);
+}
+
+// The finger lands on the centre and moves in three even steps a frame apart, a quick flick, before it lifts.
+void Player::Swipe(const std::string& name, vec2 fraction) {
+    std::vector<Object*> named = Named(world_, name);
+    std::optional<vec2> centre, size;
+    for (Object* object : named) {
+        if ((centre = ScreenCentre(world_, *object)) && (size = WidgetSize(*object))) break;
+    }
+    if (!centre || !size) {
+        Log::Error("swipe {}: it has no widget on screen", name);
+        return;
+    }
+    int finger = 0;
+    while (std::find(fingersDown_.begin(), fingersDown_.end(), finger) != fingersDown_.end()) finger++;
+    vec2 by = fraction * *size;
+    Down(finger, *centre);
+    for (int step = 1; step <= 3; step++) {
+        Wait(1);
+        Move(finger, *centre + by * (float(step) / 3));
+    }
+    Up(finger, *centre + by);
+    Wait(1);
 }
 
 void Player::Back() {
@@ -223,17 +316,18 @@ std::optional<double> Player::TimeDrawing() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::string Player::State() {
+std::string Player::State(const std::vector<std::pair<std::string, int>>& added) {
     nlohmann::ordered_json state;
     state["frame"] = world_.time().frameCount;
     state["scene"] = world_.activeSceneName();
     AddGameState(world_, state);
     state["errors"] = Log::errorCount();
+    for (auto& [key, value] : added) state[key] = value;
     return state.dump();
 }
 
-int Player::Finish() {
-    fmt::print("{}\n", State());
+int Player::Finish(const std::vector<std::pair<std::string, int>>& added) {
+    fmt::print("{}\n", State(added));
     std::fflush(stdout);
     if (!options_.record.empty()) {
         if (pendingFrames_ > 0) record_.push_back(fmt::format("wait {}", pendingFrames_));

@@ -3,6 +3,7 @@
 // can be written out as a script that replays to the same end.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -59,19 +60,33 @@ public:
     void Move(int finger, vec2 p);
     void Up(int finger, vec2 p);
     void Tap(vec2 p);
-    // Taps the centre of the named object's widget; an error when it has none on screen.
+    // Taps the centre of the named object's widget: of the showing objects of that name (or path of names, "A/B"
+    // for a B under an A; "B#3" for the third of them), the first that a touch there would press, else the first on
+    // screen. An error when none has a place on screen.
     void TapOn(const std::string& name);
+    // A finger drawn from the centre of the named object's widget (as tap-on finds it) by `fraction` of its width
+    // and height on screen: the same swipe on every screen.
+    void Swipe(const std::string& name, vec2 fraction);
     void Back();
     void Focus(bool on);
     void Clock(double seconds);
     void Shot(const std::filesystem::path& file);
     // Draws the frame as it stands, to the end of the drawing; the milliseconds it took, or nothing without pictures.
     std::optional<double> TimeDrawing();
-    // One line of JSON: frame, scene, what the game adds, errors.
-    std::string State();
+    // While on, every frame is drawn to its end as a window's would be, and its wall time kept, for benchmarks.
+    // False without pictures.
+    bool DrawEveryFrame(bool on);
+    struct FrameTime {
+        std::chrono::steady_clock::time_point end;
+        double ms;  // logic and drawing
+    };
+    const std::vector<FrameTime>& drawnFrames() const { return drawnFrames_; }
+    void ForgetDrawnFrames() { drawnFrames_.clear(); }
+    // One line of JSON: frame, scene, what the game adds, errors; then what the command adds.
+    std::string State(const std::vector<std::pair<std::string, int>>& added = {});
 
     // Prints the final state, writes the record; the exit code: 0 only when no error was logged.
-    int Finish();
+    int Finish(const std::vector<std::pair<std::string, int>>& added = {});
 
 private:
     void Frame();
@@ -90,6 +105,8 @@ private:
     int pendingFrames_ = 0;
     std::function<void()> beforeFrame_;
     bool inHook_ = false;
+    bool drawEveryFrame_ = false;
+    std::vector<FrameTime> drawnFrames_;
 };
 
 }  // namespace playtest

@@ -9,19 +9,26 @@
 
 #include "playtest/case_names.h"
 #include "playtest/player.h"
+#include "playtest/surgeon/take_over.h"
 
 namespace playtest {
 namespace {
 
 struct Form {
     const char* verb;
-    const char* args;  // one letter an argument: i whole number, n number, w word, f on|off
+    const char* args;  // one letter an argument: i whole number, n number, p number or percentage, w word, f on|off
 };
 
 constexpr Form kForms[] = {
-    {"wait", "i"}, {"down", "inn"}, {"move", "inn"}, {"up", "inn"}, {"tap", "nn"},  {"tap-on", "w"},
-    {"back", ""},  {"focus", "f"},  {"shot", "w"},   {"state", ""}, {"clock", "n"},
+    {"wait", "i"}, {"down", "ipp"}, {"move", "ipp"}, {"up", "ipp"}, {"tap", "pp"},  {"tap-on", "w"}, {"swipe", "wnn"},
+    {"back", ""},  {"focus", "f"},  {"shot", "w"},   {"state", ""}, {"clock", "n"}, {"surgeon", ""},
 };
+
+// The number of a percentage, "12.5%", or nothing for a text without the sign.
+std::optional<std::string> Share(const std::string& s) {
+    if (s.empty() || s.back() != '%') return std::nullopt;
+    return s.substr(0, s.size() - 1);
+}
 
 bool IsNumber(const std::string& s, bool whole) {
     double v = 0;
@@ -69,6 +76,7 @@ std::string Check(const Step& step, bool first) {
             const std::string& a = step.args[i];
             bool ok = kinds[i] == 'i'   ? IsNumber(a, true)
                       : kinds[i] == 'n' ? IsNumber(a, false)
+                      : kinds[i] == 'p' ? IsNumber(Share(a).value_or(a), false)
                       : kinds[i] == 'f' ? a == "on" || a == "off"
                                         : true;
             if (!ok)
@@ -85,7 +93,14 @@ double Number(const std::string& s) {
     return v;
 }
 
-vec2 At(const Step& s, size_t first) { return {float(Number(s.args[first])), float(Number(s.args[first + 1]))}; }
+// A point in pixels; a percentage is that share of the screen's width or height.
+vec2 At(const Step& s, size_t first, vec2 screen) {
+    auto coordinate = [&](const std::string& a, float whole) {
+        auto share = Share(a);
+        return share ? float(Number(*share)) / 100 * whole : float(Number(a));
+    };
+    return {coordinate(s.args[first], screen.x), coordinate(s.args[first + 1], screen.y)};
+}
 
 }  // namespace
 
@@ -116,6 +131,7 @@ std::vector<Step> ParseScript(std::string_view text, const std::string& file) {
 }
 
 void RunScript(const std::vector<Step>& steps, Player& player) {
+    vec2 screen(player.options().size);
     for (const Step& s : steps) {
         if (player.world().quitRequested()) break;
         const std::string& v = s.verb;
@@ -124,15 +140,17 @@ void RunScript(const std::vector<Step>& steps, Player& player) {
         else if (v == "wait")
             player.Wait(int(Number(s.args[0])));
         else if (v == "down")
-            player.Down(int(Number(s.args[0])), At(s, 1));
+            player.Down(int(Number(s.args[0])), At(s, 1, screen));
         else if (v == "move")
-            player.Move(int(Number(s.args[0])), At(s, 1));
+            player.Move(int(Number(s.args[0])), At(s, 1, screen));
         else if (v == "up")
-            player.Up(int(Number(s.args[0])), At(s, 1));
+            player.Up(int(Number(s.args[0])), At(s, 1, screen));
         else if (v == "tap")
-            player.Tap(At(s, 0));
+            player.Tap(At(s, 0, screen));
         else if (v == "tap-on")
             player.TapOn(s.args[0]);
+        else if (v == "swipe")
+            player.Swipe(s.args[0], vec2(Number(s.args[1]), Number(s.args[2])) / 100.0f);
         else if (v == "back")
             player.Back();
         else if (v == "focus")
@@ -143,6 +161,8 @@ void RunScript(const std::vector<Step>& steps, Player& player) {
             fmt::print("{}\n", player.State());
         else if (v == "clock")
             player.Clock(Number(s.args[0]));
+        else if (v == "surgeon")
+            TakeOver(player, false);
     }
 }
 

@@ -1,8 +1,11 @@
-// Scripts of the windowless player: a command a line, in pixels from the bottom left of the screen; blank lines and
-// lines that begin with # are skipped. Time passes only in wait, tap and tap-on.
+// Scripts of the windowless player: a command a line, in pixels from the bottom left of the screen (or, written
+// "50%", as a share of its width or height); blank lines and lines that begin with # are skipped. Time passes only
+// in wait, tap, tap-on, swipe and surgeon.
 //
 //     wait FRAMES        down|move|up FINGER X Y        tap X Y        tap-on OBJECT_NAME
+//     swipe OBJECT_NAME DX DY   a quick drag from the object's centre by DX and DY percent of its width and height
 //     back               focus on|off                   shot FILE      state      clock SECONDS
+//     surgeon            the surgeon plays the running operation to its result screen (surgeon/take_over.h)
 //     level N            (first line only) start on level N, as a player who has played before
 //
 // The first command may be `level N [CASE] [expert]`: the run then starts at that level (see level_setup.h).

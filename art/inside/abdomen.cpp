@@ -9,13 +9,14 @@ namespace art {
 namespace {
 
 // The liver's parts are split by two gently curving fissures, a hair apart, so that each comes away on its own and
-// together they still read as one smooth organ rather than slices.
+// together they still read as one smooth organ rather than slices: the fissures are the only lines on it, and their
+// lips are rounded only a little, so that the middle part stays as full as its neighbours.
 float LiverPart(glm::vec3 p, int part) {
     const float y = p.y - 68;
     const float left = p.x - 1.85f - 0.12f * y + 0.1f * y * y - 0.06f * (p.z + 1.8f) * (p.z + 1.8f);
     const float right = p.x - 0.05f - 0.1f * y - 0.08f * y * y + 0.05f * (p.z + 1.6f) * (p.z + 1.6f);
-    const float keep = part == 0 ? -left : part == 1 ? SmoothIntersection(left, -right, 0.05f) : right;
-    return SmoothIntersection(LiverField(p), keep + 0.014f, 0.06f);
+    const float keep = part == 0 ? -left : part == 1 ? SmoothIntersection(left, -right, 0.02f) : right;
+    return SmoothIntersection(LiverField(p), keep + 0.009f, 0.035f);
 }
 
 Mesh LiverMesh(const std::string& name, int part) {
@@ -96,8 +97,10 @@ float AdrenalField(glm::vec3 p, float side) {
            0.025f * ValueNoise(p * 9.0f);
 }
 
-// What stays when the organs go: the duodenum, the kidneys' vessels and ureters.
+// What stays when the organs go: the duodenum, the kidneys' vessels and ureters. The kidneys' vessels are thin and
+// mostly under their organs, so six sides round them.
 Mesh AbdomenVessels() {
+    const TubeOptions kThinVessel{.sides = 6};
     Mesh mesh = Tube(Smoothed({{0.65f, 66.45f, -1.5f, 0.3f},
                                {1.2f, 66, -1.75f, 0.33f},
                                {1.38f, 65.1f, -1.8f, 0.33f},
@@ -112,17 +115,17 @@ Mesh AbdomenVessels() {
     for (float s : {-1.0f, 1.0f}) {
         mesh.Append(Tube(
             Smoothed({{-0.35f, 64.3f, -2.7f, 0.15f}, {1.3f * s, 64.5f, -2.2f, 0.13f}, {2.3f * s, 64.45f, -1.8f, 0.13f}},
-                     5),
-            Artery()));
+                     4),
+            Artery(), kThinVessel));
         mesh.Append(Tube(
             Smoothed(
-                {{0.45f, 63.9f, -2.7f, 0.16f}, {1.3f * s, 64.1f, -2.15f, 0.15f}, {2.3f * s, 64.25f, -1.75f, 0.14f}}, 5),
-            Vein()));
+                {{0.45f, 63.9f, -2.7f, 0.16f}, {1.3f * s, 64.1f, -2.15f, 0.15f}, {2.3f * s, 64.25f, -1.75f, 0.14f}}, 4),
+            Vein(), kThinVessel));
         mesh.Append(Tube(
             Smoothed(
                 {{2.3f * s, 64.1f, -1.8f, 0.13f}, {1.75f * s, 63.7f, -1.9f, 0.08f}, {1.6f * s, 62.5f, -2.6f, 0.07f}},
-                5),
-            Wet(Hex(0xffe2a8))));
+                4),
+            Wet(Hex(0xffe2a8)), kThinVessel));
     }
     // The aorta and the vena cava down the back.
     mesh.Append(Tube(
@@ -143,7 +146,7 @@ float LiverField(glm::vec3 p) {
                           Ellipsoid(p, {0.4f, 68.75f, -1.35f}, {2.1f, 1.4f, 0.9f}), 0.6f);
     d = SmoothIntersection(d, (67.3f - 0.42f * p.x - 0.35f * (p.z + 1) - p.y) * 0.8f, 0.3f);
     d = SmoothIntersection(d, p.y - 70.05f + 0.035f * p.x * p.x, 0.4f);
-    return d + 0.09f * Bump(p.x - 0.85f - 0.15f * (p.y - 68), 0.1f) + 0.008f * ValueNoise(p * 2.0f);
+    return d + 0.008f * ValueNoise(p * 2.0f);
 }
 
 float StomachField(glm::vec3 p) {

@@ -1,5 +1,7 @@
 #include "art/inside/cavity.h"
 
+#include <algorithm>
+
 #include "art/inside/head.h"
 #include "art/inside/inside_paint.h"
 #include "art/modelling/builders.h"
@@ -20,13 +22,16 @@ Paint WinePaint(float floor, float top) {
     };
 }
 
+// The trunk's floor and walls, closed at the pelvis by a floor that curves up, so that the lowest dives see the
+// cavity end in a rounded wall rather than at an edge.
 Mesh Trunk() {
     Mesh wall = Grid(
-        22, 48,
+        21, 50,
         [](float u, float v) {
-            const float x = (u * 2 - 1) * 8.2f, y = 51 + v * 31.5f, t = std::abs(x) / CavityWallX(y);
+            const float x = (u * 2 - 1) * 8.2f, y = 46 + v * 36.5f, t = std::abs(x) / CavityWallX(y);
             const float ripple = 0.05f * std::sin(y * 5 + std::abs(x) * 2.5f + 2 * ValueNoise({x * 0.6f, y * 0.6f, 0}));
-            return glm::vec3(x, y, -3.7f + 3.6f * SmoothStep(0.62f, 1.2f, t) + ripple);
+            const float rise = std::max(SmoothStep(0.62f, 1.2f, t), SmoothStep(50.5f, 46.5f, y));
+            return glm::vec3(x, y, -3.7f + 3.6f * rise + ripple);
         },
         Material{});
     return Named("Cavity", std::move(wall.Repaint(WinePaint(-3.8f, -0.8f))));

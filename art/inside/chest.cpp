@@ -129,7 +129,7 @@ Mesh GreatVessels() {
          {Path{{0.72f, 77, -1.3f, 0.17f}, {1.05f, 77.9f, -1.6f, 0.16f}, {1, 81, -2, 0.15f}},
           Path{{-0.2f, 77.2f, -1.4f, 0.14f}, {-0.7f, 78.3f, -1.7f, 0.14f}, {-0.9f, 81, -2, 0.14f}},
           Path{{-0.92f, 77.1f, -1.6f, 0.14f}, {-1.7f, 77.9f, -1.9f, 0.14f}, {-3.6f, 78.3f, -3.3f, 0.14f}}})
-        vessels.Append(Tube(Smoothed(path, 6), Artery(), {.sides = 8}));
+        vessels.Append(Tube(Smoothed(path, 4), Artery(), {.sides = 8}));
     // The windpipe, ringed, running up out of the chest's view and then back, under the neck's floor, so that its
     // end never shows in the head's hollow above.
     vessels.Append(Tube(

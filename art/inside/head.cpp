@@ -33,16 +33,19 @@ float SkullShell(glm::vec3 p) {
     return SmoothIntersection(std::abs(outer + 0.08f) - 0.1f, -1.2f - p.z, 0.1f);
 }
 
-// Quarters of the skull cap, split along the middle and across, with a hairline gap.
+// Quarters of the skull cap, split along the middle and across with a hairline gap. The gaps wind a little, as the
+// skull's own seams do, so that the cap reads as bone rather than as a ball cut in four.
 Mesh SkullPiece(int quarter) {
     const float sx = quarter % 2 ? -1.0f : 1.0f, sy = quarter / 2 ? -1.0f : 1.0f;
     const Field field = [=](glm::vec3 p) {
-        const float across = (kBrainCentre.x - p.x) * sx + 0.04f, along = (kBrainCentre.y - p.y) * sy + 0.04f;
+        const float midline = kBrainCentre.x - p.x + 0.07f * std::sin(p.y * 5.5f) + 0.03f * std::sin(p.y * 13);
+        const float crossing = kBrainCentre.y - p.y + 0.08f * std::sin(p.x * 5) + 0.03f * std::sin(p.x * 12 + 1);
+        const float across = midline * sx + 0.04f, along = crossing * sy + 0.04f;
         return SmoothIntersection(SkullShell(p), std::max(across, along), 0.03f);
     };
     const glm::vec3 low = kBrainCentre - glm::vec3(3.3f, 3.8f, 0.6f), high = kBrainCentre + glm::vec3(3.3f, 3.8f, 2);
     return Sculpt(fmt::format("Skull{}", quarter + 1), field, BonePaint(),
-                  {.bounds = {low, high}, .cell = 0.05f, .triangles = 320, .longestEdge = 0.9f, .normalStep = 0.3f});
+                  {.bounds = {low, high}, .cell = 0.04f, .triangles = 420, .longestEdge = 0.7f, .normalStep = 0.25f});
 }
 
 }  // namespace

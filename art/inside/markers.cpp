@@ -1,5 +1,6 @@
 #include "art/inside/markers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/modelling/builders.h"
@@ -7,6 +8,8 @@
 
 namespace art {
 namespace {
+
+constexpr float kRingDrop = 0.2f;  // how far below the organ's top under its centre a cut point's ring may lie
 
 Material MarkerInk() {
     Material m{Hex(0xfff3c4), 0.3f, 0.2f};
@@ -31,17 +34,21 @@ Mesh DashOnto(const Field& surface, glm::vec2 a, glm::vec2 b, float width, const
 }  // namespace
 
 Mesh CutPointMarker(const std::string& name, const Field& organ, glm::vec2 centre, float radius) {
+    // Where a small or steep organ falls away under the ring, the ring floats level a little below the top rather
+    // than running down its sides: dropped past the organ's edge, a dash would fall into a long streak.
+    const float lowest = DropOnto(organ, centre.x, centre.y, 3).z - kRingDrop;
+    const Field ringBed = [&organ, lowest](glm::vec3 p) { return std::min(organ(p), p.z - lowest); };
     Mesh marker;
     const int dashes = 10;
     for (int k = 0; k < dashes; ++k) {
         const float a0 = 2 * kPi * float(k) / float(dashes), a1 = a0 + 2 * kPi * 0.55f / float(dashes);
-        marker.Append(DashOnto(organ, centre + radius * glm::vec2(std::cos(a0), std::sin(a0)),
+        marker.Append(DashOnto(ringBed, centre + radius * glm::vec2(std::cos(a0), std::sin(a0)),
                                centre + radius * glm::vec2(std::cos(a1), std::sin(a1)), 0.11f));
     }
-    marker.Append(Decal(organ, centre, glm::vec2(0.13f), 0.05f, MarkerInk()));
+    marker.Append(Decal(ringBed, centre, glm::vec2(0.13f), 0.05f, MarkerInk()));
     Material veil = MarkerInk();
     veil.opacity = 0.28f;
-    marker.Append(Decal(organ, centre, glm::vec2(radius), 0.03f, veil));
+    marker.Append(Decal(ringBed, centre, glm::vec2(radius), 0.03f, veil));
     return Named(name, std::move(marker));
 }
 

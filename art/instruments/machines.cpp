@@ -85,32 +85,56 @@ Tool PowerSaw() {
             Turning("Trigger", std::move(trigger), {0, -2.35f, 0.02f})};
 }
 
+// A carpenter's saw stood up like the other instruments: the blade's far end, the working tip, at the origin and
+// the handle up the screen. The blade tapers from its heel to its tip, teeth down its right edge; the handle is a
+// closed wooden grip with brass bolts through it.
 Tool HandSaw() {
-    Mesh blade = RoundedBox({-0.1f, -0.42f, 0}, {1.55f, 0.36f, 0.018f}, 0.016f, Steel(0xe6edf4), 0.5f);
-    // The teeth: a zigzag strip along the lower edge, facing the camera.
+    const float heel = -3.05f;
+    const auto backAt = [heel](float y) { return -0.36f - 0.42f * y / heel; };  // the blade's back edge, x < 0
+    Path sections;
+    for (float y : {-0.02f, heel / 2, heel}) sections.push_back({backAt(y) / 2, y, -backAt(y) / 2, 0.02f});
+    Mesh blade = Loft(sections, Steel(0xe6edf4), 0.25f, 2);
+    // Brighter towards the teeth, where the blade is ground.
+    blade.Repaint([&](glm::vec3 p, glm::vec3) {
+        Material steel = Steel(0xe6edf4);
+        steel.colour = glm::mix(Hex(0xaebccb), Hex(0xf2f6fa), SmoothStep(backAt(p.y), 0, p.x));
+        return steel;
+    });
     Mesh teeth = Grid(
-        44, 1,
-        [](float u, float v) {
-            const int k = int(std::round(u * 44));
-            return glm::vec3(-1.6f + 3.0f * u, -0.1f + (1 - v) * (k % 2 ? 0.1f : 0.0f) + v * 0.04f, 0.012f);
+        46, 1,
+        [heel](float u, float v) {
+            const int k = int(std::round(u * 46));
+            const float y = -0.06f + (heel + 0.12f) * u;
+            return glm::vec3((1 - v) * (k % 2 ? 0.09f : 0.0f) - v * 0.03f, y, 0.022f);
         },
         Steel(0xc8d4e0));
     for (Vertex& v : teeth.vertices) v.normal = {0, 0, 1};
     blade.Append(teeth.FaceAlongNormals());
-    Path loop;
-    for (int k = 0; k <= 20; ++k) {
-        const float a = float(k) / 20 * 2 * kPi;
-        loop.push_back({1.85f + 0.45f * std::cos(a), -0.75f + 0.55f * std::sin(a), 0, 0.13f});
-    }
-    Mesh handle = Tube(loop, Plastic(0x9a5c33), {.sides = 10});
-    handle.Append(RoundedBox({1.4f, -0.45f, 0}, {0.16f, 0.4f, 0.09f}, 0.08f, Plastic(0x9a5c33), 0.3f));
-    for (float y : {-0.25f, -0.6f})
-        handle.Append(Cylinder(0.05f, -0.11f, 0.11f, Steel(0xffcf60), 0.02f, 10)
-                          .Transform(Translation({1.4f, y, 0}) * RotationX(90)));
-    // Stood up like the other instruments: the handle up the screen, the blade's far end and its teeth at the tip.
-    const glm::mat4 upright = Translation({0, -1.65f, 0}) * RotationZ(-90);
-    blade.Transform(upright);
-    handle.Transform(upright);
+
+    // The grip: a rounded slab with a hole for the fingers, reaching down over the blade's heel.
+    const Field grip = [heel](glm::vec3 p) {
+        const float slab =
+            SmoothUnion(RoundBox(p, {-0.36f, heel - 0.5f, 0}, {0.56f, 0.68f, 0.09f}, 0.09f),
+                        Capsule(p, {-0.75f, heel - 1.05f, 0}, {0.05f, heel - 1.1f, 0}, 0.2f, 0.2f), 0.2f);
+        const float hole = RoundBox(p, {-0.33f, heel - 0.62f, 0}, {0.24f, 0.34f, 0.3f}, 0.16f);
+        return SmoothSubtraction(slab, hole, 0.06f);
+    };
+    Mesh handle = Sculpt("", grip,
+                         [](glm::vec3 p, glm::vec3) {
+                             Material wood = Plastic(0xc48650);
+                             wood.colour =
+                                 glm::mix(Hex(0x9a5c33), Hex(0xd9a06a), 0.5f + 0.5f * std::sin(p.y * 9 + p.x * 3));
+                             return wood;
+                         },
+                         {.bounds = {{-1.2f, heel - 1.45f, -0.3f}, {0.45f, heel + 0.35f, 0.3f}},
+                          .cell = 0.03f,
+                          .triangles = 600,
+                          .longestEdge = 0.5f,
+                          .normalStep = 0.4f,
+                          .splitRounds = 1});
+    for (glm::vec2 bolt : {glm::vec2(-0.62f, heel + 0.05f), glm::vec2(-0.12f, heel + 0.05f)})
+        handle.Append(Cylinder(0.06f, -0.12f, 0.12f, Steel(0xffcf60), 0.02f, 10)
+                          .Transform(Translation({bolt, 0}) * RotationX(90)));
     return {Fixed("Blade", std::move(blade)), Fixed("Handle", std::move(handle))};
 }
 

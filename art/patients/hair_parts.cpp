@@ -10,8 +10,12 @@ namespace art {
 namespace {
 
 // The height in head space at which the cap's edge runs, by x and z: low at the back and sides, lifted over the
-// forehead.
-float CapEdgeHeight(float x, float z) { return 0.36f + 0.42f * z + 0.5f * SmoothStep(0.0f, 0.75f, z) - 0.07f * x * x; }
+// forehead, and highest over its middle: the brain's target strip is laid by rays from above and reaches y 7.3 in
+// the body's space, where the brim's puff would otherwise catch its upper edge.
+float CapEdgeHeight(float x, float z) {
+    const float overForehead = SmoothStep(0.4f, 0.85f, z) * (1 - SmoothStep(0.45f, 1.0f, std::abs(x)));
+    return 0.36f + 0.42f * z + 0.5f * SmoothStep(0.0f, 0.75f, z) - 0.07f * x * x + 0.25f * overForehead;
+}
 
 float HairShape(const BodyShape& shape, glm::vec3 p) {
     const glm::vec3 q(std::abs(p.x), p.y, p.z);
@@ -70,7 +74,8 @@ float CapShape(glm::vec3 p) {
     return SmoothIntersection(d, 0.1f - above, 0.2f);
 }
 
-// White dots spread evenly over the cap on a golden-angle spiral, each laid onto the cloth.
+// White dots spread evenly over the cap on a golden-angle spiral, each laid onto the cloth; at their size five
+// sides make them round.
 Mesh CapDots() {
     const Field cap = [](glm::vec3 p) { return CapShape(p); };
     Mesh dots;
@@ -83,7 +88,7 @@ Mesh CapDots() {
         const glm::vec3 n = Gradient(cap, centre, 0.05f), u = glm::normalize(glm::cross(n, glm::vec3(0, 0.1f, 1)));
         const glm::vec3 v = glm::cross(n, u);
         Mesh dot = Grid(
-            6, 1,
+            5, 1,
             [&](float a, float b) {
                 glm::vec3 q = centre + (u * std::cos(a * 2 * kPi) + v * std::sin(a * 2 * kPi)) * (0.054f * b);
                 for (int step = 0; step < 3; ++step) q -= n * (cap(q) - 0.018f);

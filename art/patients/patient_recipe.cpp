@@ -13,6 +13,7 @@
 #include "art/modelling/plane_cut.h"
 #include "art/modelling/sculpt.h"
 #include "art/patients/clothes.h"
+#include "art/patients/drip_tape.h"
 #include "art/patients/face_parts.h"
 #include "art/patients/hair_parts.h"
 #include "art/patients/limbs.h"
@@ -98,6 +99,18 @@ void BakePatientLight(std::vector<Mesh>& meshes, std::vector<Mesh>& limbs) {
             }
 }
 
+// The drip's tape sits on the left forearm, so a forearm that comes off takes it along in each of its looks.
+void AddDripTape(const BodyShape& shape, std::vector<Mesh>& meshes, std::vector<Mesh>& limbs) {
+    const Mesh tape = DripTape(shape);
+    bool onLimb = false;
+    for (Mesh& limb : limbs)
+        if (limb.name.starts_with("ArmLeft")) {
+            limb.Append(tape);
+            onLimb = true;
+        }
+    if (!onLimb) meshes.push_back(tape);
+}
+
 std::string Vector(glm::vec3 v) { return fmt::format("[{:.3f}, {:.3f}, {:.3f}]", v.x, v.y, v.z); }
 
 // The measurements that templates need: where the eyes turn, where the clothes stop and where each limb comes off.
@@ -122,6 +135,7 @@ Files BakePatient(const PatientLook& look) {
     for (auto parts : {FaceParts(shape), HairParts(shape), Clothes(shape)})
         for (Mesh& part : parts) meshes.push_back(std::move(part));
     for (Mesh& blob : ShadowBlobs(shape, skin.cuts)) meshes.push_back(std::move(blob));
+    AddDripTape(shape, meshes, skin.limbs);
     BakePatientLight(meshes, skin.limbs);
     for (Mesh& limb : skin.limbs) meshes.push_back(std::move(limb));
 

@@ -17,8 +17,18 @@ namespace {
 // The torso lies 11 units under the camera's pose (-6.6, 16.4, 9) at Euler (85, 180, 0).
 const glm::vec3 kPatientRoot{-6.6f, 4.85f, 9.75f};
 const glm::vec3 kBombRoom{-28, 40, kBattlefieldGround};
-// Just under the roof, beside the cot.
-const glm::vec3 kSandRoom[] = {{4.2f, 3, 7.9f}, {-3.8f, -2.5f, 8.2f}, {3.4f, -6, 8.6f}, {-4.2f, 6.5f, 7.8f}};
+// Where sand pours from holes just under the roof, and the height where it lands. Once the intro is over, the camera
+// hangs low over the chest, and buttons line the screen's sides: two streams land on the cot beside the pillow and
+// two on the ground just past the cot's sides by the hips, where the camera sees them fall.
+struct SandFall {
+    glm::vec3 top;
+    float landing;
+};
+constexpr float kCotTop = -0.97f;
+const SandFall kSand[] = {{{2.1f, 6.6f, 7.9f}, kCotTop},
+                          {{-3.3f, -1.8f, 8.2f}, kBattlefieldGround},
+                          {{3.3f, -1.8f, 8.6f}, kBattlefieldGround},
+                          {{-2.2f, 6.3f, 7.8f}, kCotTop}};
 
 const SetLight kLight{{0.45f, 0.25f, 0.86f}, {0.9f, 0.8f, 0.64f}, {0.46f, 0.44f, 0.36f}, {0.32f, 0.26f, 0.18f}};
 
@@ -89,23 +99,27 @@ Mesh GodRays() {
     return Named("GodRays", std::move(rays));
 }
 
-// Sand trickling from a hole in the roof onto a little heap.
-Mesh SandStream(int index, glm::vec3 top) {
-    const float bottom = kBattlefieldGround;
-    Material sand = Cloth(0xe2c48e);
-    sand.opacity = 0.8f;
-    Mesh stream = Tube({{top, 0.05f},
-                        {glm::vec3(top.x, top.y, (top.z + bottom) / 2), 0.08f},
-                        {glm::vec3(top.x, top.y, bottom), 0.13f}},
-                       sand, {.sides = 6});
-    for (int k = 0; k < 6; ++k) {
+// Sand pouring from a hole in the roof onto a little heap. The camera looks almost straight down, so a stream shows
+// as a streak from the picture's edge towards its heap: a pale core in a wider veil of dust, grains flying round
+// both, and a ring of dust where it lands, all paler than the tent's floor.
+Mesh SandStream(int index, const SandFall& fall) {
+    const glm::vec3 top = fall.top, foot(top.x, top.y, fall.landing), middle = (top + foot) / 2.0f;
+    Material core = Cloth(0xf6e4ba), veil = core, dust = core;
+    core.opacity = 0.9f;
+    veil.opacity = 0.3f;
+    dust.opacity = 0.35f;
+    Mesh stream = Tube({{top, 0.07f}, {middle, 0.13f}, {foot, 0.22f}}, core, {.sides = 6});
+    stream.Append(Tube({{top, 0.16f}, {middle, 0.3f}, {foot, 0.48f}}, veil, {.sides = 8}));
+    for (int k = 0; k < 16; ++k) {
         const float t = LatticeHash(index, k, 1), a = LatticeHash(index, k, 2) * 6.28f;
-        const glm::vec3 at(top.x + 0.25f * std::cos(a) * t, top.y + 0.25f * std::sin(a) * t,
-                           glm::mix(top.z, bottom, t));
-        stream.Append(Ball(at, glm::vec3(0.06f), Cloth(0xd8b77e), 4));
+        const float out = (0.15f + 0.4f * t) * (0.5f + 0.5f * LatticeHash(index, k, 3));
+        const glm::vec3 at(top.x + out * std::cos(a), top.y + out * std::sin(a), glm::mix(top.z, foot.z, t));
+        stream.Append(Ball(at, glm::vec3(0.07f), Cloth(0xe8cf9a), 4));
     }
-    Mesh heap = Lathe({{0, 0.35f}, {0.3f, 0.28f}, {0.7f, 0.08f}, {0.9f, 0}}, Cloth(0xd8b77e), 10);
-    stream.Append(heap.Transform(Translation({top.x, top.y, bottom}) * RotationX(90)));
+    Mesh heap = Lathe({{0, 0.3f}, {0.25f, 0.24f}, {0.55f, 0.07f}, {0.7f, 0}}, Cloth(0xe2c48e), 10);
+    stream.Append(heap.Transform(Translation(foot) * RotationX(90)));
+    Mesh ring = Lathe({{0, 0.05f}, {0.7f, 0.04f}, {1.1f, 0}}, dust, 12);
+    stream.Append(ring.Transform(Translation(foot) * RotationX(90)));
     return Named("SandStream" + std::to_string(index), std::move(stream));
 }
 
@@ -123,8 +137,8 @@ Files BakeBattlefield() {
     meshes.push_back(BombFlash(kBombRoom + glm::vec3(0, 0, 3)));
     meshes.push_back(Smoke(kBombRoom));
     for (int k = 0; k < 4; ++k) {
-        meshes.push_back(SandStream(k, kSandRoom[k]));
-        pivots.push_back({meshes.back().name, TransformPoint(toWorld, kSandRoom[k])});
+        meshes.push_back(SandStream(k, kSand[k]));
+        pivots.push_back({meshes.back().name, TransformPoint(toWorld, kSand[k].top)});
     }
     meshes.push_back(GodRays());
     MoveIntoScene(meshes, toWorld, pivots, {"GodRays"});

@@ -3,6 +3,7 @@
 #include "art/modelling/builders.h"
 #include "art/modelling/scalar.h"
 #include "art/modelling/sculpt.h"
+#include "art/patients/drip_tape.h"
 #include "art/sets/set_parts.h"
 
 namespace art::sets {
@@ -114,29 +115,6 @@ std::vector<Mesh> HeartMonitor() { return {MonitorBody(), MonitorScreenMesh(), M
 
 glm::vec3 MonitorScreenCentre() { return TransformPoint(kMonitorPose, {0, 0.14f, 0.138f}); }
 
-// Where the line goes into the left forearm, on top of it a little above the wrist. The set serves every patient,
-// so the tape wraps well round the arm: it sits on a slim arm and sinks a little into a broad one.
-const glm::vec3 kCannula{2.48f, 0.3f, -0.19f};
-
-// A white tape across the top of the forearm, curved over it, holding the cannula's small hub and its wings.
-Mesh CannulaAndTape() {
-    const glm::vec3 axis = glm::normalize(glm::vec3(0.07f, -1, -0.06f)),
-                    across = glm::normalize(glm::cross(axis, {0, 0, 1}));
-    const glm::vec3 up = glm::cross(across, axis), middle = kCannula - up * 0.37f;  // the arm's axis
-    Mesh tape = Grid(
-        8, 1,
-        [&](float u, float v) {
-            const float angle = (u - 0.5f) * 2.6f;
-            return middle + axis * ((v - 0.5f) * 0.34f) + (up * std::cos(angle) + across * std::sin(angle)) * 0.375f;
-        },
-        Cloth(0xf8fbff));
-    Mesh hub = Rod(kCannula + up * 0.02f, kCannula + up * 0.03f + axis * -0.18f, 0.045f, Plastic(0xf2f6f8), 8);
-    hub.Append(Rod(kCannula + up * 0.025f + axis * -0.05f - across * 0.12f,
-                   kCannula + up * 0.025f + axis * -0.05f + across * 0.12f, 0.03f, Plastic(0x6fc3ec), 6));
-    tape.Append(hub);
-    return tape;
-}
-
 std::vector<Mesh> DripStand() {
     const SculptOptions bagOptions{
         .bounds = {{-0.9f, -1.3f, -0.5f}, {0.9f, 1.1f, 0.5f}}, .cell = 0.04f, .splitRounds = 1};
@@ -182,12 +160,12 @@ std::vector<Mesh> DripStand() {
                                {2.9f, 8.1f, -0.6f, 0.04f},
                                {3.3f, 6.2f, -0.55f, 0.04f},
                                {3.4f, 3.6f, -0.6f, 0.04f},
-                               {3.2f, 1.6f, -0.3f, 0.04f},
-                               {2.9f, 0.8f, -0.1f, 0.04f},
-                               {kCannula + glm::vec3(0.02f, 0.16f, 0.03f), 0.04f}},
+                               {3.45f, 1.7f, -0.6f, 0.04f},
+                               {3.4f, 1.05f, -0.9f, 0.04f},
+                               {3.0f, 0.9f, -0.92f, 0.04f},
+                               {kDripLineEnd, 0.04f}},
                               5),
                      Plastic(0xcdeefb), {.sides = 6});
-    line.Append(CannulaAndTape());
     return {Named("DripStand", std::move(stand)), std::move(bag), std::move(fluid), Named("DripLine", std::move(line))};
 }
 

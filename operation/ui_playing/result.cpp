@@ -59,6 +59,8 @@ void UIPlaying::StartCheckOperationResult() {
         // Lifted buttons live under the overlay: they go home before it closes.
         if (UITutorial* overlay = UITutorial::Instance.ifAlive()) overlay->GiveAllBtnBack();
         if (UIManager* ui = UIManager::Instance.ifAlive()) ui->DisableUIPanel(UIPanelType::Tutorial);
+        // The sheet was one of them, and coming back shows it again: above the result screen on "Ex. 2".
+        CloseCaseSheet();
     }
     StartRoutine(ObservationTicks());
     if (observingLabel) observingLabel->gameObject().SetActive(true);

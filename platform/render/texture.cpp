@@ -1,5 +1,6 @@
 #include "platform/render/texture.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include <stb_image.h>
@@ -11,7 +12,9 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height, std::vector<uint8_t> rgba) { SetPixels(width, height, std::move(rgba)); }
+Texture::Texture(int width, int height, std::vector<uint8_t> pixels, Format format) : format_(format) {
+    SetPixels(width, height, std::move(pixels));
+}
 
 Texture::~Texture() {
     if (id_ && GlContext::alive()) glDeleteTextures(1, &id_);
@@ -24,6 +27,7 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
     auto texture = std::make_shared<Texture>(w, h, std::vector<uint8_t>(data, data + size_t(w) * h * 4));
     stbi_image_free(data);
     texture->path_ = path;
+    texture->fromFile_ = true;
     return texture;
 }
 
@@ -43,19 +47,60 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
-void Texture::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
+void Texture::SetPixels(int width, int height, std::vector<uint8_t> pixels) {
+    sized_ = sized_ && width == width_ && height == height_;
     width_ = width;
     height_ = height;
-    pixels_ = std::move(rgba);
-    pixels_.resize(size_t(width) * height * 4, 0);
-    dirty_ = true;
+    pixels_ = std::move(pixels);
+    pixels_.resize(size_t(width) * height * channels(), 0);
+    Changed(0, height);
 }
 
 void Texture::SetPixel(int x, int y, uint32_t rgba) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || format_ != Format::Rgba || pixels_.empty()) return;
     uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
     for (int i = 0; i < 4; i++) p[i] = uint8_t(rgba >> (24 - 8 * i));
-    dirty_ = true;
+    Changed(y, y + 1);
+}
+
+void Texture::Write(ivec2 at, ivec2 size, const uint8_t* block) {
+    ivec2 low = glm::max(at, ivec2(0)), high = glm::min(at + size, ivec2(width_, height_));
+    if (pixels_.empty() || glm::any(glm::greaterThanEqual(low, high))) return;
+    size_t n = size_t(channels());
+    for (int y = low.y; y < high.y; y++) {
+        const uint8_t* row = block + (size_t(y - at.y) * size.x + size_t(low.x - at.x)) * n;
+        std::copy_n(row, size_t(high.x - low.x) * n, &pixels_[(size_t(y) * width_ + low.x) * n]);
+    }
+    Changed(low.y, high.y);
+}
+
+void Texture::Changed(int fromRow, int toRow) {
+    if (dirtyFrom_ >= dirtyTo_) {
+        dirtyFrom_ = fromRow;
+        dirtyTo_ = toRow;
+        return;
+    }
+    dirtyFrom_ = std::min(dirtyFrom_, fromRow);
+    dirtyTo_ = std::max(dirtyTo_, toRow);
+}
+
+// The whole picture the first time and after a change of size; the changed rows alone after that.
+void Texture::Upload() {
+    bool alpha = format_ == Format::Alpha;
+    GLenum layout = alpha ? GL_RED : GL_RGBA;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!sized_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, width_, height_, 0, layout, GL_UNSIGNED_BYTE,
+                     pixels_.data());
+        sized_ = true;
+    } else {
+        size_t row = size_t(width_) * size_t(channels());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyFrom_, width_, dirtyTo_ - dirtyFrom_, layout, GL_UNSIGNED_BYTE,
+                        pixels_.data() + size_t(dirtyFrom_) * row);
+    }
+    dirtyFrom_ = dirtyTo_ = 0;
+    if (fromFile_) pixels_ = {};  // the GPU holds the only copy that is needed
 }
 
 void Texture::SetRepeat(bool repeat) {
@@ -69,6 +114,12 @@ unsigned Texture::glId() {
         glBindTexture(GL_TEXTURE_2D, id_);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        if (format_ == Format::Alpha) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        }
     }
     if (wrapChanged_) {
         glBindTexture(GL_TEXTURE_2D, id_);
@@ -77,12 +128,7 @@ unsigned Texture::glId() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         wrapChanged_ = false;
     }
-    if (dirty_) {
-        glBindTexture(GL_TEXTURE_2D, id_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-        dirty_ = false;
-    }
+    if (!sized_ || (dirtyFrom_ < dirtyTo_ && !pixels_.empty())) Upload();
     return id_;
 }
 

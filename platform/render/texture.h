@@ -1,9 +1,12 @@
 // A picture for materials and widgets: RGBA8 pixels with straight alpha, filtered linearly, clamped at its edges
-// (or repeating, for patterns along lines such as dashes).
+// (or repeating, for patterns along lines such as dashes). An alpha texture holds a byte a pixel and samples as
+// white with that alpha, for coverage such as glyphs, at a quarter of the memory.
 //
 // The pixels live in memory and go to the GPU when the texture is first bound after a change, so textures can be
-// made and changed without a GL context (the windowless player only draws for pictures). Row 0 is the picture's top,
-// as in a PNG file; texture coordinate (0, 0) is therefore its top left.
+// made and changed without a GL context (the windowless player only draws for pictures). Only the rows changed
+// since are sent again. A picture read from a file lets its pixels go once they are on the GPU, since nothing
+// changes it; `pixels()` is empty after that. Row 0 is the picture's top, as in a PNG file; texture coordinate
+// (0, 0) is therefore its top left.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/math.h"
+
 namespace engine {
 
 class Texture {
 public:
-    Texture(int width, int height, std::vector<uint8_t> rgba = {});
+    enum class Format { Rgba, Alpha };
+
+    Texture(int width, int height, std::vector<uint8_t> rgba = {}, Format format = Format::Rgba);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -30,12 +37,15 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::string& path() const { return path_; }
+    Format format() const { return format_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
-    // Replaces the pixels (and size); the GPU copy follows at the next bind.
-    void SetPixels(int width, int height, std::vector<uint8_t> rgba);
+    // Replaces the pixels (and size), in the texture's format; the GPU copy follows at the next bind.
+    void SetPixels(int width, int height, std::vector<uint8_t> pixels);
     void SetPixel(int x, int y, uint32_t rgba);  // 0xRRGGBBAA; x from the left, y from the top
-    void Apply() { dirty_ = true; }
+    // Copies a block of `size` pixels in the texture's format, rows top first, to `at` from the top left.
+    void Write(ivec2 at, ivec2 size, const uint8_t* block);
+    void Apply() { Changed(0, height_); }
     bool repeat() const { return repeat_; }
     void SetRepeat(bool repeat);
 
@@ -44,11 +54,18 @@ public:
     unsigned glId();
 
 private:
+    int channels() const { return format_ == Format::Alpha ? 1 : 4; }
+    void Changed(int fromRow, int toRow);
+    void Upload();
+
     int width_, height_;
+    Format format_;
     std::vector<uint8_t> pixels_;
     std::string path_;
     unsigned id_ = 0;
-    bool dirty_ = true;
+    bool sized_ = false;               // the GPU copy has the texture's size and format
+    int dirtyFrom_ = 0, dirtyTo_ = 0;  // rows changed since the last upload
+    bool fromFile_ = false;
     bool repeat_ = false, wrapChanged_ = true;
 };
 

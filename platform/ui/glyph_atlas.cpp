@@ -11,11 +11,10 @@ GlyphAtlas& GlyphAtlas::Get() {
 }
 
 void GlyphAtlas::Clear() {
-    std::fill(alpha_.begin(), alpha_.end(), uint8_t(0));
+    texture()->SetPixels(kSize, kSize, {});
     glyphs_.clear();
     cursor_ = {1, 1};
     rowHeight_ = 0;
-    changed_ = true;
 }
 
 // Rows of glyphs, a pixel apart so that filtering never mixes neighbours.
@@ -37,26 +36,15 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const Font& font, uint32_t codepoint, 
         Clear();
         Place({b.width, b.height}, at);
     }
-    for (int y = 0; y < b.height; y++) {
-        std::copy_n(&b.alpha[size_t(y) * size_t(b.width)], b.width, &alpha_[size_t(at.y + y) * kSize + size_t(at.x)]);
-    }
-    changed_ = changed_ || b.width > 0;
+    if (b.width > 0 && b.height > 0) texture()->Write(at, {b.width, b.height}, b.alpha.data());
     float k = 1.0f / float(kSize);
     Glyph g{vec4(vec2(at) * k, vec2(at + ivec2(b.width, b.height)) * k), {b.width, b.height}, {b.left, b.top}};
     return glyphs_[key] = g;
 }
 
 std::shared_ptr<Texture> GlyphAtlas::texture() {
-    if (!texture_) texture_ = std::make_shared<Texture>(1, 1);
+    if (!texture_) texture_ = std::make_shared<Texture>(kSize, kSize, std::vector<uint8_t>{}, Texture::Format::Alpha);
     return texture_;
-}
-
-void GlyphAtlas::Sync() {
-    if (!changed_) return;
-    std::vector<uint8_t> rgba(alpha_.size() * 4, 255);
-    for (size_t i = 0; i < alpha_.size(); i++) rgba[i * 4 + 3] = alpha_[i];
-    texture()->SetPixels(kSize, kSize, std::move(rgba));
-    changed_ = false;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 // Rasterised glyphs, packed in rows into one texture that every label shares, so that labels batch together.
 //
 // A glyph is kept by font, pixel size and thickening. When the page is full it is cleared and refilled, which
-// only costs a frame's worth of rasterising.
+// only costs a frame's worth of rasterising. The page holds coverage alone, a byte a pixel.
 #pragma once
 
 #include <cstdint>
@@ -27,21 +27,18 @@ public:
     static GlyphAtlas& Get();
 
     const Glyph& Find(const Font& font, uint32_t codepoint, int pixelSize, bool embolden);
-    // The page that labels draw from; its pixels are brought up to date by `Sync`.
+    // The page that labels draw from: an alpha texture, whose rows that new glyphs took go to the GPU when it is
+    // next bound.
     std::shared_ptr<Texture> texture();
-    // Puts every glyph found so far onto the page, once before drawing rather than after every label.
-    void Sync();
 
 private:
     static constexpr int kSize = 2048;
     bool Place(ivec2 size, ivec2& at);
     void Clear();
 
-    std::vector<uint8_t> alpha_ = std::vector<uint8_t>(size_t(kSize) * kSize, 0);  // the page is white
     std::map<std::tuple<const Font*, uint32_t, int, bool>, Glyph> glyphs_;
     ivec2 cursor_{1, 1};
     int rowHeight_ = 0;
-    bool changed_ = true;
     std::shared_ptr<Texture> texture_;
 };
 

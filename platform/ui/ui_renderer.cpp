@@ -6,7 +6,6 @@
 #include "platform/render/shader_program.h"
 #include "platform/render/texture.h"
 #include "platform/scene/resources.h"
-#include "platform/ui/glyph_atlas.h"
 
 namespace engine {
 namespace {
@@ -51,7 +50,6 @@ void SetState() {
 
 void UIRenderer::Draw(const std::vector<UIDrawCall>& calls, vec2 halfSize) {
     if (calls.empty()) return;
-    GlyphAtlas::Get().Sync();  // brings the glyph page up to date with what the labels asked for
     State& s = state();
     SetState();
     s.program->Use();

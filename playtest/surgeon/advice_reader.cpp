@@ -28,22 +28,21 @@ engine::Object* PointedButton(const UISBTutorial& nurse) {
     return nullptr;
 }
 
-// The warning that the surgeon has left the advised order, when it shows: its "go on" button.
-engine::Object* GoOnButton() {
+}  // namespace
+
+engine::Object* WarningButton(Answer answer) {
     UIManager* ui = UIManager::Instance.ifAlive();
     if (!ui) return nullptr;
     for (auto& panel : ui->panelList) {
         if (panel && panel->curPanelType == UIPanelType::SBConfirm)
-            return panel->transform().Find("Fit/Frame/YesBtn").ifAlive();
+            return panel->transform().Find(answer == Answer::GoOn ? "Fit/Frame/YesBtn" : "Fit/Frame/NoBtn").ifAlive();
     }
     return nullptr;
 }
 
-}  // namespace
-
 void ReadAdvice(Eyes& eyes, Hand& hand) {
     // A surgeon who works in an order of his own goes on without the advice.
-    if (engine::Object* goOn = GoOnButton()) {
+    if (engine::Object* goOn = WarningButton(Answer::GoOn)) {
         hand.WatchFor([&] { return eyes.Button(goOn).has_value(); }, AnswerSeconds);
         if (auto at = eyes.Button(goOn)) hand.Tap(*at);
         hand.Watch(ReadSeconds);

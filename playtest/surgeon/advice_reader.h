@@ -4,11 +4,20 @@
 // without the advice.
 #pragma once
 
+namespace engine {
+class Object;
+}
+
 namespace playtest {
 
 class Eyes;
 class Hand;
 
 void ReadAdvice(Eyes& eyes, Hand& hand);
+
+// The two answers to the warning that the advised order was left: on without the advice, or back to it.
+enum class Answer { GoOn, GoBack };
+// That answer's button while the warning is open, or null.
+engine::Object* WarningButton(Answer answer);
 
 }  // namespace playtest

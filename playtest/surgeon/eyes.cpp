@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "body/body_layers.h"
 #include "operation/select_tool.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -122,6 +123,15 @@ std::optional<vec2> Eyes::SeesSolidNear(vec2 near) const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<vec3> Eyes::SkinAt(vec2 p) const {
+    engine::Camera* camera = Main();
+    engine::RaycastHit hit;
+    if (!camera || !OnOperatingArea(p) || !engine::Physics::Raycast(camera->ScreenPointToRay(p), hit)) return {};
+    engine::Object* met = hit.object.ifAlive();
+    if (!met || met->layer() != Layer::Skin) return std::nullopt;
+    return hit.point;
 }
 
 std::optional<vec2> Eyes::SeesInHand(vec3 world) const { return OnScreen(Instruments(), world, screen()); }

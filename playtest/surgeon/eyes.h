@@ -47,6 +47,8 @@ public:
     // The point nearest `near` where something solid of the scene shows, with only the operating area over it:
     // where a tool that works on what it points at takes effect. Nothing within a third of the screen.
     std::optional<engine::vec2> SeesSolidNear(engine::vec2 near) const;
+    // Where a touch at that point meets the patient's bare skin first, with only the operating area over it.
+    std::optional<engine::vec3> SkinAt(engine::vec2 p) const;
     // Where the instrument camera shows a world point (the instrument in hand is drawn by it).
     std::optional<engine::vec2> SeesInHand(engine::vec3 world) const;
 

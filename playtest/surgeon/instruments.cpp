@@ -130,13 +130,18 @@ bool Instruments::Show(ToolType kind, std::string& why) {
     return true;
 }
 
+bool Instruments::Pick(ToolType kind, std::string& why) {
+    if (!Show(kind, why)) return false;
+    hand_.Tap(*ClearCell(Cell(kind)));
+    return true;
+}
+
 bool Instruments::TakeUp(ToolType kind, std::string& why) {
     if (Holding(kind)) return true;
     ReadAdvice(eyes_, hand_);
     // An aid at work keeps the drawer shut: it is put away first.
     if (InHand() && !DrawerOpen() && !eyes_.Button(parts::DrawerHandle()) && !PutAway(why)) return false;
-    if (!Show(kind, why)) return false;
-    hand_.Tap(*ClearCell(Cell(kind)));
+    if (!Pick(kind, why)) return false;
     ReadAdvice(eyes_, hand_);
     if (!hand_.WatchFor([&] { return Holding(kind); }, 1)) {
         why = fmt::format("a tap on the cell of the {} does not put it in hand", ToolTypeName(kind));

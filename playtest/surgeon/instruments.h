@@ -28,6 +28,8 @@ public:
     bool Holding(ToolType kind) const;
     // Takes up an instrument of that kind; false, saying why, when it cannot.
     bool TakeUp(ToolType kind, std::string& why);
+    // Taps that kind's cell once it shows, and no more: the game may answer with a dialog or not at all.
+    bool Pick(ToolType kind, std::string& why);
     // Opens the drawer and scrolls it until that kind's cell can be tapped.
     bool Show(ToolType kind, std::string& why);
     // Puts the instrument in hand away; true when the hand is empty.

@@ -14,11 +14,11 @@ namespace {
 constexpr float kReadSeconds = 4;  // the text slides in, or the nurse holds the continue button back a while
 constexpr int kMostRequests = 12;
 
-bool Settled(const UITutorial& nurse) {
+}  // namespace
+
+bool Surgeon::NurseAwaitsTap(const UITutorial& nurse) {
     return !nurse.isLabelMoving && nurse.backBtnResponse && nurse.ContinueButtonShown();
 }
-
-}  // namespace
 
 // The broken ribs flicked off the middle of the view, one finger each, until the nurse has seen enough of them go.
 bool Surgeon::FlickBones() {
@@ -43,7 +43,7 @@ bool Surgeon::FollowNurse() {
     for (int i = 0; i < kMostRequests; i++) {
         UITutorial* nurse = UITutorial::Instance.ifAlive();
         if (!nurse || Finished()) return true;
-        hand_.WatchFor([&] { return !UITutorial::Instance || Settled(*nurse); }, kReadSeconds);
+        hand_.WatchFor([&] { return !UITutorial::Instance || NurseAwaitsTap(*nurse); }, kReadSeconds);
         if (!UITutorial::Instance) return true;
         engine::vec2 screen = hand_.screen();
         switch (nurse->curTutorialStep) {
@@ -51,7 +51,7 @@ bool Surgeon::FollowNurse() {
             case UITutorial::GetInFinish:
             case UITutorial::OpenBoxHammer:
             case UITutorial::RemoveBoneLabel:
-                if (!Settled(*nurse)) return Fail("the nurse's continue button does not come");
+                if (!NurseAwaitsTap(*nurse)) return Fail("the nurse's continue button does not come");
                 hand_.Tap({screen.x / 2, screen.y * 0.6f});
                 break;
             case UITutorial::CameraMov:

@@ -5,6 +5,7 @@
 #include "operation/ui_playing_arrow.h"
 #include "platform/scene/object.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/sprite.h"
 
 namespace playtest::parts {
 namespace {
@@ -59,6 +60,10 @@ UIPanelFunc* StrayDialog() {
     }
 }
 
+engine::Object* GaugeFill() {
+    return Screen() && Screen()->bedSpeedSlider ? &Screen()->bedSpeedSlider->gameObject() : nullptr;
+}
+engine::Object* GaugeZone() { return Screen() ? Screen()->CTGameTarArea.ifAlive() : nullptr; }
 engine::Grid* ToolGrid() { return Screen() ? Screen()->toolGrid.ifAlive() : nullptr; }
 
 }  // namespace playtest::parts

@@ -20,9 +20,10 @@ namespace {
 
 using engine::vec2;
 
-constexpr float kShortestCut = 48;
-constexpr int kTrainingStrokes =
-    6;  // back and forth in one stroke  // virtual units: the shortest stroke that the scalpel makes a wound of
+constexpr float kShortestCut = 48;   // virtual units: the shortest stroke that the scalpel makes a wound of
+constexpr int kTrainingStrokes = 6;  // back and forth in one stroke
+constexpr float kWellAway = 2;       // world units between a cut off the line and the line: a hand's width
+constexpr float kFingertip = 24;     // virtual units
 
 // A wound strip's middle section's centre, where the retractor sits.
 std::optional<engine::vec3> WoundMiddle(engine::Object& wound) {
@@ -42,9 +43,28 @@ std::pair<vec2, vec2> AtLeast(std::pair<vec2, vec2> line, float length) {
 
 }  // namespace
 
+// A target strip (which shows once its instrument is in hand) that lies under the bars along the screen's edge, as
+// the head does in the tent, is panned into the open first, as a player brings into view what he works on.
+bool Surgeon::IntoTheOpen(std::string_view strip, ToolType inHand) {
+    engine::Object* line = eyes_.Showing(strip);
+    auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
+    if (centre.empty()) return true;
+    // Room for a fingertip around each end, so that a touch a little wide meets no button.
+    float r = kFingertip * hand_.pixelsPerUnit();
+    auto open = [&](vec2 p) {
+        for (vec2 d : {vec2(0), vec2(r, 0), vec2(-r, 0), vec2(0, r), vec2(0, -r)}) {
+            if (!eyes_.OnOperatingArea(p + d)) return false;
+        }
+        return true;
+    };
+    auto ends = eyes_.SeesStrip(*line);
+    if (ends && open(ends->first) && open(ends->second)) return true;
+    return BringIntoView(centre[centre.size() / 2]) && Take(inHand);
+}
+
 // Strokes along the swab's target strip, slowly enough for the marks to take and long enough for the tick.
 bool Surgeon::Swab() {
-    if (!Take(ToolType::TweezersCutton)) return false;
+    if (!Take(ToolType::TweezersCutton) || !IntoTheOpen(parts::SwabLine, ToolType::TweezersCutton)) return false;
     engine::Object* line = eyes_.Showing(parts::SwabLine);
     auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
@@ -65,7 +85,7 @@ bool Surgeon::Swab() {
 // Narcotic where the skin was swabbed (or on the cut's line): the syringe held still there until it is put away
 // by itself.
 bool Surgeon::Inject() {
-    if (!Take(ToolType::Syringe)) return false;
+    if (!Take(ToolType::Syringe) || !IntoTheOpen(parts::CutLine, ToolType::Syringe)) return false;
     engine::Object* line = eyes_.Showing(parts::CutLine);
     auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
     std::optional<engine::vec3> place = swabbed_;
@@ -100,7 +120,8 @@ bool Surgeon::Cut() {
         auto centre = Eyes::CentreLine(*line);
         if (!centre.empty()) InView({centre.front(), centre.back()});
     }
-    if (!Take(ToolType::Knife)) return false;
+    if (!Take(ToolType::Knife) || !IntoTheOpen(parts::CutLine, ToolType::Knife)) return false;
+    line = eyes_.Showing(parts::CutLine);
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!ends) return Fail("the cut's target line is not in view");
     auto [from, to] = AtLeast(*ends, kShortestCut * hand_.pixelsPerUnit());
@@ -111,6 +132,33 @@ bool Surgeon::Cut() {
                filter->sharedMesh->vertexCount() > 12;
     if (!cut) return Fail("a stroke along the target line leaves no wound");
     return PutAway();
+}
+
+// A cut as long as the target line but well away from it, on bare skin below, beside or above it: a cut that the
+// advice did not ask for. True once it leaves a wound.
+bool Surgeon::CutOffTheLine() {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    engine::Object* container = tools ? tools->knifeWoundContainer.ifAlive() : nullptr;
+    size_t before = Eyes::ChildrenOf(container).size();
+    if (!Take(ToolType::Knife)) return false;
+    engine::Object* line = eyes_.Showing(parts::CutLine);
+    auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
+    auto centre = line ? Eyes::CentreLine(*line) : std::vector<engine::vec3>{};
+    if (!ends || centre.empty()) return Fail("the cut's target line is not in view");
+    auto [from, to] = AtLeast(*ends, kShortestCut * hand_.pixelsPerUnit());
+    engine::vec3 middle = centre[centre.size() / 2];
+    std::optional<std::pair<vec2, vec2>> astray;
+    for (float share : {0.15f, 0.25f}) {
+        for (vec2 way : {vec2(0, -1), vec2(-1, 0), vec2(1, 0), vec2(0, 1)}) {
+            vec2 off = way * share * eyes_.screen().y;
+            auto a = eyes_.SkinAt(from + off), b = eyes_.SkinAt(to + off), m = eyes_.SkinAt((from + to) * 0.5f + off);
+            if (!astray && a && b && m && glm::distance(*m, middle) > kWellAway) astray = {from + off, to + off};
+        }
+    }
+    if (!astray) return Fail("there is no bare skin in view well away from the target line");
+    hand_.Stroke({astray->first, astray->second}, 0.1f);
+    if (Eyes::ChildrenOf(container).size() <= before) return Fail("a stroke across the skin leaves no wound");
+    return true;
 }
 
 // The retractor seated on the wound's middle, then two fingers spread across it until the camera button shows.
@@ -144,6 +192,12 @@ bool Surgeon::Spread() {
 }
 
 bool Surgeon::Camera(bool in) {
+    // The nurse's copy of the button may already have sent the camera on its way: the view is still gliding.
+    auto gliding = [] {
+        const OperationCamera* camera = OperationCamera::Current();
+        return camera && camera->isMoving();
+    };
+    hand_.WatchFor([&] { return !gliding(); }, 4);
     if (OperationCamera::IsIn() == in) return true;
     auto button = eyes_.Button(parts::CameraButton());
     if (!button) return Fail("the camera button is not on screen");

@@ -22,6 +22,7 @@ namespace playtest {
 namespace {
 
 constexpr float kTableSeconds = 15;  // the loading screen, the arrival and the bar being built
+constexpr int CTTrainingLevel = -2;
 
 // Steps that only soften costs: one that cannot be done is passed over.
 bool Optional(Act step) { return step == Act::Swab || step == Act::Inject || step == Act::Staunch; }
@@ -54,6 +55,10 @@ bool Surgeon::Fail(std::string why) {
     return false;
 }
 
+void Surgeon::Picture(const std::string& name) {
+    if (!player_.options().shots.empty()) player_.Shot(name);
+}
+
 bool Surgeon::Finished() const { return ResultShowing() != nullptr; }
 
 // The operation screen is up, the bar built and the case sheet that opens at the start closed again.
@@ -75,28 +80,31 @@ bool Surgeon::WaitForTheTable() {
     return true;
 }
 
-Verdict Surgeon::Operate() {
+Verdict Surgeon::Operate(std::optional<Act> last) {
     Verdict verdict;
-    if (!WaitForTheTable()) return {false, why_};
+    // The CT training ends by loading the first operation, which is then played like any other.
+    if (DataManager::Instance->curLevelIndex == CTTrainingLevel && !ScanInTheCTRoom()) return {false, false, why_};
+    if (!WaitForTheTable()) return {false, false, why_};
     auto* disease = DiseaseMgr::Instance.ifAlive();
     const std::vector<Act>* steps = TrainingPlan(DataManager::Instance->curLevelIndex);
     if (!steps) steps = &KindOf(disease->curDiseaseType).steps;
     int number = 0;
     for (Act step : *steps) {
         if (Finished()) break;
-        if (!FollowNurse()) return {false, why_};
+        if (!FollowNurse()) return {false, false, why_};
+        if (!TakeDetour(step)) return {false, false, fmt::format("the detour before {}: {}", ActName(step), why_)};
         bool done = Perform(step);
-        // With a folder for pictures, each step leaves one of how it ended.
-        if (!player_.options().shots.empty()) {
-            std::string name(ActName(step));
-            std::replace(name.begin(), name.end(), ' ', '-');
-            player_.Shot(fmt::format("step{:02}-{}.png", ++number, name));
-        }
-        if (!done) return {false, fmt::format("{}: {}", ActName(step), why_)};
+        // Each step leaves a picture of how it ended.
+        std::string name(ActName(step));
+        std::replace(name.begin(), name.end(), ' ', '-');
+        Picture(fmt::format("step{:02}-{}.png", ++number, name));
+        if (!done) return {false, false, fmt::format("{}: {}", ActName(step), why_)};
+        if (step == last) return verdict;
     }
-    if (!FollowNurse()) return {false, why_};
-    if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, "no result screen opens after signing"};
+    if (!FollowNurse()) return {false, false, why_};
+    if (!hand_.WatchFor([&] { return Finished(); }, 10)) return {false, false, "no result screen opens after signing"};
     const UIFinish* result = ResultShowing();
+    verdict.ended = true;
     verdict.won = result->IsWin();
     if (!verdict.won) verdict.stop = "the operation was lost";
     return verdict;
@@ -109,6 +117,7 @@ bool Surgeon::Perform(Act step) {
         why_.clear();
         int before = interruptions_();
         CloseStrayDialog();
+        if (!FollowAidNurse()) return false;
         DismissBanner();
         ReadAdvice(eyes_, hand_);
         if (expert_ ? ByTheExpert(step) : Attempt(step)) return true;

@@ -173,7 +173,7 @@ TEST_F(ReferenceBody, EveryDiveSeesAboutFiftyThousandTrianglesAtMost) {
                 seen = seen || (std::abs(v.position.x - dive.x) < 5.2f && std::abs(v.position.y - dive.y) < 8.6f);
             if (seen) triangles += body.TriangleCount();
         }
-        EXPECT_LT(triangles, 51000u) << dive.x << ", " << dive.y;  // about 50,000
+        EXPECT_LE(triangles, 50000u) << dive.x << ", " << dive.y;
     }
 }
 

@@ -52,9 +52,13 @@ std::vector<Named> NamesInData(const std::string& text, const std::string& where
         {std::regex(R"re(model: "?(models/[A-Za-z0-9_/]+))re"), "model"},
         {std::regex(R"re(table: "?(models/[A-Za-z0-9_/]+\.yaml))re"), "file"},
         {std::regex(R"re((textures/[A-Za-z0-9_]+\.png))re"), "file"},
+        {std::regex(R"re(toolName: "?([A-Za-z0-9_]+))re"), "tool"},
     };
     std::vector<Named> names;
     for (const auto& [pattern, kind] : patterns) Scan(text, where, pattern, kind, names);
+    // The scene registry makes an instrument from "Tools/" and the name that its tool-bar model gives.
+    for (Named& n : names)
+        if (n.kind == "tool") n = {"template", "Tools/" + n.name, n.where};
     return names;
 }
 
@@ -74,6 +78,7 @@ std::vector<Named> NamesInCode(const std::string& source, const std::string& whe
         {std::regex(R"re("(clips/[A-Za-z0-9_/]+\.yaml)")re"), "clip"},
         {std::regex(R"re("([SM]_[A-Za-z0-9_]+)")re"), "sound"},
         {std::regex(R"re(SetSpriteName\("([A-Za-z0-9_]+)"\))re"), "sprite"},
+        {std::regex(R"re(\{ToolType::\w+, "([A-Za-z0-9_]+)")re"), "sprite"},  // an instrument kind's icon
         {std::regex(R"re("(models/[A-Za-z0-9_/]+(?:\.glb)?#[A-Za-z0-9_]+)")re"), "mesh"},
         {std::regex(R"re("(textures/[A-Za-z0-9_]+\.png)")re"), "file"},
     };
@@ -134,20 +139,44 @@ TEST(NamedAssets, TheScansFindEachKindOfName) {
         "template: UIPrefabs/UICamera\n- include: UIPrefabs/FinishWin\n- MeshRenderer: {materials: [materials/lit]}\n"
         "- Animation: {clip: clips/menus/Star.yaml}\n- AudioSource: {clip: S_Knife}\n"
         "- Sprite: {spriteName: btn_teal}\n- Label: {font: title}\n"
-        "- MeshFilter: {mesh: \"models/patients/patient3#Head\"}\n- {model: models/sets/ct_room}\n",
+        "- MeshFilter: {mesh: \"models/patients/patient3#Head\"}\n- {model: models/sets/ct_room}\n"
+        "- GenerateToolByName: {toolName: Hammer}\n",
         "data");
     const std::vector<Named> code = NamesInCode(
         "Instantiate(\"Sound\", world);  // not \"S_Comment\"\nPlay(\"M_Win\"); s->SetSpriteName(\"xing\");\n"
-        "fields(\"S_Field\", S_Field);\n",
+        "fields(\"S_Field\", S_Field);\n{ToolType::Knife, \"shoushudao\", Desc::SCALPEL},\n",
         "code");
     std::multiset<std::string> kinds;
     for (const Named& n : data) kinds.insert(n.kind + " " + n.name);
     for (const Named& n : code) kinds.insert(n.kind + " " + n.name);
-    EXPECT_EQ(kinds, (std::multiset<std::string>{"template UIPrefabs/UICamera", "template UIPrefabs/FinishWin",
-                                                 "material materials/lit", "clip clips/menus/Star.yaml",
-                                                 "sound S_Knife", "sprite btn_teal", "font title",
-                                                 "mesh models/patients/patient3#Head", "model models/sets/ct_room",
-                                                 "template Sound", "sound M_Win", "sprite xing"}));
+    EXPECT_EQ(kinds, (std::multiset<std::string>{
+                         "template UIPrefabs/UICamera", "template UIPrefabs/FinishWin", "material materials/lit",
+                         "clip clips/menus/Star.yaml", "sound S_Knife", "sprite btn_teal", "font title",
+                         "mesh models/patients/patient3#Head", "model models/sets/ct_room", "template Tools/Hammer",
+                         "template Sound", "sound M_Win", "sprite xing", "sprite shoushudao"}));
+}
+
+// Names that the code makes from a stem and a number, so that no scan sees them whole.
+std::vector<Named> ComposedNames() {
+    struct Family {
+        const char *kind, *stem;
+        int first, last;
+        const char* where;
+    };
+    static const Family families[] = {
+        {"template", "PatientPrefab/patient", 1, 12, "operation/select_tool.cpp"},
+        {"sprite", "photo_", 1, 12, "operation/ui_playing/case_sheet.cpp"},
+        {"sprite", "Achieve", 1, 20, "menus/profile_cell.cpp"},
+        {"sprite", "Medal", 1, 7, "menus/ui_main_table.cpp"},
+        {"sprite", "operation", 1, 2, "menus/single_level.cpp"},
+        {"sprite", "elevator", 1, 3, "menus/single_level.cpp"},
+        {"sprite", "ambulance", 1, 3, "menus/single_level.cpp"},
+        {"sprite", "battle", 1, 3, "menus/single_level.cpp"},
+    };
+    std::vector<Named> names;
+    for (const Family& f : families)
+        for (int k = f.first; k <= f.last; k++) names.push_back({f.kind, f.stem + std::to_string(k), f.where});
+    return names;
 }
 
 TEST(NamedAssets, EverythingThatTheGameOrItsDataNamesExists) {
@@ -157,7 +186,8 @@ TEST(NamedAssets, EverythingThatTheGameOrItsDataNamesExists) {
         if (entry.path().extension() == ".yaml")
             for (Named& n : NamesInData(Text(entry.path()), fs::relative(entry.path(), kRoot).string()))
                 names.push_back(std::move(n));
-    for (const char* folder : {"app", "core", "menus", "operation", "body", "tools", "camera", "playtest"}) {
+    for (const char* folder :
+         {"app", "core", "menus", "operation", "body", "tools", "camera", "guidance", "playtest"}) {
         if (!fs::exists(kRoot / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / folder)) {
             const std::string extension = entry.path().extension().string();
@@ -166,6 +196,7 @@ TEST(NamedAssets, EverythingThatTheGameOrItsDataNamesExists) {
                 names.push_back(std::move(n));
         }
     }
+    for (Named& n : ComposedNames()) names.push_back(std::move(n));
     EXPECT_GT(names.size(), 500u);  // the scans still find the data's names
     Catalogue catalogue;
     std::set<std::string> reported;

@@ -81,6 +81,7 @@ struct SkinArea {
 
 const SkinArea kTargetAreas[] = {
     {"the forehead, for the brain", {-0.55f, 7.0f}, {0.3f, 7.1f}, false},
+    {"the forehead up to the brim, where the brain's strip reaches", {-0.3f, 7.1f}, {0.3f, 7.3f}, false},
     {"the belly, for the abdomen's organs", {-1.5f, -1.2f}, {1.5f, 1.85f}, false},
     {"down to the appendix's line", {-1.4f, -1.5f}, {1.4f, -1.2f}, false},
     {"the chest, for the heart", {-0.9f, 2.2f}, {0.9f, 4.0f}, true},
@@ -131,11 +132,12 @@ TEST(Patients, HaveTheirPartsLandmarksAndBareSkinUnderEveryTargetLine) {
             "IrisRight", "EyelidLeft", "EyelidRight", "EyelidLeftClosed", "EyelidRightClosed", "BrowLeft", "BrowRight",
             "Mouth",     "Hair",       "Cap",         "Shorts",           "Waistband"};
         if (look.female) expected.push_back("Top");
+        if (!look.separateLimbs) expected.push_back("DripTape");  // else the left forearm carries it
         if (look.separateLimbs)
             for (const char* limb : {"ArmLeft", "ArmRight", "LegLeft", "LegRight"})
                 for (const char* kind : {"", "Diseased", "Cut", "Shadow"}) expected.push_back(std::string(limb) + kind);
         for (const std::string& name : expected) EXPECT_TRUE(names.contains(name)) << name;
-        EXPECT_LT(shown, 25000u);
+        EXPECT_LT(shown, 25500u);
 
         const auto chest = FirstHitFromAbove(meshes, 0, 3, hidden);
         ASSERT_TRUE(chest);

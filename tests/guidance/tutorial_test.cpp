@@ -162,6 +162,21 @@ TEST(TrainingTutorial, ItsEndGivesTheLiftedButtonsBackBeforeTheOverlayCloses) {
     EXPECT_EQ(w.playing().arrowScript->transform().parent().ifAlive(), home);
 }
 
+// The sheet is among the buttons that the training registers; given back at the end it stays closed, so that it
+// cannot cover the result screen (on "Ex. 2" it was raised above the blocker to be signed).
+TEST(TrainingTutorial, ItsEndLeavesTheCaseSheetClosed) {
+    for (int level : {UIPlaying::TrainingLevelA, UIPlaying::TrainingLevelB}) {
+        AidWorld w(level);
+        w.Frames(10);
+        ASSERT_TRUE(Overlay());
+        w.playing().OnCaseBtnClick(nullptr);
+        ASSERT_TRUE(w.playing().profile->activeSelf());
+        w.playing().StartCheckOperationResult();
+        w.Frames(2);
+        EXPECT_FALSE(w.playing().profile->activeSelf()) << "level " << level;
+    }
+}
+
 // A swapped text holds the continue button deaf until it has settled, 0.7 s after the tap.
 TEST(TutorialOverlay, AfterASwapTapsWaitUntilTheNewTextHasSettled) {
     AidWorld w(UIPlaying::TrainingLevelA);

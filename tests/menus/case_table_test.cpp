@@ -85,7 +85,7 @@ TEST_F(CaseTableTest, ALevelCanDealTheCasesOfItsDrawsAndNoOthers) {
 
 TEST_F(CaseTableTest, TextLinesFollowTheSlotsAndTheRescues) {
     for (auto [level, line] :
-         {std::pair{-4, 0}, {-3, 0}, {-2, 34}, {-1, 34}, {0, 0}, {2, 2}, {4, 3}, {3, 48}, {63, 63}, {62, 47}}) {
+         {std::pair{-4, 0}, {-3, 0}, {-2, 0}, {-1, 34}, {0, 0}, {2, 2}, {4, 3}, {3, 48}, {63, 63}, {62, 47}}) {
         EXPECT_EQ(CaseTable::TextLineIndex(level), line) << level;
     }
 }

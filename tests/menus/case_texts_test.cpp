@@ -76,7 +76,7 @@ protected:
 // side, since a slot's coin draws either. A slot is dealt many times, so that each of its variants is seen.
 TEST_F(CaseTextsTest, EverySlotsLineFitsEachCaseAndPatientItDeals) {
     for (int level = -4; level < CaseTable::TextLines; level++) {
-        if (level == -2 || level == -1) continue;  // on no page
+        if (level == -1) continue;  // no slot holds it
         int line = CaseTable::TextLineIndex(level);
         const std::string& text = descriptions[size_t(line)] + " / " + operations[size_t(line)];
         SCOPED_TRACE("level " + std::to_string(level) + ", line " + std::to_string(line + 1) + ": " + text);

@@ -13,6 +13,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tween.h"
+#include "platform/ui/widget_collider.h"
 
 namespace tests {
 namespace {
@@ -77,6 +78,16 @@ TEST_F(LevelSelectTest, OpensOnTheTrainingPageThenOnTheFurthestUnlockedSlotThatI
         }
         EXPECT_EQ(s->scrollView->depth(), s->Depth() + 1);
     }
+}
+
+TEST_F(LevelSelectTest, ShowsTheStarTotalAfterAColon) {
+    m.emplace(true);
+    m->SetStars(-4, 3);
+    m->SetStars(0, 2);
+    m->ui().EnableUIPanel(UIPanelType::LevelSelect);
+    m->w.Frames(40);
+    auto s = m->root->transform().Find("LevelSelect")->GetComponent<UILevelSelect>();
+    EXPECT_EQ(s->totalStarNumLabel->text(), ":5");
 }
 
 TEST_F(LevelSelectTest, TheTrainingPageShowsOnlyTheTwoTrainingSlotsUnderItsTitle) {
@@ -191,6 +202,29 @@ TEST_F(LevelSelectTest, SlotsShowTheirPictureVariantStarsAndLock) {
     EXPECT_TRUE(locked.IsLocked);
     EXPECT_TRUE(locked.lockSprite->gameObject().activeSelf());
     EXPECT_EQ(locked.levelIndexLabel->text(), "No. 4");
+}
+
+// The first-run tutorial lifts a slot's button above its dark layer and shows every child of it: so the button
+// carries all that the slot draws, and holds nothing hidden but the lock, which the lift hides again. (A rescue,
+// never lifted, hides the number tab under its own.)
+TEST_F(LevelSelectTest, EverySlotDrawsOnlyUnderItsButtonWithNothingHiddenButTheLock) {
+    OpenUpTo(3);
+    for (int container = 0; container < 3; container++) {
+        for (auto& slot : select->levelContainerList[size_t(container)]->singleLevelList) {
+            SCOPED_TRACE("slot " + std::to_string(slot->Index()));
+            engine::Object& button = slot->btnBoxCollider->gameObject();
+            for (auto& widget : slot->gameObject().GetComponentsInChildren<engine::Widget>(true)) {
+                engine::Object& drawn = widget->gameObject();
+                EXPECT_TRUE(&drawn == &button || drawn.transform().IsChildOf(button)) << drawn.name();
+            }
+            if (button.transform().Find("RescueTab")) continue;
+            button.ForEachInTree([&](engine::Object& o) {
+                if (&o != &slot->lockSprite->gameObject()) {
+                    EXPECT_TRUE(o.activeSelf()) << o.name();
+                }
+            });
+        }
+    }
 }
 
 TEST_F(LevelSelectTest, ClosingStoresThePageAndTheCrossClosesTheScreen) {

@@ -59,6 +59,28 @@ TEST(Level, AChosenCaseBringsItsOwnSheetTexts) {
     player.Finish();
 }
 
+// The level select holds three pages of slots of the same names; a name taps the slot of the page in view, and a
+// swipe given in shares of a widget turns the page on any screen.
+TEST(Script, TapOnAndSwipeFindTheWidgetInViewOnEveryScreen) {
+    for (engine::ivec2 size : {engine::ivec2(480, 800), engine::ivec2(1080, 2400)}) {
+        Player player(Options{.size = size});
+        ASSERT_TRUE(ReachTheTable(player, {0, std::nullopt, false}));
+        // The day's bonus closed, page 0 opens in the middle; the training page beside it holds a "Slot1" too.
+        // Slot 1 is locked.
+        RunScript(ParseScript("wait 45\ntap-on Close\nwait 30\ntap-on Open\nwait 60\ntap-on Slot1/Folder\nwait 40\n",
+                              "test.txt"),
+                  player);
+        auto state = nlohmann::json::parse(player.State());
+        EXPECT_EQ(state["screens"], nlohmann::json::parse(R"(["LevelSelect", "Notice"])")) << size.x;
+        // Back to the training page, whose first slot is the first training operation.
+        RunScript(
+            ParseScript("tap-on No\nwait 30\nswipe Mat 40 0\nwait 40\ntap-on Slot1/Folder\nwait 60\n", "test.txt"),
+            player);
+        EXPECT_EQ(nlohmann::json::parse(player.State())["level"], -4) << size.x;
+        EXPECT_EQ(player.Finish(), 0);
+    }
+}
+
 TEST(Level, TheLevelLineSaysWhatTheStartWas) {
     for (const char* line : {"level -4", "level 20 LiverLeft_Cut", "level 0 expert", "level 5 Spleen_Excise expert",
                              "level 3 aids", "level 7 ForeignBody expert aids"}) {

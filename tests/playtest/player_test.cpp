@@ -73,6 +73,8 @@ TEST(Script, AFaultStopsItBeforeItRunsWithFileAndLine) {
         {"# a comment\n\ntap 10", "test.txt:3: tap takes 2 argument(s), not 1"},
         {"focus maybe", "test.txt:1: focus: \"maybe\" is not on or off"},
         {"down 0 1 x", "test.txt:1: down: \"x\" is not a number"},
+        {"tap x% 10", "test.txt:1: tap: \"x%\" is not a number"},
+        {"swipe Mat 10", "test.txt:1: swipe takes 3 argument(s), not 2"},
         {"wait 1\nlevel 3", "test.txt:2: level: only the script's first command may choose the level"},
         {"level 2 Gout", "test.txt:1: level: there is no case \"Gout\""},
         {"level x", "test.txt:1: level: \"x\" is not a whole number"},
@@ -96,7 +98,7 @@ TEST(Player, ARecordReplaysToTheSameEnd) {
     options.record = record;
     const char* script =
         "wait 2\ndown 3 10 20\nmove 3 15.5 25\nwait 1\nmove 3 30 40\nup 3 30 40\ntap 100 200\n"
-        "back\nfocus off\nwait 1\nfocus on\nclock -3600\nwait 100\n";
+        "back\nfocus off\nwait 1\nfocus on\nclock -3600\nwait 94\ntap 50% 25%\nwait 3\n";
     Outcome first = Play(script, options);
     std::ifstream in(record);
     std::string recorded((std::istreambuf_iterator<char>(in)), {});
@@ -109,6 +111,8 @@ TEST(Player, ARecordReplaysToTheSameEnd) {
     // The touches as the game saw them, each phase in a frame of its own; the tap took three frames.
     EXPECT_EQ(first.journal.front(), "3: touch 3 0 10 20");
     EXPECT_NE(std::find(first.journal.begin(), first.journal.end(), "6: touch 0 3 100 200"), first.journal.end());
+    // A point given in shares of the screen.
+    EXPECT_NE(std::find(first.journal.begin(), first.journal.end(), "102: touch 0 0 240 200"), first.journal.end());
     // The clock started at the fixed date, followed 107 frames of 1/60 s and jumped back an hour.
     EXPECT_EQ(first.journal.back(), fmt::format("108: clock {}", kStartTicks + 17833333 - 36000000000));
 }
@@ -124,6 +128,12 @@ TEST(Player, TapOnFindsTheWidgetsCentreAndAMissingOneIsAnError) {
     Outcome missing = Play("tap-on Nothing\nwait 1\n");
     EXPECT_EQ(missing.code, 1);
     EXPECT_EQ(Brief(missing.state), R"({"frame":1,"scene":"","errors":1})");
+}
+
+TEST(Player, TheSurgeonHandedNoOperationStopsWithAnError) {
+    Outcome out = Play("surgeon\n");
+    EXPECT_EQ(out.code, 1);
+    EXPECT_EQ(nlohmann::ordered_json::parse(out.state)["errors"], 1);
 }
 
 TEST(Player, AShotIsAPictureOfTheStateAsItIs) {

@@ -83,6 +83,33 @@ TEST_F(PrimitivesTest, ACallbackDrawsATextureIntoItsCameraAfterTheClear) {
     EXPECT_EQ(Rgb(Draw(), 90, 0), 0xffffffu);
 }
 
+TEST_F(PrimitivesTest, AnAlphaTextureSamplesWhiteAndSendsTheRowsWrittenSince) {
+    Camera& camera = AddCamera("Widgets", {0, 0, -10});
+    // Red shows the coverage, green the colour, which must be white.
+    ShaderProgram program("coverage", kQuadVertex, R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 uv;
+out vec4 colour;
+void main() { vec4 t = texture(uTexture, uv); colour = vec4(t.a, t.r * t.g * t.b, 0.0, 1.0); })");
+    auto texture = std::make_shared<Texture>(1, 2, std::vector<uint8_t>{255, 0}, Texture::Format::Alpha);
+    camera.AddDrawCallback(camera.gameObject().handle(), [&](Camera&) {
+        texture->Bind(0);
+        program.Set("uTexture", 0);
+        DrawQuad(program);
+    });
+    Picture first = Draw();
+    EXPECT_EQ(Rgb(first, 90, 0), 0xffff00u);  // the top row, fully covered
+    EXPECT_EQ(Rgb(first, 90, kHeight - 1), 0x00ff00u);
+
+    const uint8_t half = 128;
+    texture->Write({0, 1}, {1, 1}, &half);
+    texture->Write({0, 5}, {1, 1}, &half);  // outside: nothing
+    Picture second = Draw();
+    EXPECT_EQ(Rgb(second, 90, 0), 0xffff00u);
+    EXPECT_EQ(Rgb(second, 90, kHeight - 1), 0x80ff00u);
+}
+
 TEST_F(PrimitivesTest, AMaterialPlacesItsTextureByScaleAndOffset) {
     AddCamera("Main", {0, 0, -5});
     auto picture = std::make_shared<Material>(Shader::Find("unlit"));
@@ -120,6 +147,8 @@ TEST_F(PrimitivesTest, AScreenshotReadsBackAsTheSamePicture) {
     EXPECT_EQ(texture->pixels()[0], 0x33);
     EXPECT_EQ(texture->pixels()[2], 0x99);
     EXPECT_EQ(texture->pixels()[texture->pixels().size() - 4], 0xff);
+    texture->Bind(0);
+    EXPECT_TRUE(texture->pixels().empty()) << "a file's pixels stay in memory once they are on the GPU";
     EXPECT_THROW(Texture::FromFile(file.string()), CheckedError);
 }
 

@@ -172,8 +172,9 @@ bool Surgeon::Burn() {
         hand_.WatchFor([&] { return !target || !target->activeInHierarchy(); }, kBurnSeconds + 1);
         hand_.Lift();
     }
-    // Done only when the organ's cut points are gone, not merely out of view.
-    if (anywhere()) return Fail("the laser on the cut point does not cut the organ off");
+    // Done when none of the organ's cut points shows, once any left out of view has been brought back into it.
+    if (!point() && anywhere()) InView({Eyes::Middle(*anywhere())});
+    if (point()) return Fail("the laser on the cut point does not cut the organ off");
     return PutAway();
 }
 

@@ -35,26 +35,6 @@ bool ResultUp() {
     return false;
 }
 
-// The topmost stacked screen when it is one that a player would close to go on operating (the pause, the shop, a
-// counter's dialog), or null. The advice's warnings, the revive offer and the result are the game's to settle.
-UIPanelFunc* StrayScreen() {
-    UIManager* ui = UIManager::Instance.ifAlive();
-    if (!ui || ui->panelList.empty()) return nullptr;
-    UIPanelFunc* top = ui->panelList.back().ifAlive();
-    if (!top) return nullptr;
-    switch (top->curPanelType) {
-        case UIPanelType::SBTutorial:
-        case UIPanelType::SBConfirm:
-        case UIPanelType::SBAdvice:
-        case UIPanelType::Reborn:
-        case UIPanelType::Tutorial:
-        case UIPanelType::GameWin:
-        case UIPanelType::GameFail:
-        case UIPanelType::Rating: return nullptr;
-        default: return top;
-    }
-}
-
 }  // namespace
 
 std::string_view KindName(Interruptions::Kind kind) {
@@ -109,7 +89,7 @@ void Interruptions::BeforeFrame() {
         liftAt_ = -1;
     }
     // A dialog that the surgeon's own touch opened by mistake is seen and closed after a moment.
-    strayFrames_ = StrayScreen() && liftAt_ < 0 ? strayFrames_ + 1 : 0;
+    strayFrames_ = parts::StrayDialog() && liftAt_ < 0 ? strayFrames_ + 1 : 0;
     if (strayFrames_ > FramesOf(1)) {
         CloseDialogs();
         strayFrames_ = 0;
@@ -149,7 +129,7 @@ bool Interruptions::TapIfShowing(engine::Object* button) {
 bool Interruptions::Pause() {
     if (!TapIfShowing(Screen()->pauseBtn.ifAlive())) return false;
     hand_.Watch(float(Between(3, 20)) / 10);
-    auto* pause = dynamic_cast<UIPause*>(StrayScreen());
+    auto* pause = dynamic_cast<UIPause*>(parts::StrayDialog());
     if (pause) TapIfShowing(pause->resumeBtn.ifAlive());
     hand_.Watch(0.3f);
     return true;
@@ -216,12 +196,12 @@ bool Interruptions::Focus() {
 }
 
 void Interruptions::CloseDialogs() {
-    for (int i = 0; i < kMostBacks && StrayScreen() && !ResultUp(); i++) {
+    for (int i = 0; i < kMostBacks && parts::StrayDialog() && !ResultUp(); i++) {
         player_.Back();
         hand_.Watch(0.4f);
     }
-    if (StrayScreen() && !ResultUp()) {
-        engine::Log::Error("the {} screen does not close with the back key", StrayScreen()->gameObject().name());
+    if (parts::StrayDialog() && !ResultUp()) {
+        engine::Log::Error("the {} screen does not close with the back key", parts::StrayDialog()->gameObject().name());
     }
 }
 

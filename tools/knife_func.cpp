@@ -118,7 +118,12 @@ void KnifeFunc::ShowGrade() {
     if (auto fine = model.Find("LowKnife")) fine->SetActive(!isLowTool);
 }
 
+// Put away with the finger still down (the pause, the cancel button under a second finger), the cut ends where it
+// stands, as a lift would end it: otherwise its wound would stay without stitch areas and could never be closed.
+// Only hidden for a moment, the scalpel goes on with the same cut; taken away by what its own cut set off (the
+// training's nurse), the cut is the nurse's to finish.
 void KnifeFunc::OnDisable() {
+    if (woundMgrScript && curWound && !endingCut_ && !cutting_ && gameObject().destroying()) TouchUp();
     Data().oldBleeding = -1;
     Stop(Sound::S_Open);
     woundPos.clear(), woundNor.clear(), leftWoundPos.clear(), rightWoundPos.clear();
@@ -126,6 +131,12 @@ void KnifeFunc::OnDisable() {
 }
 
 void KnifeFunc::ToolFunction() {
+    cutting_ = true;
+    Cut();
+    cutting_ = false;
+}
+
+void KnifeFunc::Cut() {
     const engine::Input& input = world().input();
     engine::Camera* eye = Eye();
     if (input.touchCount() == 1 && eye) {
@@ -171,7 +182,9 @@ void KnifeFunc::TouchDown(vec3 screen) {
     canLoseBlood = screenPanel && screenPanel->CanToolUsed;
 }
 
+// What the lift sets off (a tutorial's next step) may put the scalpel away: the cut is not ended twice.
 void KnifeFunc::TouchUp() {
+    endingCut_ = true;
     bool finished = curWound && woundMgrScript && WoundVertices() > FinishedVertices;
     if (finished) {
         woundMgrScript->GenerateTargetArea();
@@ -193,6 +206,7 @@ void KnifeFunc::TouchUp() {
     isTouching = false;
     woundMgrScript = nullptr;
     woundMeshFilter = nullptr;
+    endingCut_ = false;
 }
 
 // The blade's tip follows the finger's ray on the body until the cut's direction locks; then the strip places it.

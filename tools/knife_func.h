@@ -78,6 +78,8 @@ protected:
 private:
     void TouchDown(engine::vec3 screen);
     void TouchUp();
+    void Cut();
+    bool endingCut_ = false, cutting_ = false;
     void PlaceTip(const engine::Ray& ray, engine::TouchPhase phase);
     void Park();
     void SetTipEffect(bool on);

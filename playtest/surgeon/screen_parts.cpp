@@ -1,5 +1,6 @@
 #include "playtest/surgeon/screen_parts.h"
 
+#include "core/ui_manager.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "operation/ui_playing_arrow.h"
 #include "platform/scene/object.h"
@@ -45,6 +46,24 @@ engine::Object* ExpertButton() {
     return screen && screen->expertBtnSprite ? &screen->expertBtnSprite->gameObject() : nullptr;
 }
 engine::Object* BannerClose() { return Named(Below("Banner"), "CrossBtn"); }
+UIPanelFunc* StrayDialog() {
+    UIManager* ui = UIManager::Instance.ifAlive();
+    if (!ui || ui->panelList.empty()) return nullptr;
+    UIPanelFunc* top = ui->panelList.back().ifAlive();
+    if (!top) return nullptr;
+    switch (top->curPanelType) {
+        case UIPanelType::SBTutorial:
+        case UIPanelType::SBConfirm:
+        case UIPanelType::SBAdvice:
+        case UIPanelType::Reborn:
+        case UIPanelType::Tutorial:
+        case UIPanelType::GameWin:
+        case UIPanelType::GameFail:
+        case UIPanelType::Rating: return nullptr;
+        default: return top;
+    }
+}
+
 engine::Object* GaugeFill() {
     return Screen() && Screen()->bedSpeedSlider ? &Screen()->bedSpeedSlider->gameObject() : nullptr;
 }

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+class UIPanelFunc;
+
 namespace engine {
 class Grid;
 class Object;
@@ -25,6 +27,9 @@ engine::Object* BannerClose();  // the cross on the banner that offers an aid
 engine::Object* GaugeFill();    // the CT bed's speed bar, filled from the left as far as the bed is pushed
 engine::Object* GaugeZone();    // the zone on it that starts the scan
 engine::Grid* ToolGrid();
+// The topmost stacked screen when it is one that a player would close to go on operating (the pause, the shop, a
+// counter's dialog), or null. The advice's warnings, the revive offer and the result are the game's to settle.
+UIPanelFunc* StrayDialog();
 
 // Things in the scene.
 inline constexpr std::string_view CutLine = "KnifeTarArea";

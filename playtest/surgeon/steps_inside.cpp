@@ -147,15 +147,21 @@ bool Surgeon::Burn() {
         }
         return nullptr;
     };
-    if (!point()) {
+    auto anywhere = [&]() -> engine::Object* {
         for (engine::Object* found : SceneObjects(eyes_.world(), parts::CutPointLayer, parts::CutPoint)) {
             engine::Object* parent = found->transform().parent().ifAlive();
-            if (parent && parent->name() == organ) {
-                InView({Eyes::Middle(*found)});
-                break;
-            }
+            if (parent && parent->name() == organ) return found;
         }
+        return nullptr;
+    };
+    // A try cut short may have burnt the organ off already: then its cut points are gone, even with the laser in hand
+    // (they show only while it is).
+    if (!anywhere()) {
+        if (!Take(ToolType::Lazer)) return false;
+        hand_.Watch(0.2f);
+        if (!anywhere()) return PutAway();
     }
+    if (!point()) InView({Eyes::Middle(*anywhere())});
     if (!point()) return Fail(fmt::format("the cut point of the {} is not in view", organ));
     if (!Take(ToolType::Lazer)) return false;
     float lead = kLaserLeadPixels * eyes_.screen().x / 480;
@@ -166,6 +172,8 @@ bool Surgeon::Burn() {
         hand_.WatchFor([&] { return !target || !target->activeInHierarchy(); }, kBurnSeconds + 1);
         hand_.Lift();
     }
+    // Done when none of the organ's cut points shows, once any left out of view has been brought back into it.
+    if (!point() && anywhere()) InView({Eyes::Middle(*anywhere())});
     if (point()) return Fail("the laser on the cut point does not cut the organ off");
     return PutAway();
 }

@@ -10,6 +10,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/ui/widget_collider.h"
+#include "playtest/surgeon/advice_reader.h"
 #include "playtest/surgeon/screen_parts.h"
 #include "playtest/surgeon/surgeon.h"
 #include "tools/tweezers_cutton.h"
@@ -202,7 +203,12 @@ bool Surgeon::Camera(bool in) {
     if (!button) return Fail("the camera button is not on screen");
     // The retractor put away (for a banner, say) lets the wound close and greys the button: it is opened again.
     if (in && !Eyes::LooksUsable(*parts::CameraButton()) && !Spread()) return false;
-    if (!Eyes::LooksUsable(*parts::CameraButton())) return Fail("the camera button is greyed");
+    if (!Eyes::LooksUsable(*parts::CameraButton())) {
+        // The nurse's copy of the button may lie over it, taking the tap for it.
+        ReadAdvice(eyes_, hand_);
+        if (hand_.WatchFor([&] { return OperationCamera::IsIn() == in; }, 4)) return true;
+        return Fail("the camera button is greyed");
+    }
     hand_.Tap(*button);
     if (!hand_.WatchFor([&] { return OperationCamera::IsIn() == in; }, 4)) {
         return Fail(in ? "the camera button does not take the camera inside"

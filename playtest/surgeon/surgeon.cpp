@@ -116,6 +116,7 @@ bool Surgeon::Perform(Act step) {
     for (int i = 0, spoiled = 0; i < Tries; i++) {
         why_.clear();
         int before = interruptions_();
+        CloseStrayDialog();
         if (!FollowAidNurse()) return false;
         DismissBanner();
         ReadAdvice(eyes_, hand_);
@@ -129,6 +130,14 @@ bool Surgeon::Perform(Act step) {
     }
     why_ = first;
     return Optional(step);
+}
+
+// A dialog that a touch opened by mistake (a counter's "+" under an instrument's stroke) is closed by the back key.
+void Surgeon::CloseStrayDialog() {
+    for (int i = 0; i < 4 && parts::StrayDialog(); i++) {
+        player_.Back();
+        hand_.Watch(0.4f);
+    }
 }
 
 void Surgeon::DismissBanner() {
@@ -226,12 +235,18 @@ bool Surgeon::GuideAlong(const std::vector<engine::vec2>& points, float hold) {
 bool Surgeon::BringIntoView(engine::vec3 world) {
     engine::vec2 middle = eyes_.screen() * 0.5f;
     float near = eyes_.screen().y * 0.25f;
+    std::optional<engine::vec2> before;
+    bool stuck = false;
     for (int drags = 0; drags < 8; drags++) {
         auto at = eyes_.Toward(world);
         if (!at) return Fail("the place is behind the camera");
         engine::vec2 off = middle - *at;
         if (glm::length(off) < near) return true;
         if (!PutAway()) return false;
+        // A drag that moved nothing met a wall (the elevator's): one along a single axis may still get through.
+        stuck = stuck || (before && glm::length(*at - *before) < 2);
+        if (stuck) off = drags % 2 ? engine::vec2(off.x, 0) : engine::vec2(0, off.y);
+        before = at;
         // The scene follows the finger; a third of the screen at most a drag, from the middle.
         if (glm::length(off) > eyes_.screen().y / 3) off = glm::normalize(off) * (eyes_.screen().y / 3);
         hand_.Stroke({middle - off * 0.5f, middle + off * 0.5f});
@@ -254,13 +269,14 @@ bool Surgeon::InView(const std::vector<engine::vec3>& points) {
     if (points.empty() || allSeen()) return true;
     engine::vec3 middle(0);
     for (engine::vec3 p : points) middle += p / float(points.size());
-    if (!BringIntoView(middle)) return false;
-    // Zoomed in too far for all of them: two fingers pinch the view out, as far as it goes.
+    // Zoomed in too far for all of them, or against the rig's limits: two fingers pinch the view out, and again.
     float width = eyes_.screen().x;
-    for (int pinches = 0; pinches < 4 && !allSeen(); pinches++) {
-        if (!PutAway()) return false;
-        hand_.Spread(eyes_.screen() * 0.5f, {1, 0}, width * 0.7f, width * 0.15f);
-        if (!BringIntoView(middle)) return false;
+    for (int pinches = 0; pinches < 5 && !allSeen(); pinches++) {
+        if (pinches > 0) {
+            if (!PutAway()) return false;
+            hand_.Spread(eyes_.screen() * 0.5f, {1, 0}, width * 0.7f, width * 0.15f);
+        }
+        BringIntoView(middle);
     }
     return allSeen();
 }

@@ -169,6 +169,22 @@ INSTANTIATE_TEST_SUITE_P(
         PaidCase{"a slip on a numbed and cleaned organ", {}, true, true, true, true, 3875, 25}));
 
 // The wound may be taken away while the finger is still down; the scalpel then leaves it alone.
+// The scalpel put away while the finger still cuts (the pause, or the cancel button under a second finger) ends the
+// cut as a lift would: the wound gets its stitch areas and the cut is paid.
+TEST(Scalpel, PutAwayInMidCutItEndsTheCutAsALiftWould) {
+    WoundWorld w;
+    Scalpel s(w);
+    s.Down({-1, 0, 0});
+    s.MoveTo({-1, 0, 0}, {1, 0, 0});
+    auto wound = s.knife->curWound;
+    w.world.Destroy(s.knife->gameObject());
+    w.Frames();
+    ASSERT_TRUE(wound);
+    EXPECT_FALSE(wound->GetComponent<KnifeWoundMgr>()->hitAreaList.empty());
+    EXPECT_FLOAT_EQ(w.playing().CurHalth(), 3800);
+    EXPECT_EQ(w.playing().LoseHealthVal(), 20);
+}
+
 TEST(Scalpel, AWoundTakenAwayInMidCutIsNotGoneThrough) {
     WoundWorld w;
     Scalpel s(w);

@@ -141,12 +141,16 @@ void SelectTool::SpawnPatient() {
 void SelectTool::SubscribeCamera() {
     OperationCamMov* camera = OperationCamMov::Current();
     if (!camera) return;
-    camera->OnMovInFinishListener.Subscribe(this, [this] {
-        if (Regular()) SetStateIfIn.Raise();
-    });
-    camera->OnMovOutFinishListener.Subscribe(this, [this] {
-        if (Regular()) SetStateIfOut.Raise();
-    });
+    camera->OnMovInFinishListener.Subscribe(this, [this] { SetToolStateIfIn(); });
+    camera->OnMovOutFinishListener.Subscribe(this, [this] { SetToolStateIfOut(); });
+}
+
+void SelectTool::SetToolStateIfIn() {
+    if (Regular()) SetStateIfIn.Raise();
+}
+
+void SelectTool::SetToolStateIfOut() {
+    if (Regular()) SetStateIfOut.Raise();
 }
 
 engine::Routine SelectTool::BroadcastOutside() {

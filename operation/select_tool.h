@@ -114,6 +114,9 @@ private:
     engine::Handle<engine::Object> DrawTarArea(const char* name, float width);
     void SpawnPatient();
     void SubscribeCamera();
+    // The camera arrived inside or back outside: on a regular level the tool bar's models take that state.
+    void SetToolStateIfIn();
+    void SetToolStateIfOut();
     void ChooseOrganMaterial();
     void OrderToolList();
     void SortToolList();

@@ -53,7 +53,7 @@ void UIPlaying::OpenAdviceOverlay() {
 
 // The level's advice begins: its steps are read and level 0's overlay greets the player at once (the other levels
 // are greeted when their arrival intro hands over the camera).
-void UIPlaying::StartAdvice() {
+void UIPlaying::GetAdviceList() {
     int level = DataManager::Instance->curLevelIndex;
     if (level == 0) {
         if (UISBTutorial* overlay = Overlay()) overlay->ShowAdvice(0, true, 0, false);

@@ -135,7 +135,7 @@ void UIPlaying::PanelStart() {
     OpenCaseSheetAtStart();
     OpenAdviceOverlay();
     HideAidsUntilIntro();
-    StartAdvice();
+    GetAdviceList();
 }
 
 void UIPlaying::ResetOperationData() {

@@ -406,7 +406,7 @@ private:
     // advice.cpp
     void PrepareTutorial();
     void OpenAdviceOverlay();
-    void StartAdvice();
+    void GetAdviceList();
     void FillAdviceBox();
     engine::Routine DeactivateAdviceBox(float delay);
     // aid_buttons.cpp, aid_banner.cpp

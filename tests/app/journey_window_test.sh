@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The menus' journey by mouse in a real X window, through the desktop host, from a save with the training won: the
 # day's bonus, two titanium scalpels bought and one equipped, a locked slot bought, all seventeen pages of the level
-# select, slot 10 with the scalpel in hand, given up and left by Home; energy for cash and for a video, a cash pack
+# select, slot 10 won with the equipped scalpel and left by Home; energy for cash and for a video, a cash pack
 # and the offer on the host's purchase sheet, the main table's video, the achievement of the time on duty, the
 # volumes and the exit dialog. After the quit a new run on the save finds all of it.
 #     journey_window_test.sh PATH_OF_TARNWICK PATH_OF_PLAYTEST
@@ -23,13 +23,16 @@ stored() {
 }
 
 # Slots 0 to 12 open with two stars each but slot 12, 20000 in cash, the day's offer already seen (the game counts
-# local days from the year 1), the bonus never claimed and 600 minutes on duty.
+# local days from the year 1), the bonus never claimed and 600 minutes on duty. The aids' first lessons are seen:
+# each opens when the patient's health first falls below its mark, and how fast the hand below works on a busy
+# machine decides whether it does; a fixed run of clicks cannot follow one.
 today=$(($(date -u +%s) / 86400 + 719162))
 sqlite3 "$work/save/prefs.db" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);
 INSERT INTO prefs VALUES ('IsFirstPlay', 0), ('IsFirstBackMainTable', 0), ('Unlock-4', 0), ('Unlock-3', 0),
     ('Unlock-2', 0), ('LevelStar-4', 3), ('LevelStar-3', 3), ('FirstPlay-4', 0), ('FirstPlay-3', 0),
     ('FirstWin-4', 0), ('FirstWin-3', 0), ('Ex1_Win', 0), ('Ex2_Win', 0), ('CashNum', 20000),
-    ('ShowSaleShopDay', '$today'), ('ShowSaleHomeDay', '$today'), ('TotalOnlineTime', 600), ('Unlock12', 0);" ||
+    ('ShowSaleShopDay', '$today'), ('ShowSaleHomeDay', '$today'), ('TotalOnlineTime', 600), ('Unlock12', 0),
+    ('HasShowChuChanTutorial', 0), ('HasShowBloodBagTutorial', 0), ('HasShowAdrenalineTutorial', 0);" ||
     fail "could not prepare the save"
 for slot in $(seq 0 11); do
     sqlite3 "$work/save/prefs.db" "INSERT INTO prefs VALUES ('Unlock$slot', 0), ('LevelStar$slot', 2)" ||
@@ -45,13 +48,38 @@ xdotool windowmove --sync "$window" 0 0
 sleep 3
 # Window points from the top left, where the game at 480 x 800 lays out its widgets.
 shots=0
+shot() {
+    if [ -n "${SHOTS:-}" ]; then
+        shots=$((shots + 1))
+        import -window root "$SHOTS/$(printf %02d $shots)-$1.png"
+    fi
+}
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
     sleep "${3:-1}"
-    if [ -n "${SHOTS:-}" ]; then
-        shots=$((shots + 1))
-        import -window root "$SHOTS/$(printf %02d $shots)-$1-$2.png"
-    fi
+    shot "$1-$2"
+}
+# The mouse held down at a point for a while, as a finger rests.
+press() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep "$3" mouseup 1
+    sleep "${4:-1}"
+    shot "press-$1-$2"
+}
+# A steady drag through the given points, in eight small steps from each to the next, held a moment at its end.
+# It is one xdotool command: on a busy machine a command for every step would slow the stroke to a crawl.
+drag() {
+    local from="$1-$2" x=$1 y=$2 gesture=(mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.05)
+    shift 2
+    while [ $# -ge 2 ]; do
+        for step in 1 2 3 4 5 6 7 8; do
+            gesture+=(mousemove --window "$window" $((x + ($1 - x) * step / 8)) $((y + ($2 - y) * step / 8)) sleep 0.03)
+        done
+        x=$1 y=$2
+        shift 2
+    done
+    xdotool "${gesture[@]}" sleep 0.2 mouseup 1
+    sleep 0.6
+    shot "drag-$from"
 }
 # A quick drag across the level select's mat: to the left turns a page on, to the right one back.
 swipe() {
@@ -89,24 +117,47 @@ click 330 497
 pages back 4
 pages on 16
 pages back 13
-# Slot 10: the case sheet closed, the titanium scalpel taken from the drawer's third cell and held over the patient.
+# Slot 10 deals a spleen out, played by the gestures of playtest/scripts/spleen_excise.txt. The patient bleeds from
+# the cut until it is stitched, so the hand moves on briskly: the case sheet closed, the titanium scalpel taken from
+# the drawer's third cell and drawn along the line over the spleen.
 click 130 560 6
 click 437 136
 click 18 476
-click 80 514
-xdotool mousemove --window "$window" 240 360 mousedown 1
-sleep 0.5
-xdotool mousemove --window "$window" 240 380
-sleep 0.5
-xdotool mouseup 1
-sleep 0.5
-# Pause, give up and confirm; the first loss since the shop was seen brings the offer over the result, which is
-# closed before Home.
-click 27 26
-click 240 545
-click 330 470 2
-click 432 148
-click 150 740 4
+click 80 514 0.6
+drag 276 482 307 539
+# The retractor: pressed on the middle of the cut it seats, and with one finger it spreads by itself.
+click 113 122 0.6
+click 18 476
+click 76 654 0.6
+press 292 510 0.5 3
+# Inside, a flick of the empty hand throws the spleen off to the right, and out again.
+click 427 752 2.5
+drag 281 394 380 360 479 326
+click 430 746 2.5
+# The needle from the drawer scrolled down, across the cut from lip to lip, four times up it.
+click 18 476
+drag 80 376 80 250 80 125 80 1
+click 79 353 0.6
+drag 329 462 221 519
+drag 336 474 228 525
+drag 340 491 244 539
+drag 345 503 246 551
+# The gauze along the stitches, then the case sheet: signed in its zoomed box, zoomed out, and the result opens
+# after the observation.
+click 113 122 0.6
+click 18 476
+click 80 489 0.6
+drag 269 474 307 543
+click 113 122 0.6
+click 436 148 1.5
+click 400 690 2
+drag 120 400 170 360 210 420 260 360 300 420 360 380
+click 240 400 8
+click 66 734 4
+# Won: the operation's reward is in the save, whatever its stars, over the 20000 + 200 - 240 - 500 before it.
+won_cash=$(value CashNum)
+[ "$(value OperationCompleteNum)" = 1 ] && [ "$won_cash" -gt 19460 ] ||
+    fail "slot 10 was not won: $(value OperationCompleteNum) won, $won_cash in cash"
 # 3 energy for 2000 cash, then one for a video, a five-second card.
 click 200 25
 click 340 230
@@ -145,11 +196,12 @@ kill -0 "$game" 2>/dev/null && fail "the game did not quit by the exit dialog"
 # A new run on the same save: what the journey earned and spent is all there.
 printf "wait 30\nstate\n" >"$work/state.txt"
 state=$("$playtest" --data-dir "$work/save" --host none run "$work/state.txt" 2>/dev/null | tail -1)
-# 20000 + 200 - 240 - 500 - 2000 + 5000 + 100; 8 - 1 + 3 + 1 + 5.
-echo "$state" | grep -q '"cash":22560,"energy":16' || fail "the save does not hold the journey's cash and energy: $state"
+# After the operation's reward, - 2000 + 5000 + 100; 8 - 1 + 3 + 1 + 5.
+echo "$state" | grep -q "\"cash\":$((won_cash + 3100)),\"energy\":16" || fail "the save does not hold the journey's cash and energy: $state"
 stored ContinousDailyBonus 1
 stored Unlock13 0
 stored TotalOperationNum 1
+stored OperationCompleteNum 1
 stored ShopToolType1 1
 stored EquippedTool 1922
 stored ShopToolType14 20

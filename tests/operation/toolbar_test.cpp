@@ -2,7 +2,9 @@
 // energy clock.
 #include <gtest/gtest.h>
 
+#include "aid_world.h"
 #include "core/button_base.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/generate_tool_by_name.h"
 #include "operation/prepare_disease.h"
 #include "operation/ui_playing_arrow.h"
@@ -150,6 +152,32 @@ TEST(Drawer, ATapOnTheHandleOpensItInNineFramesAndTakingAnInstrumentClosesIt) {
     w.playing().OnSelectToolBtnClick(w.cell(0));
     w.Frames(9);
     EXPECT_FALSE(a.isOpen);
+}
+
+// The level opens with the case sheet; a tap on the handle puts it away, and the clock runs again.
+TEST(Drawer, ATapClosesTheCaseSheetButNotWhileTheTrainingHasTheRibsFlickedAway) {
+    {
+        Bar w;
+        ASSERT_TRUE(w.playing().profile->activeSelf());
+        w.arrow().OnBtnLeave();
+        w.arrow().OnBtnClick();
+        EXPECT_FALSE(w.playing().profile->activeSelf());
+        EXPECT_TRUE(w.playing().canTimerWork);
+    }
+    AidWorld t(UIPlaying::TrainingLevelB);
+    t.Frames(10);
+    ASSERT_TRUE(UITutorial::Instance);
+    UITutorial::Instance->SetStep(UITutorial::RemoveBone);
+    UIPlayingArrow& a = *t.playing().arrowScript;
+    a.OnBtnLeave();
+    a.OnBtnClick();
+    t.Frames(10);
+    EXPECT_FALSE(a.isOpen);
+    UITutorial::Instance->SetStep(UITutorial::SelectHammer);
+    a.OnBtnLeave();
+    a.OnBtnClick();
+    t.Frames(10);
+    EXPECT_TRUE(a.isOpen);
 }
 
 TEST(EnergyClock, ItCountsDownToTheNextEnergyRestartsWhenTheClockGoesBackAndHidesWhenFull) {

@@ -23,6 +23,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_root.h"
 #include "tools/tool_fun_mgr.h"
 #include "tools/tool_move.h"
 
@@ -47,6 +48,7 @@ float Fold(float a, float s) {
 }
 
 bool Guided() { return DataManager::Instance->IsTutorialLevel(); }
+bool Training() { return DataManager::Instance->curLevelIndex < 0; }
 
 }  // namespace
 
@@ -68,6 +70,36 @@ void RetractorFunc::Bind(engine::Fields& fields) {
 void RetractorFunc::ToolBegin() {
     SelectionPose();
     canSearch = canDrag = doOnece = true;
+    if (Training()) PrepareTutorial();
+}
+
+// A training surgeon is shown where to set the retractor: a tapping finger on the incision nearest the training
+// target, and once it sits there, two fingers spreading.
+void RetractorFunc::PrepareTutorial() {
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    UITutorial* overlay = UITutorial::Instance.ifAlive();
+    if (!registry || !overlay || !registry->mainCamera || !registry->knifeWoundContainer) return;
+    const engine::Transform& wounds = registry->knifeWoundContainer->transform();
+    engine::Handle<engine::Object> nearest;
+    for (int i = 0; i < wounds.childCount(); i++) {
+        auto wound = wounds.GetChild(i);
+        vec3 at = wound->transform().position();
+        if (!nearest || glm::distance(at, registry->tutorialPos) <
+                            glm::distance(nearest->transform().position(), registry->tutorialPos))
+            nearest = wound;
+    }
+    engine::UIRoot* root = engine::UIRoot::Of(overlay->gameObject());
+    if (!nearest || !root) return;
+    vec3 screen = registry->mainCamera->WorldToScreenPoint(nearest->transform().position());
+    engine::vec2 point = root->ScreenToVirtual({screen.x, screen.y});
+    gestureLocalPos = vec3(glm::inverse(root->FromObject(overlay->gameObject())) * engine::vec4(point, 0, 1));
+    gestureLocalPos.z = 0;
+    overlay->SetClickGesture(gestureLocalPos, nullptr);
+}
+
+void RetractorFunc::SetDragGesture() const {
+    UITutorial* overlay = UITutorial::Instance.ifAlive();
+    if (Training() && overlay) overlay->SetLeftAndRightGesture(gestureLocalPos, kWorldRight, nullptr, SpreadHintReach);
 }
 
 void RetractorFunc::SelectionPose() {
@@ -180,6 +212,7 @@ void RetractorFunc::Seat(bool paid) {
     FindOperatePos(woundCenter);
     if (paid) CheckOperate();
     canSearch = false;
+    SetDragGesture();
 }
 
 void RetractorFunc::RightOptPunish() {

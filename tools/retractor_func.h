@@ -33,6 +33,7 @@ public:
     static constexpr int SeatBleeding = 5;
     static constexpr float SeatHealth = 10;
     static constexpr float RayLength = 100;
+    static constexpr float SpreadHintReach = 80;  // overlay units the training hint's fingers spread
 
     void Bind(engine::Fields& fields) override;
     void Start() override;
@@ -71,6 +72,7 @@ public:
     engine::Handle<engine::MeshFilter> woundMesh;
     float angle = 90;
     bool rot = true;
+    engine::vec3 gestureLocalPos{0};  // the training wound in the tutorial overlay's space
 
 protected:
     bool IsRightOperate() override { return true; }
@@ -79,6 +81,8 @@ protected:
 private:
     void SelectionPose();
     void Seat(bool paid);
+    void PrepareTutorial();
+    void SetDragGesture() const;
     void FinishSpread();
     void ComputeDiveRoll() const;
     bool Seated() const { return !canSearch; }

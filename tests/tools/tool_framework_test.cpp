@@ -6,7 +6,10 @@
 
 #include "../operation/aid_world.h"
 #include "../operation/operation_world.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "guidance/ui_tutorial.h"
+#include "platform/data/templates.h"
+#include "platform/ui/tween.h"
 #include "tools/tool_fun_mgr.h"
 #include "tools/tool_move.h"
 
@@ -200,6 +203,27 @@ TEST(TrainingHints, TheScalpelNeedleGauzeAndRetractorShowWhatToDoOnceTakenUp) {
     UITutorial* overlay = TakeUpOnTraining(w, "Retractor", UITutorial::SelectRetractor);
     ASSERT_TRUE(overlay);
     EXPECT_TRUE(overlay->clickGesture->activeSelf());
+}
+
+// On the first guided level the advice overlay's finger drags a lodged ring to the forceps' tray, until the jaws
+// take it.
+TEST(TrainingHints, TheForcepsShowTheRingsWayToTheTrayOnTheFirstGuidedLevel) {
+    AidWorld w(1);
+    w.Frames(5);
+    UISBTutorial* overlay = UISBTutorial::Instance.ifAlive();
+    ASSERT_TRUE(overlay && overlay->ringGesture);
+    auto wound = w.world.CreateObject("Wound", w.registry().knifeWoundContainer);
+    engine::Templates::Instantiate("ForeignBody/ring", w.world, wound);
+    overlay->HideRingGesture();
+    std::filesystem::remove(w.folder / "templates/Tools/Tweezers.yaml");  // the real forceps
+    auto& bar = w.registry().generateList;
+    auto model = std::find_if(bar.begin(), bar.end(), [](auto& m) { return m->toolName == "Tweezers"; });
+    ASSERT_NE(model, bar.end());
+    w.registry().SetToolIndex(int(model - bar.begin()));
+    w.Frames(2);
+    ASSERT_TRUE(w.registry().curTool);
+    EXPECT_TRUE(overlay->ringGesture->gameObject().activeSelf());
+    EXPECT_NE(overlay->ringGesture->from, overlay->ringGesture->to);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ constexpr int kStreetFrame = 150;
 
 // Everything measured, and why a figure is missing.
 struct Figures {
-    ordered_json values = ordered_json::object(), views = ordered_json::object(), notes = ordered_json::object();
+    ordered_json values = ordered_json::object(), views = ordered_json::object(), viewsCpu = ordered_json::object();
+    ordered_json notes = ordered_json::object();
     void Missing(const std::string& key, const std::string& why) {
         values[key] = nullptr;
         notes[key] = why;
@@ -50,15 +51,20 @@ double FrameMillis(Player& player, int frames) {
     return MillisSince(start) / frames;
 }
 
-// The view as it stands drawn `kDrawings` times, on average; null without pictures.
-ordered_json DrawingMillis(Player& player) {
-    double total = 0;
+// The view as it stands drawn `kDrawings` times: its wall time and the processor time of every thread, each on
+// average; null without pictures.
+void DrawView(Player& player, Figures& f, const std::string& view) {
+    double total = 0, cpu = ProcessorMillis();
     for (int i = 0; i < kDrawings; i++) {
         auto ms = player.TimeDrawing();
-        if (!ms) return {};
+        if (!ms) {
+            f.views[view] = f.viewsCpu[view] = nullptr;
+            return;
+        }
         total += *ms;
     }
-    return total / kDrawings;
+    f.views[view] = total / kDrawings;
+    f.viewsCpu[view] = (ProcessorMillis() - cpu) / kDrawings;
 }
 
 // The scalpel drawn 3 units along the cut's target line and held there: the strip is rebuilt every frame.
@@ -164,7 +170,7 @@ void TheRoom(Player& player, Figures& f) {
     });
     if (!why.empty()) f.notes["toolMs"] = why;
     player.DrawEveryFrame(false);
-    f.views["room"] = DrawingMillis(player);
+    DrawView(player, f, "room");
     f.values["logicMs"] = FrameMillis(player, kLogicFrames);
     std::string note;
     f.values["cutMs"] = CutMillis(player, note);
@@ -176,18 +182,18 @@ void TheDive(Player& player, Figures& f) {
     if (!StartAtLevel(player, {kRoomLevel, D::Heart_Change, false})) return;
     Verdict verdict = Surgeon(player, player.options().seed, false).Operate(Act::Dive);
     if (!verdict.stop.empty()) {
-        f.views["dive"] = nullptr;
+        f.views["dive"] = f.viewsCpu["dive"] = nullptr;
         f.notes["dive"] = "the surgeon stopped at " + verdict.stop;
         return;
     }
-    f.views["dive"] = DrawingMillis(player);
+    DrawView(player, f, "dive");
 }
 
 // The ambulance's arrival up its street.
 void TheStreet(Player& player, Figures& f) {
     if (!StartAtLevel(player, {6, D::Appendix_Excise, false})) return;
     player.Wait(kStreetFrame);
-    f.views["street"] = DrawingMillis(player);
+    DrawView(player, f, "street");
 }
 
 int Bench(const Options& options) {
@@ -205,6 +211,7 @@ int Bench(const Options& options) {
     ordered_json line;
     line["drawMs"] = busiest;
     line["views"] = f.views;
+    line["viewsCpuMs"] = f.viewsCpu;
     for (const auto& [key, value] : f.values.items()) line[key] = value;
     line["peakMiB"] = PeakMiB();
     if (busiest.is_null()) f.notes["drawMs"] = "no view could be drawn";

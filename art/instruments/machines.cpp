@@ -141,14 +141,23 @@ Tool HandSaw() {
 Tool Retractor() {
     Tool tool;
     for (float s : {-1.0f, 1.0f}) {
-        // A blade: a plate down to the tip that hooks outwards, and a sleeve that rides on the bar.
+        // A blade: a polished plate, bright down its middle and darker to its edges, narrowing to a tip that
+        // hooks outwards, and a sleeve that rides on the bar.
         Mesh blade = Loft(
-            {{0, 0.05f, 0.16f, 0.03f}, {0, -0.4f, 0.2f, 0.035f}, {0, -1.6f, 0.2f, 0.035f}, {0, -2.1f, 0.16f, 0.03f}},
-            Steel(0xe6edf4), 0.5f, 3);
+            {{0, 0.05f, 0.16f, 0.03f}, {0, -0.4f, 0.17f, 0.035f}, {0, -1.6f, 0.17f, 0.035f}, {0, -2.1f, 0.14f, 0.03f}},
+            Steel(0xe6edf4), 0.35f, 3);
+        blade.Repaint([](glm::vec3 p, glm::vec3) {
+            Material steel = Steel(0xe6edf4);
+            steel.colour = glm::mix(Hex(0x8a9aab), Hex(0xf4f8fb), 1 - SmoothStep(0.02f, 0.17f, std::abs(p.x)));
+            return steel;
+        });
         blade.Transform(Translation({0.3f * s, 0, 0}));
-        blade.Append(
-            Tube({{0.3f * s, 0.02f, 0, 0.04f}, {0.42f * s, 0.12f, 0.05f, 0.035f}, {0.55f * s, 0.1f, 0.1f, 0.03f}},
-                 Steel(0xe6edf4)));
+        blade.Append(Tube(Smoothed({{0.3f * s, 0.04f, 0, 0.06f},
+                                    {0.36f * s, 0.15f, 0.07f, 0.055f},
+                                    {0.52f * s, 0.17f, 0.14f, 0.05f},
+                                    {0.64f * s, 0.12f, 0.16f, 0.045f}},
+                                   3),
+                          Steel(0xd5dee6), {.sides = 8}));
         blade.Append(RoundedBox({0.3f * s, -2.3f, 0}, {0.2f, 0.16f, 0.12f}, 0.06f, Steel(0x9fb0c0), 0.3f));
         tool.push_back(Turning(s < 0 ? "BladeLeft" : "BladeRight", std::move(blade), {0.3f * s, 0, 0}));
     }

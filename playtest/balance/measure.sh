@@ -27,8 +27,8 @@ play() {
         local limits=($countdowns)
         elapsed=$(awk -v t="${limits[$slot]}" -v s="$seconds" 'BEGIN { print t - s }')
     fi
-    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%.0f\n' "$slot" "$seed" "$(field scene)" "$(field case)" "$(field won)" \
-        "$(field stars)" "$elapsed" "$(field bleeding)" "$(field health)"
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%.0f\n' "$slot" "$seed" "$(field scene)" "$(field case)" \
+        "$(field won)" "$(field stars)" "$seconds" "$elapsed" "$(field bleeding)" "$(field health)"
 }
 export -f play
 export playtest countdowns
@@ -36,9 +36,9 @@ export playtest countdowns
 echo "# The surgeon's runs with the basic instruments: playtest level SLOT --seed SEED, one row a run."
 echo "# Measured $(date -u '+%Y-%m-%d %H:%M UTC') at commit $(git -C "$root" rev-parse --short HEAD), seeds $first to $last,"
 echo "# with the countdowns of LevelTime as they stood then: $countdowns"
-echo "# elapsed: seconds of the operation clock (a battlefield's countdown minus the time left); bleeding: the rate"
-echo "# at the result screen; health: what was left."
-printf 'slot\tseed\tscene\tcase\twon\tstars\telapsed\tbleeding\thealth\n'
+echo "# clock: the operation clock at the end (the time left on a countdown); elapsed: the seconds taken; bleeding:"
+echo "# the rate at the result screen; health: what was left."
+printf 'slot\tseed\tscene\tcase\twon\tstars\tclock\telapsed\tbleeding\thealth\n'
 for slot in $slots; do
     for seed in $(seq "$first" "$last"); do echo "$slot $seed"; done
 done | xargs -P "${TARNWICK_JOBS:-2}" -L 1 bash -c 'play "$@"' _ | sort -n -k1,1 -k2,2

@@ -21,12 +21,13 @@ constexpr int kBleedingHeadroom = 2;  // points a second on top of the bleeding 
 
 struct Measured {
     int won = 0;
-    bool countdown = false;  // the run was in the battlefield tent
+    int ranOut = 0;          // runs lost to the countdown: the slowest of them are missing
+    bool countdown = false;  // the runs were in the battlefield tent
     double slowest = 0;
     int bleeding = 0;
 };
 
-// The won runs of each slot, folded into the slowest time and the worst bleeding.
+// The won runs of each slot, folded into the slowest time and the worst bleeding, and the runs that a countdown beat.
 std::vector<Measured> ReadRuns() {
     std::ifstream in(TARNWICK_MEASURED_RUNS);
     EXPECT_TRUE(in) << "no measured runs at " << TARNWICK_MEASURED_RUNS;
@@ -37,12 +38,17 @@ std::vector<Measured> ReadRuns() {
         std::istringstream row(line);
         int slot = -1, seed = 0, bleeding = 0;
         std::string scene, disease, won, stars;
-        double elapsed = 0;
-        row >> slot >> seed >> scene >> disease >> won >> stars >> elapsed >> bleeding;
-        if (slot < 0 || slot >= kSlots || won != "true") continue;
+        double clock = 0, elapsed = 0;
+        row >> slot >> seed >> scene >> disease >> won >> stars >> clock >> elapsed >> bleeding;
+        if (slot < 0 || slot >= kSlots) continue;
         Measured& m = slots[size_t(slot)];
+        bool tent = scene == "BattleFieldHospital";
+        if (won != "true") {
+            m.ranOut += tent && clock <= 0;
+            continue;
+        }
         m.won++;
-        m.countdown = scene == "BattleFieldHospital";
+        m.countdown = tent;
         m.slowest = std::max(m.slowest, elapsed);
         m.bleeding = std::max(m.bleeding, bleeding);
     }
@@ -67,6 +73,7 @@ TEST(Balance, EverySlotsLimitsLeaveTheirShareOfTheSurgeonsRuns) {
         }
         bool countdown = LevelStart::SceneOf(slot, LevelStart::Column::SlotTap) == "BattleFieldHospital";
         EXPECT_EQ(run.countdown, countdown) << "slot " << slot << " was measured in another scene";
+        EXPECT_EQ(run.ranOut, 0) << "the countdown of slot " << slot << " ran out on the surgeon";
         double time = (countdown ? std::max(Share(slot), 1.5) : Share(slot)) * run.slowest;
         double bleeding = Share(slot) * run.bleeding + kBleedingHeadroom;
         int limit = times[size_t(slot)];

@@ -79,11 +79,17 @@ void UIPlayingArrow::OnBtnLeave() {
     SlideTo(open);
 }
 
+// While the training has the surgeon flick the broken ribs away, a tap leaves the drawer as it is.
 void UIPlayingArrow::OnBtnClick() {
+    bool training = DataManager::Instance->curLevelIndex < 0;
+    if (training && UITutorial::StepNow() == UITutorial::RemoveBone) return;
     StockPass();
+    UITutorial* overlay = UITutorial::Instance.ifAlive();
+    if (training && overlay) overlay->HideGesture();
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
     if (screen && !screen->canResponse) return;
-    // The case sheet closes and the step advice hides with the drawer once they exist.
+    // The drawer and the case sheet share the left of the screen: the sheet makes way.
+    if (screen) screen->OnProfileCrossBtnClick(nullptr);
     if (screen && isOpen) screen->HideStepAdvice();
     SlideTo(!isOpen);
 }

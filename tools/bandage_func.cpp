@@ -97,6 +97,21 @@ void BandageFunc::ToolBegin() {
         camera->OnScaleChange.Subscribe(this, [this](float ceof) { OnCamScaleChange(ceof); });
         zoomSubscribed_ = true;
     }
+    if (DataManager::Instance->curLevelIndex < 0) ShowDressHint();
+}
+
+// A training surgeon is shown the dressing: a finger drawing along the patient through the training target.
+void BandageFunc::ShowDressHint() const {
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    UITutorial* overlay = UITutorial::Instance.ifAlive();
+    if (!registry || !overlay || !registry->mainCamera) return;
+    auto screen = [&](vec3 p) {
+        vec3 at = registry->mainCamera->WorldToScreenPoint(p);
+        return vec3(at.x, at.y, 0);
+    };
+    vec3 along = DressHintReach * vec3(0, 0, 1);
+    overlay->SetMovStraightGesture(screen(registry->tutorialPos - along), screen(registry->tutorialPos + along),
+                                   engine::TweenStyle::Loop);
 }
 
 void BandageFunc::OnCamScaleChange(float ceof) { woundWidth = engine::Lerp(FarWidth, NearWidth, ceof); }

@@ -22,7 +22,8 @@ class MeshFilter;
 class BandageFunc : public ToolInterface {
 public:
     static constexpr float StartWidth = 0.3f, NearWidth = 0.4f, FarWidth = 0.2f;
-    static constexpr int TinyStrip = 5;  // vertices: a dressing this small is thrown away at the lift
+    static constexpr int TinyStrip = 5;            // vertices: a dressing this small is thrown away at the lift
+    static constexpr float DressHintReach = 1.2f;  // the training hint's stroke, each way along the patient
 
     void Bind(engine::Fields& fields) override;
     void ToolBegin() override;
@@ -49,6 +50,7 @@ public:
     engine::Handle<engine::LineRenderer> bandageLineRenderer;
 
 private:
+    void ShowDressHint() const;
     bool LowMemory() const;
     void TouchDown(engine::vec3 screen);
     void Rebuild();

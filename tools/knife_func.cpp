@@ -8,6 +8,7 @@
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/operation_camera.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
@@ -106,7 +107,19 @@ void KnifeFunc::ToolBegin() {
     foreignBodyNumSingleWound = 0;
     const engine::Device& device = world().device();
     rayStep = 4.0f * float(device.screenWidth) * float(device.screenHeight) / (480.0f * 800.0f);
+    if (data.curLevelIndex < 0) ShowCutHint();
     Play(Sound::S_Knife);
+}
+
+// A training surgeon is shown the cut: a finger drawing down through the training target, over and over.
+void KnifeFunc::ShowCutHint() const {
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    UITutorial* overlay = UITutorial::Instance.ifAlive();
+    if (!registry || !overlay) return;
+    engine::vec3 at = registry->TutorialScreenPos();
+    at.z = 0;
+    overlay->SetMovStraightGesture(at + engine::vec3(0, CutHintReach, 0), at - engine::vec3(0, CutHintReach, 0),
+                                   engine::TweenStyle::Loop);
 }
 
 // The shop's scalpel is the model's "LowKnife"; the basic one its "Knife".

@@ -33,6 +33,7 @@ class KnifeFunc : public ToolInterface {
 public:
     static constexpr int MaxTutorialVerticesLength = 90;
     static constexpr int FinishedVertices = 12;            // an incision needs more to be one
+    static constexpr float CutHintReach = 40;              // screen pixels above and below the training target
     static inline engine::Handle<engine::Object> tarArea;  // shared by every scalpel of the scene
 
     void Bind(engine::Fields& fields) override;
@@ -84,6 +85,7 @@ private:
     void Park();
     void SetTipEffect(bool on);
     void ShowGrade();
+    void ShowCutHint() const;
     void CountExtraCut();
     bool Deviates() const;
     void PayCut(float health, int bleeding, bool wrong);

@@ -2,6 +2,8 @@
 
 #include "body/body_layers.h"
 #include "body/knife_wound_mgr.h"
+#include "core/data_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/select_tool.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -49,6 +51,22 @@ void NeedleFunc::ToolBegin() {
     if (lineMat) lineRenderer->SetSharedMaterial(lineMat);
     if (transform().childCount() > 0) transform().GetChild(0)->SetActive(false);
     SetPromptAreaState(true);
+    if (DataManager::Instance->curLevelIndex < 0) ShowSwipeHint();
+}
+
+// A training surgeon is shown the swipe across the first wound: from just right of its middle, a seventh of the
+// screen further right, over and over.
+void NeedleFunc::ShowSwipeHint() {
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    UITutorial* overlay = UITutorial::Instance.ifAlive();
+    engine::Camera* eye = Eye();
+    if (!registry || !overlay || !eye || !registry->knifeWoundContainer) return;
+    const engine::Transform& wounds = registry->knifeWoundContainer->transform();
+    if (wounds.childCount() == 0) return;
+    vec3 from = eye->WorldToScreenPoint(wounds.GetChild(0)->transform().position() + 0.5f * vec3(1, 0, 0));
+    from.z = 0;
+    vec3 to = from + vec3(float(world().device().screenWidth) / 7, 0, 0);
+    overlay->SetMovStraightGesture(from, to, engine::TweenStyle::Loop);
 }
 
 void NeedleFunc::OnDisable() {

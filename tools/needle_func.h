@@ -34,6 +34,7 @@ public:
     engine::vec3 touchStartPos{0}, touchEndPos{0};
 
 private:
+    void ShowSwipeHint();
     void Preview();
     void ClearPreview();
     void MakeStitches();

@@ -4,6 +4,7 @@
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
 #include "core/disease_mgr.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/animation/animation.h"
@@ -47,8 +48,21 @@ void Tweezers::ToolBegin() {
     if (DataManager::Instance->curLevelIndex == 1) ShowGesture();
 }
 
-// The drag hint from the ring to the tray comes with the advice overlay.
-void Tweezers::ShowGesture() {}
+// The advice overlay's finger drags the first lodged ring to the tray.
+void Tweezers::ShowGesture() {
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    UISBTutorial* overlay = UISBTutorial::Instance.ifAlive();
+    if (!registry || !overlay || !registry->knifeWoundContainer || !registry->mainCamera || !registry->toolCamera)
+        return;
+    const engine::Transform& wounds = registry->knifeWoundContainer->transform();
+    for (int i = 0; i < wounds.childCount(); i++) {
+        auto ring = wounds.GetChild(i)->transform().Find("ring(Clone)");
+        if (!ring) continue;
+        overlay->ShowRingGesture(registry->mainCamera->WorldToScreenPoint(ring->transform().position()),
+                                 registry->toolCamera->WorldToScreenPoint(tuopanPos));
+        return;
+    }
+}
 
 // The tray stays put while the forceps follow the finger.
 void Tweezers::ToolSelfFunction() {
@@ -72,6 +86,7 @@ void Tweezers::Lift() {
         ChangeRayFromCam1ToCam2(*registry->toolCamera, *registry->mainCamera, operatePos->transform().position());
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray, hit, RayLength, 1 << ForeignBodyLayer) || !hit.object) return;
+    if (UISBTutorial* overlay = UISBTutorial::Instance.ifAlive()) overlay->HideRingGesture();
     engine::Handle<engine::Object> body = hit.object;
     auto woundObj = body->transform().parent();
     auto wound = woundObj ? woundObj->GetComponent<KnifeWoundMgr>() : engine::Handle<KnifeWoundMgr>();

@@ -5,6 +5,7 @@
 
 #include "core/data_manager.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/operation_camera.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/render/texture.h"
@@ -18,11 +19,15 @@
 namespace {
 
 constexpr uint32_t kInk = 0x000000ff;
+constexpr float kWriteHintReach = 60;  // how far the writing finger sweeps over the box
 
 bool Training() {
     int level = DataManager::Instance->curLevelIndex;
     return level == UIPlaying::TrainingLevelA || level == UIPlaying::TrainingLevelB;
 }
+
+// The overlay's finger that leads a training surgeon through signing, when a tutorial is open.
+UITutorial* SigningTutorial() { return Training() ? UITutorial::Instance.ifAlive() : nullptr; }
 
 }  // namespace
 
@@ -33,11 +38,17 @@ void UIPlaying::OnSignNameClick(ButtonBase*) {
         lastPos = engine::vec2(-1);
         ShowSignPrompt(false);
         ZoomSheet(engine::vec3(0), SignZoomPos, 1, SignZoom);
+        if (DataManager::Instance->curLevelIndex == TrainingLevelB) LeadTheWriting();
         return;
     }
     if (Training()) {
+        if (UITutorial* overlay = SigningTutorial()) {
+            overlay->HideGesture();
+            overlay->SetStep(UITutorial::SignName);
+        }
         if (UIManager* ui = UIManager::Instance.ifAlive()) ui->SetDisableDepth(-1);
     }
+    DropWriteHint();
     canSign = false;
     ZoomSheet(SignZoomPos, engine::vec3(0), SignZoom, 1);
     canResponse = false;
@@ -47,6 +58,26 @@ void UIPlaying::OnSignNameClick(ButtonBase*) {
         profileTweenScale->onFinished.Unsubscribe(this);
         StartCheckOperationResult();
     });
+}
+
+// The tapping finger goes; once the box fills the view a finger sweeps over it to ask for the name.
+void UIPlaying::LeadTheWriting() {
+    UITutorial* overlay = SigningTutorial();
+    if (!overlay) return;
+    overlay->HideGesture();
+    DropWriteHint();
+    if (!profileTweenScale) return;
+    writeHintId_ = profileTweenScale->onFinished.Subscribe(this, [this] {
+        DropWriteHint();
+        UITutorial* tutorial = SigningTutorial();
+        if (tutorial && canSign && signName)
+            tutorial->SetLeftAndRightGesture(engine::vec3(0), engine::vec3(1, 0, 0), signName.get(), kWriteHintReach);
+    });
+}
+
+void UIPlaying::DropWriteHint() {
+    if (profileTweenScale && writeHintId_ >= 0) profileTweenScale->onFinished.Unsubscribe(writeHintId_);
+    writeHintId_ = -1;
 }
 
 // The pen and its line leave the box to the ink while the finger writes.
@@ -101,12 +132,16 @@ void UIPlaying::SignatureStep() {
         signStroke_ = true;
     }
     if (!signStroke_) return;
-    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) signStroke_ = false;
+    bool ended = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+    if (ended) signStroke_ = false;
     engine::UIRoot* root = engine::UIRoot::Of(*signName);
     if (!root) return;
     engine::vec2 point = root->ScreenToVirtual(touch.position);
     engine::vec4 local = glm::inverse(root->FromObject(*signName)) * engine::vec4(point, 0, 1);
     DrawSignPoint(engine::vec2(local.x * WidthRatio * scale, local.y * HeightRatio * scale), kInk);
+    // A written name on a training operation: the finger asks for the second tap.
+    UITutorial* overlay = SigningTutorial();
+    if (ended && signSomething && overlay) overlay->SetClickGesture(engine::vec3(0), signName.get());
 }
 
 // Pixels are counted from the bottom left; the texture's rows run from its top. Pixels off the texture are dropped.

@@ -433,6 +433,8 @@ private:
     void ShowCaseButton();
     // signature.cpp
     void ShowSignPrompt(bool shown);
+    void LeadTheWriting();
+    void DropWriteHint();
     void ZoomSheet(engine::vec3 fromPos, engine::vec3 toPos, float fromScale, float toScale);
     void MakeSignTexture();
     void StampSign(int u, int v, uint32_t rgba);
@@ -453,4 +455,5 @@ private:
     int dotCount_ = 0;
     bool timersSubscribed_ = false;
     bool signStroke_ = false;  // the finger on the signature touched down while signing
+    int writeHintId_ = -1;     // the zoom's end shows a training surgeon where to write
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "aid_world.h"
+#include "guidance/ui_tutorial.h"
 #include "operation_world.h"
 #include "platform/render/texture.h"
 #include "platform/scene/transform.h"
@@ -145,6 +147,38 @@ TEST(CaseSheet, TheTrainingTutorialsStitchedStepOpensTheSheetAboveTheBlockerRead
     EXPECT_EQ(p.profile->GetComponent<engine::Panel>()->depth(), 99);
     EXPECT_EQ(w.ui().GetDisablePanelDepth(), 98);
     EXPECT_TRUE(SignatureTakesTaps(p));
+}
+
+// On the second training operation the overlay's finger leads the signing: it leaves the box to the writing, sweeps
+// over it once the zoom has ended, asks for the second tap once a name is written, and goes with that tap.
+TEST(CaseSheet, TheTrainingTutorialsFingerLeadsTheSigningTapWriteTap) {
+    AidWorld w(UIPlaying::TrainingLevelB);
+    w.Frames(10);
+    UITutorial* overlay = UITutorial::Instance.ifAlive();
+    ASSERT_TRUE(overlay);
+    UIPlaying& p = w.playing();
+    p.OnCaseBtnClick(nullptr);
+    overlay->SetClickGesture(engine::vec3(20, -20, 0), p.signName.get());
+    p.OnSignNameClick(nullptr);
+    EXPECT_FALSE(overlay->clickGesture->activeSelf());
+    EXPECT_FALSE(overlay->rightAndLeftGesture->activeSelf());
+    w.Seconds(0.7f);
+    EXPECT_TRUE(overlay->rightAndLeftGesture->activeSelf());
+    engine::vec2 box = w.ScreenPoint(*p.signName);
+    w.world.input().FingerDown(0, box);
+    w.Frames(2);
+    w.world.input().FingerMove(0, box + engine::vec2(40, 10));
+    w.Frames(2);
+    EXPECT_FALSE(overlay->clickGesture->activeSelf());  // not while the finger writes
+    w.world.input().FingerUp(0, box + engine::vec2(40, 10));
+    w.Frames(2);
+    ASSERT_TRUE(p.signSomething);
+    EXPECT_TRUE(overlay->clickGesture->activeSelf());
+    EXPECT_FALSE(overlay->rightAndLeftGesture->activeSelf());
+    p.OnSignNameClick(nullptr);
+    EXPECT_FALSE(overlay->clickGesture->activeSelf());
+    EXPECT_EQ(UITutorial::StepNow(), UITutorial::SignName);
+    EXPECT_EQ(w.ui().GetDisablePanelDepth(), -1);
 }
 
 TEST(CaseSheet, TheTextureHasAPixelForEveryDevicePixelOfTheBox) {

@@ -2,7 +2,9 @@
 // energy clock.
 #include <gtest/gtest.h>
 
+#include "aid_world.h"
 #include "core/button_base.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/generate_tool_by_name.h"
 #include "operation/prepare_disease.h"
 #include "operation/select_tool.h"
@@ -176,6 +178,32 @@ TEST(Drawer, ItsModelsKeepClearOfTheAidBannerOverIt) {
         }
     }
     EXPECT_GT(clear, 0);
+}
+
+// The level opens with the case sheet; a tap on the handle puts it away, and the clock runs again.
+TEST(Drawer, ATapClosesTheCaseSheetButNotWhileTheTrainingHasTheRibsFlickedAway) {
+    {
+        Bar w;
+        ASSERT_TRUE(w.playing().profile->activeSelf());
+        w.arrow().OnBtnLeave();
+        w.arrow().OnBtnClick();
+        EXPECT_FALSE(w.playing().profile->activeSelf());
+        EXPECT_TRUE(w.playing().canTimerWork);
+    }
+    AidWorld t(UIPlaying::TrainingLevelB);
+    t.Frames(10);
+    ASSERT_TRUE(UITutorial::Instance);
+    UITutorial::Instance->SetStep(UITutorial::RemoveBone);
+    UIPlayingArrow& a = *t.playing().arrowScript;
+    a.OnBtnLeave();
+    a.OnBtnClick();
+    t.Frames(10);
+    EXPECT_FALSE(a.isOpen);
+    UITutorial::Instance->SetStep(UITutorial::SelectHammer);
+    a.OnBtnLeave();
+    a.OnBtnClick();
+    t.Frames(10);
+    EXPECT_TRUE(a.isOpen);
 }
 
 TEST(EnergyClock, ItCountsDownToTheNextEnergyRestartsWhenTheClockGoesBackAndHidesWhenFull) {

@@ -1,7 +1,15 @@
 // The tool framework: the driver's touch rules, the cost rule, the zoom and the finger-following component.
+#include <algorithm>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "../operation/aid_world.h"
 #include "../operation/operation_world.h"
+#include "guidance/ui_sb_tutorial.h"
+#include "guidance/ui_tutorial.h"
+#include "platform/data/templates.h"
+#include "platform/ui/tween.h"
 #include "tools/tool_fun_mgr.h"
 #include "tools/tool_move.h"
 
@@ -136,6 +144,86 @@ TEST(ToolMove, TheInstrumentRidesUnderTheFingerWhileTheButtonIsHeldAndIsParkedOt
     w.Frames();
     EXPECT_EQ(needle.object->transform().position(), ToolMove::ParkedPos);
     EXPECT_EQ(laser.object->transform().position(), engine::vec3(1, 2, 3));
+}
+
+// A training operation with its overlay up and one incision: at the step that asks for it, the bar's instrument of
+// that name is taken up.
+UITutorial* TakeUpOnTraining(AidWorld& w, const char* toolName, UITutorial::TutorialStep step) {
+    w.Frames(10);
+    UITutorial* overlay = UITutorial::Instance.ifAlive();
+    if (!overlay) return nullptr;
+    w.world.CreateObject("Wound", w.registry().knifeWoundContainer);
+    auto& bar = w.registry().generateList;
+    auto model = std::find_if(bar.begin(), bar.end(), [&](auto& m) { return m->toolName == toolName; });
+    if (model == bar.end()) return nullptr;
+    std::filesystem::remove(w.folder / ("templates/Tools/" + std::string(toolName) + ".yaml"));  // the real one
+    overlay->SetStep(step);
+    w.Frames();
+    overlay->HideGesture();
+    w.registry().SetToolIndex(int(model - bar.begin()));
+    w.Frames(2);
+    return w.registry().curTool ? overlay : nullptr;
+}
+
+// On a training operation an instrument taken up shows its stroke with the overlay's finger, over and over: the
+// scalpel down through the training target, the needle rightwards across the first wound, the gauze along the
+// patient; the retractor first taps where it is to sit.
+TEST(TrainingHints, TheScalpelNeedleGauzeAndRetractorShowWhatToDoOnceTakenUp) {
+    enum class Way { Down, Right, Along };
+    struct Stroke {
+        const char* toolName;
+        int level;  // the training operation that teaches the instrument
+        UITutorial::TutorialStep step;
+        Way way;
+    };
+    const Stroke strokes[] = {{"Knife", UIPlaying::TrainingLevelA, UITutorial::SelectKnife, Way::Down},
+                              {"Needle", UIPlaying::TrainingLevelB, UITutorial::SelectNeedle, Way::Right},
+                              {"Bandage", UIPlaying::TrainingLevelB, UITutorial::SelectBandage, Way::Along}};
+    for (const Stroke& stroke : strokes) {
+        SCOPED_TRACE(stroke.toolName);
+        AidWorld w(stroke.level);
+        UITutorial* overlay = TakeUpOnTraining(w, stroke.toolName, stroke.step);
+        ASSERT_TRUE(overlay);
+        ASSERT_TRUE(overlay->movStraightGesture->activeSelf());
+        auto tween = overlay->movStraightGesture->GetComponent<engine::TweenPosition>();
+        EXPECT_EQ(tween->style, engine::TweenStyle::Loop);
+        engine::vec3 move = tween->to - tween->from;
+        if (stroke.way == Way::Down) {
+            EXPECT_LT(move.y, 0);
+            EXPECT_NEAR(move.x, 0, 1e-3f);
+        } else if (stroke.way == Way::Right) {
+            EXPECT_GT(move.x, 0);
+            EXPECT_NEAR(move.y, 0, 1e-3f);
+        } else {
+            EXPECT_GT(glm::length(move), 10);
+        }
+    }
+    // The retractor taps where it is to sit, on the training operation that teaches it.
+    AidWorld w(UIPlaying::TrainingLevelA);
+    UITutorial* overlay = TakeUpOnTraining(w, "Retractor", UITutorial::SelectRetractor);
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(overlay->clickGesture->activeSelf());
+}
+
+// On the first guided level the advice overlay's finger drags a lodged ring to the forceps' tray, until the jaws
+// take it.
+TEST(TrainingHints, TheForcepsShowTheRingsWayToTheTrayOnTheFirstGuidedLevel) {
+    AidWorld w(1);
+    w.Frames(5);
+    UISBTutorial* overlay = UISBTutorial::Instance.ifAlive();
+    ASSERT_TRUE(overlay && overlay->ringGesture);
+    auto wound = w.world.CreateObject("Wound", w.registry().knifeWoundContainer);
+    engine::Templates::Instantiate("ForeignBody/ring", w.world, wound);
+    overlay->HideRingGesture();
+    std::filesystem::remove(w.folder / "templates/Tools/Tweezers.yaml");  // the real forceps
+    auto& bar = w.registry().generateList;
+    auto model = std::find_if(bar.begin(), bar.end(), [](auto& m) { return m->toolName == "Tweezers"; });
+    ASSERT_NE(model, bar.end());
+    w.registry().SetToolIndex(int(model - bar.begin()));
+    w.Frames(2);
+    ASSERT_TRUE(w.registry().curTool);
+    EXPECT_TRUE(overlay->ringGesture->gameObject().activeSelf());
+    EXPECT_NE(overlay->ringGesture->from, overlay->ringGesture->to);
 }
 
 }  // namespace

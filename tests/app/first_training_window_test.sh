@@ -19,19 +19,8 @@ value() { sqlite3 "$work/save/prefs.db" "SELECT value FROM prefs WHERE key = '$1
 
 . "$(dirname "$0")/real_window.sh"
 start_screen 480x800 130
-"$tarnwick" --size 480x800 --data-dir "$work/save" >"$work/out" 2>&1 &
-game=$!
-window=$(find_window) || fail "no window appeared"
-xdotool windowmove --sync "$window" 0 0
-sleep 6
+open_game 6 --size 480x800 --data-dir "$work/save"
 # Window points from the top left; the waits are generous, as the machine may be loaded.
-shots=0
-shot() {
-    if [ -n "${SHOTS:-}" ]; then
-        shots=$((shots + 1))
-        import -window root "$SHOTS/$(printf %02d $shots)-$1.png"
-    fi
-}
 # The mouse held down at a point for a while, as a finger rests; a click is a short one.
 press() {
     xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep "$3" mouseup 1

@@ -41,19 +41,8 @@ done
 
 . "$(dirname "$0")/real_window.sh"
 start_screen 480x800 110
-TZ=UTC "$tarnwick" --size 480x800 --data-dir "$work/save" >"$work/out" 2>&1 &
-game=$!
-window=$(find_window) || fail "no window appeared"
-xdotool windowmove --sync "$window" 0 0
-sleep 3
+TZ=UTC open_game 3 --size 480x800 --data-dir "$work/save"
 # Window points from the top left, where the game at 480 x 800 lays out its widgets.
-shots=0
-shot() {
-    if [ -n "${SHOTS:-}" ]; then
-        shots=$((shots + 1))
-        import -window root "$SHOTS/$(printf %02d $shots)-$1.png"
-    fi
-}
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
     sleep "${3:-1}"

@@ -2,6 +2,8 @@
 # it starts a virtual screen and exports DISPLAY, and finds the game's window.
 #     start_screen WIDTHxHEIGHT FIRST_NUMBER
 #     window=$(find_window) || fail "no window appeared"
+# or, for a game played by mouse from the screen's top left (the output in $work/out; `game` and `window` are set):
+#     open_game SETTLE_SECONDS ARGUMENTS...        shot NAME (a picture in $SHOTS, when it is set)
 
 start_screen() {
     local number=$2
@@ -17,4 +19,22 @@ find_window() {
     local window
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tarnwick$' | head -1 || true)
     [ -n "$window" ] && echo "$window"
+}
+
+open_game() {
+    local settle=$1
+    shift
+    "$tarnwick" "$@" >"$work/out" 2>&1 &
+    game=$!
+    window=$(find_window) || fail "no window appeared"
+    xdotool windowmove --sync "$window" 0 0
+    sleep "$settle"
+}
+
+shots=0
+shot() {
+    if [ -n "${SHOTS:-}" ]; then
+        shots=$((shots + 1))
+        import -window root "$SHOTS/$(printf %02d $shots)-$1.png"
+    fi
 }

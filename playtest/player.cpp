@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -45,11 +47,11 @@ std::string OpenContext(const Options& o) {
     }
 }
 
+// A folder that no other run has used: one left behind by a killed run must never be taken for a fresh save.
 std::filesystem::path NewSaveFolder() {
-    static int count = 0;
-    auto folder = std::filesystem::temp_directory_path() / fmt::format("playtest-{}-{}", getpid(), ++count);
-    std::filesystem::create_directories(folder);
-    return folder;
+    std::string name = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a save folder in " + name);
+    return name;
 }
 
 constexpr int64_t kUnixEpochTicks = 621355968000000000;  // 1970-01-01 in ticks since the year 1

@@ -31,10 +31,10 @@ open_game() {
     sleep "$settle"
 }
 
-shots=0
+shot_count=0
 shot() {
     if [ -n "${SHOTS:-}" ]; then
-        shots=$((shots + 1))
-        import -window root "$SHOTS/$(printf %02d $shots)-$1.png"
+        shot_count=$((shot_count + 1))
+        import -window root "$SHOTS/$(printf %02d $shot_count)-$1.png"
     fi
 }

@@ -226,9 +226,13 @@ TEST_F(InsideView, TheLaserTakesTheOldHeartOutAndTheNewOneSnapsIn) {
     w.Seconds(1);
     Shot("inside_heart_out.png");
 
+    // The organ is let go by dropping it, not put away: the cancel button leaves while it is carried.
     int carrier = index("Heart");
+    engine::Object& cancelGroup = *w.playing().toolCancelBtn->transform().parent();
+    cancelGroup.SetActive(true);
     registry.SetToolIndex(carrier);
     w.Frames(2);
+    EXPECT_FALSE(cancelGroup.activeSelf());
     engine::vec3 place = camera.WorldToScreenPoint(registry.heartOriPos);
     w.playing().CanToolUsed = true;
     w.world.input().FingerDown(0, engine::vec2(place));

@@ -182,7 +182,7 @@ TEST(TrainingHints, TheInstrumentsShowWhatToDoOnceTakenUp) {
         {"Knife", UIPlaying::TrainingLevelA, UITutorial::SelectKnife, Way::Down},
         {"Needle", UIPlaying::TrainingLevelB, UITutorial::SelectNeedle, Way::Right},
         {"Bandage", UIPlaying::TrainingLevelB, UITutorial::SelectBandage, Way::Along},
-        {"Lazer", UIPlaying::TrainingLevelB, UITutorial::SelectLazer, Way::Right, Style::PingPong}};
+        {"jiguang", UIPlaying::TrainingLevelB, UITutorial::SelectLazer, Way::Right, Style::PingPong}};
     for (const Stroke& stroke : strokes) {
         SCOPED_TRACE(stroke.toolName);
         AidWorld w(stroke.level);

@@ -71,8 +71,9 @@ const AidRun kAidRuns[] = {
      [](AidWorld& w) {
          TapOn(w);  // AdrenalineStart: the adrenaline button is lifted
          w.TapOn(*w.playing().adrenalineBtnSprite);
-         UITutorial::Finish(UITutorial::SelectAdrenaline);  // the injection has ended
-         TapOn(w);                                          // AdrenalineEnd
+         EXPECT_FALSE(ColliderOn(w.playing().toolCancelBtn));  // the lesson's injection cannot be put away
+         UITutorial::Finish(UITutorial::SelectAdrenaline);     // the injection has ended
+         TapOn(w);                                             // AdrenalineEnd
      }},
     {Due::BloodBag, [](AidWorld& w) { w.TapOn(*w.playing().bloodBagBtnSprite); }},
     {Due::SuperStypic,

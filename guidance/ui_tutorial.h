@@ -214,7 +214,7 @@ public:
 
     // --- Lifted buttons.
     void GiveBtnBack(DisplayBtnType type);
-    void GiveAllBtnBack();
+    void GiveAllBtnBack() override;
     void ShowBackBtn(bool shown);
 
     // --- Finger hints; each hides the one before.

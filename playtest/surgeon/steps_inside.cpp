@@ -209,10 +209,11 @@ bool Surgeon::DragOut() {
 bool Surgeon::Drop() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     if (!tools || !instruments_.OnTheBar(ToolType::Heart)) return Fail("the tool bar holds no replacement organ");
-    auto place = eyes_.Sees(OldOrganPlace(*tools, DiseaseMgr::Instance->curDiseaseType));
-    if (!place) return Fail("the old organ's place is not in view");
     for (int drops = 0; drops < 3 && !KeyStep(); drops++) {
+        // Taken before the place is looked for: an aid left in hand holds the view over the chest until then.
         if (!Take(ToolType::Heart)) return false;
+        auto place = eyes_.Sees(OldOrganPlace(*tools, DiseaseMgr::Instance->curDiseaseType));
+        if (!place) return Fail("the old organ's place is not in view");
         hand_.Press(*place);
         hand_.Keep(0.3f);
         hand_.Lift();

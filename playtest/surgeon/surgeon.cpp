@@ -113,10 +113,12 @@ Verdict Surgeon::Operate(std::optional<Act> last) {
 // What stopped the first try is told: later tries may fail only for what the first left behind.
 bool Surgeon::Perform(Act step) {
     std::string first;
-    for (int i = 0, spoiled = 0; i < Tries; i++) {
+    int spoiled = 0;
+    for (int i = 0; i < Tries; i++) {
         why_.clear();
         int before = interruptions_();
         CloseStrayDialog();
+        CloseCaseSheet(step);
         if (!FollowAidNurse()) return false;
         DismissBanner();
         ReadAdvice(eyes_, hand_);
@@ -129,6 +131,7 @@ bool Surgeon::Perform(Act step) {
         if (first.empty()) first = why_;
     }
     why_ = first;
+    if (spoiled > MostSpoiled) why_ += fmt::format(" (after {} tries cut short by interruptions)", MostSpoiled);
     return Optional(step);
 }
 
@@ -137,6 +140,15 @@ void Surgeon::CloseStrayDialog() {
     for (int i = 0; i < 4 && parts::StrayDialog(); i++) {
         player_.Back();
         hand_.Watch(0.4f);
+    }
+}
+
+// A case sheet that a touch opened in passing covers the patient; only the signing wants it open.
+void Surgeon::CloseCaseSheet(Act step) {
+    if (step == Act::Sign || UITutorial::Instance) return;
+    if (auto close = eyes_.Button(parts::SheetClose())) {
+        hand_.Tap(*close);
+        hand_.Watch(0.5f);
     }
 }
 

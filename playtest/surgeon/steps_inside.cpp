@@ -119,6 +119,8 @@ bool Surgeon::Hammer() {
     if (!Take(ToolType::Hammer)) return false;
     for (int blows = 0; blows < 12 && !ribs().empty(); blows++) {
         auto [rib, at] = nearestRib();
+        // The last ones may sit under a button at the view's edge (a view moved while the hammer was away).
+        if (!rib && InView({Eyes::Middle(*ribs().front())})) std::tie(rib, at) = nearestRib();
         if (!rib) return Fail("no rib is in clear view of the hammer");
         engine::Handle<engine::Object> piece = rib->handle();
         hand_.Press(FingerFor(at));

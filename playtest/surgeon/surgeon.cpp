@@ -7,6 +7,7 @@
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "guidance/ui_tutorial.h"
 #include "menus/ui_finish.h"
 #include "operation/expert_link.h"
@@ -270,12 +271,14 @@ bool Surgeon::BringIntoView(engine::vec3 world) {
 
 bool Surgeon::InView(const std::vector<engine::vec3>& points) {
     // Well inside the screen: a thing at its very edge is under the bars and buttons, or half out of the picture.
+    // Zoomed in, a thing well inside may still lie under the aid buttons; a lesson's overlay covers all alike.
     auto allSeen = [&] {
         engine::vec2 screen = eyes_.screen();
+        bool lesson = UITutorial::Instance || UISBTutorial::Instance;
         return std::all_of(points.begin(), points.end(), [&](engine::vec3 p) {
             auto at = eyes_.Sees(p);
             return at && glm::all(glm::greaterThan(*at, screen * 0.12f)) &&
-                   glm::all(glm::lessThan(*at, screen * 0.88f));
+                   glm::all(glm::lessThan(*at, screen * 0.88f)) && (lesson || eyes_.OnOperatingArea(*at));
         });
     };
     if (points.empty() || allSeen()) return true;

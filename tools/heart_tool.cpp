@@ -44,7 +44,7 @@ void HeartTool::ToolFunction() {
     if (input.touchCount() != 1 || !heartGO || !camera) return;
     const engine::Touch& touch = input.GetTouch(0);
     auto body = heartGO->GetComponent<engine::Rigidbody>();
-    if (touch.phase == engine::TouchPhase::Ended && lastCanToolUsed) {
+    if (engine::Ends(touch.phase) && lastCanToolUsed) {
         transform().SetPosition(ParkedPos);
         engine::Ray ray = camera->ScreenPointToRay(touch.position);
         Drop(ray.GetPoint(OperationCamMov::IsIn() ? DropInside : DropOutside));

@@ -114,7 +114,7 @@ void LazerFunc::ToolFunction() {
     }
     const engine::Touch& touch = input.GetTouch(0);
     Beam(touch);
-    if (touch.phase == engine::TouchPhase::Ended) {
+    if (engine::Ends(touch.phase)) {
         HideLazerLine();
         Sound(false);
         MarkMerger::Merge(world(), blackLineMat, true);

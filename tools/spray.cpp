@@ -104,7 +104,7 @@ void Spray::ToolFunction() {
     } else {
         Missed();
     }
-    if (input.GetTouch(0).phase == engine::TouchPhase::Ended) {
+    if (engine::Ends(input.GetTouch(0).phase)) {
         StopPuff();
         if (wrongBloodMgrScript) wrongBloodMgrScript->ResetBloodParticle();
     }

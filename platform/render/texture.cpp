@@ -20,11 +20,22 @@ Texture::~Texture() {
     if (id_ && GlContext::alive()) glDeleteTextures(1, &id_);
 }
 
-std::shared_ptr<Texture> Texture::FromFile(const std::string& path) {
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path, bool keepPixels) {
     int w = 0, h = 0, n = 0;
     uint8_t* data = stbi_load(path.c_str(), &w, &h, &n, 4);
     if (!data) throw CheckedError("cannot read the picture " + path + ": " + stbi_failure_reason());
-    auto texture = std::make_shared<Texture>(w, h, std::vector<uint8_t>(data, data + size_t(w) * h * 4));
+    std::shared_ptr<Texture> texture;
+    if (keepPixels || !GlContext::alive()) {
+        texture = std::make_shared<Texture>(w, h, std::vector<uint8_t>(data, data + size_t(w) * h * 4));
+    } else {
+        // The decoded picture goes up as it is: a second copy of a big atlas page would raise the peak.
+        texture = std::make_shared<Texture>(0, 0);
+        texture->width_ = w;
+        texture->height_ = h;
+        texture->sized_ = true;
+        texture->glId();
+        texture->SendWhole(data);
+    }
     stbi_image_free(data);
     texture->path_ = path;
     texture->fromFile_ = true;
@@ -37,9 +48,8 @@ std::shared_ptr<Texture> Texture::Load(const std::string& relativePath) {
     if (slot) return slot;
     auto full = Resources::Find(relativePath);
     if (full.empty()) throw CheckedError("no texture " + relativePath);
-    slot = FromFile(full.string());
+    slot = FromFile(full.string(), false);
     slot->path_ = relativePath;
-    if (GlContext::alive()) slot->glId();
     return slot;
 }
 
@@ -87,21 +97,28 @@ void Texture::Changed(int fromRow, int toRow) {
 
 // The whole picture the first time and after a change of size; the changed rows alone after that.
 void Texture::Upload() {
-    bool alpha = format_ == Format::Alpha;
-    GLenum layout = alpha ? GL_RED : GL_RGBA;
-    glBindTexture(GL_TEXTURE_2D, id_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!sized_) {
-        glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, width_, height_, 0, layout, GL_UNSIGNED_BYTE,
-                     pixels_.data());
         sized_ = true;
+        SendWhole(pixels_.data());
     } else {
+        glBindTexture(GL_TEXTURE_2D, id_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         size_t row = size_t(width_) * size_t(channels());
+        GLenum layout = format_ == Format::Alpha ? GL_RED : GL_RGBA;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyFrom_, width_, dirtyTo_ - dirtyFrom_, layout, GL_UNSIGNED_BYTE,
                         pixels_.data() + size_t(dirtyFrom_) * row);
     }
     dirtyFrom_ = dirtyTo_ = 0;
     if (fromFile_) pixels_ = {};  // the GPU holds the only copy that is needed
+}
+
+// The whole picture, which sets the GPU copy's size and format; the texture has its name already.
+void Texture::SendWhole(const uint8_t* pixels) {
+    bool alpha = format_ == Format::Alpha;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, width_, height_, 0, alpha ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::SetRepeat(bool repeat) {

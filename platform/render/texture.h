@@ -27,10 +27,10 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Loads a PNG (or any picture that stb_image reads) from a file; a checked error names the file.
-    static std::shared_ptr<Texture> FromFile(const std::string& path);
-    // A resource path ("textures/gauze.png"), loaded once and cached. With a GL context it goes to the GPU at
-    // once, so that a scene's pictures are not all held twice while it loads.
+    // Loads a PNG (or any picture that stb_image reads) from a file; a checked error names the file. Without
+    // `keepPixels` and with a GL context, the picture goes straight to the GPU and no copy stays in memory.
+    static std::shared_ptr<Texture> FromFile(const std::string& path, bool keepPixels = true);
+    // A resource path ("textures/gauze.png"), loaded once and cached; straight to the GPU when there is a context.
     static std::shared_ptr<Texture> Load(const std::string& relativePath);
     // A one-pixel white texture, for materials that name none.
     static const std::shared_ptr<Texture>& White();
@@ -58,6 +58,7 @@ private:
     int channels() const { return format_ == Format::Alpha ? 1 : 4; }
     void Changed(int fromRow, int toRow);
     void Upload();
+    void SendWhole(const uint8_t* pixels);
 
     int width_, height_;
     Format format_;

@@ -71,8 +71,9 @@ const AidRun kAidRuns[] = {
      [](AidWorld& w) {
          TapOn(w);  // AdrenalineStart: the adrenaline button is lifted
          w.TapOn(*w.playing().adrenalineBtnSprite);
-         UITutorial::Finish(UITutorial::SelectAdrenaline);  // the injection has ended
-         TapOn(w);                                          // AdrenalineEnd
+         EXPECT_FALSE(ColliderOn(w.playing().toolCancelBtn));  // the lesson's injection cannot be put away
+         UITutorial::Finish(UITutorial::SelectAdrenaline);     // the injection has ended
+         TapOn(w);                                             // AdrenalineEnd
      }},
     {Due::BloodBag, [](AidWorld& w) { w.TapOn(*w.playing().bloodBagBtnSprite); }},
     {Due::SuperStypic,
@@ -170,6 +171,26 @@ TEST(TrainingTutorial, TheWayOutScrollsTheStripWithItsClipWindowKept) {
     engine::Sprite& gauze = *cells[5];
     float bottom = strip->transform().InverseTransformPoint(gauze.transform().position()).y - gauze.height() / 2.f;
     EXPECT_GE(bottom, moved.y);
+}
+
+// The tap on the camera button follows the nurse's hint for the move: her text and finger go while the camera
+// moves, and on the second training operation, which starts inside, the continue button goes too.
+TEST(TrainingTutorial, TheTapOnTheCameraButtonTakesTheNursesHintAway) {
+    for (int level : {UIPlaying::TrainingLevelA, UIPlaying::TrainingLevelB}) {
+        AidWorld w(level);
+        w.Frames(10);
+        ASSERT_TRUE(Overlay());
+        Overlay()->ShowBackBtn(true);
+        Overlay()->ShowNurseLabel(UITutorial::LabelTextType::GetIn);
+        Overlay()->ShowHighLightBtn(UITutorial::DisplayBtnType::CamMovBtn, UITutorial::GestureType::Click);
+        w.Seconds(1);
+        ASSERT_TRUE(Overlay()->clickGesture->activeSelf());
+        w.playing().OnCamMovBtnClick();
+        w.Seconds(1);
+        EXPECT_FALSE(Overlay()->clickGesture->activeSelf()) << level;
+        EXPECT_EQ(Overlay()->nurseTweenPos->transform().localPosition(), UITutorial::NurseHidePos) << level;
+        EXPECT_EQ(Overlay()->backBtn->activeSelf(), level == UIPlaying::TrainingLevelA) << level;
+    }
 }
 
 // The first training operation's observation closes the overlay; what it had lifted is back on the screen.

@@ -94,7 +94,8 @@ void Interruptions::BeforeFrame() {
         CloseDialogs();
         strayFrames_ = 0;
     }
-    if (frame < next_ || liftAt_ >= 0 || ResultUp() || !Screen()) return;
+    // Once signed, the result screen may open under a back key that would then leave it for the main table.
+    if (frame < next_ || liftAt_ >= 0 || ResultUp() || !Screen() || Screen()->isObserving) return;
     Happen(Kind(Between(0, int(Kind::Count) - 1)));
     next_ = player_.world().time().frameCount + Between(FramesOf(FewestSeconds), FramesOf(MostSeconds));
 }

@@ -4,7 +4,7 @@
 // frames of the surgeon's play, by touch as a player would make it, and leaves no dialog open behind it (one that
 // the surgeon's own touch opened is closed too, after a moment); what it
 // changed (the instrument in hand, the aid's effect, a step the expert did) the surgeon must cope with. Nothing
-// happens once the result screen is up.
+// happens once the case is signed or the result screen is up.
 #pragma once
 
 #include <array>

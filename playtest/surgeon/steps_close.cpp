@@ -172,10 +172,11 @@ bool Surgeon::Staunch() {
 // The case sheet opened, its signature box tapped, a name written across it and the box tapped again.
 bool Surgeon::Sign() {
     if (!PutAway()) return false;
-    auto caseButton = eyes_.Button(parts::CaseButton());
-    if (!caseButton) return Fail("the case button is not on screen");
-    hand_.Tap(*caseButton);
     auto box = [&] { return eyes_.Button(parts::Signature()); };
+    // A try cut short may have left the sheet open at its box, with the case button hidden under it.
+    auto caseButton = eyes_.Button(parts::CaseButton());
+    if (!caseButton && !box()) return Fail("the case button is not on screen");
+    if (caseButton) hand_.Tap(*caseButton);
     if (!hand_.WatchFor([&] { return bool(box()); }, 1)) {
         if (auto close = eyes_.Button(parts::SheetClose())) hand_.Tap(*close);
         return Fail(KeyStep() ? "the signature box on the case sheet does not take a tap"

@@ -4,6 +4,7 @@
 
 #include "../operation/aid_world.h"
 #include "camera/camera_move_interface.h"
+#include "core/button_base.h"
 #include "guidance/ui_tutorial.h"
 #include "operation/ct_result.h"
 #include "operation/ui_playing_arrow.h"
@@ -107,6 +108,26 @@ TEST(AidTutorials, EndWithTheirButtonsHomeTheOverlayClosedAndTheInstrumentsAsThe
         EXPECT_TRUE(ColliderOn(p.toolCancelBtn));
         EXPECT_EQ(p.adrenalineBtnSprite->transform().parent().ifAlive(), buttonParent);
         EXPECT_EQ(ToolStates(w), before);
+    }
+}
+
+// The two lessons that take the camera over light the camera button again at their end only where it leads: over
+// a closed chest it stays grey, once the retractor has opened the way in it is lit.
+TEST(AidTutorials, LightTheCameraButtonOnlyWhereItLeads) {
+    for (const AidRun& run : {kAidRuns[0], kAidRuns[1]}) {
+        for (bool wayIn : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(run.due) << (wayIn ? " way in open" : " chest closed"));
+            AidWorld w;
+            UIPlaying& p = w.playing();
+            w.CloseCaseSheet();
+            w.Frames(3);
+            if (wayIn) p.OnMovInBtnClick.Subscribe(&p, [](engine::vec3, engine::vec3, engine::vec3) {});
+            ASSERT_FALSE(p.camMovBtnBase->isActive);
+            p.OnAidTutorialDue.Raise(run.due);
+            run.play(w);
+            w.Frames(2);
+            EXPECT_EQ(p.camMovBtnBase->isActive, wayIn);
+        }
     }
 }
 

@@ -181,8 +181,8 @@ engine::Routine OperationCamMov::TrainingArrival() {
 void OperationCamMov::AdrenalHint() const {
     SelectTool* registry = SelectTool::Instance.ifAlive();
     const char* name = DiseaseMgr::Instance->curDiseaseType == DiseaseMgr::DiseaseType::AdrinalGlandLeft_Excise
-                           ? "shenshangxian_l"
-                           : "shenshangxian_r";
+                           ? "AdrenalGlandLeft"
+                           : "AdrenalGlandRight";
     engine::Handle<engine::Object> gland = registry && registry->throwContainer
                                                ? registry->throwContainer->transform().Find(name)
                                                : engine::Handle<engine::Object>();
@@ -193,6 +193,10 @@ void OperationCamMov::AdrenalHint() const {
     engine::vec3 point = registry->mainCamera->WorldToScreenPoint(gland->transform().position());
     point.z = 0;
     engine::Log::Info("AdrenalScreenPosition:({}, {})", point.x, point.y);
+    const engine::Device& device = world().device();
+    if (point.x < 0 || point.y < 0 || point.x > float(device.screenWidth) || point.y > float(device.screenHeight))
+        return;
+    UITutorial::StartAdrenalExise(point, GetGestureEndPos(point));
 }
 
 void OperationCamMov::OnMovOutFinish(bool isExpertOpt) {

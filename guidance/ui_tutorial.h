@@ -256,6 +256,10 @@ public:
     // Level 4 introduces the expert the first time it is played; the expert's first use ends the lesson.
     static void StartExpertTutorial();
     static void ExpertBegan();
+    // Level 5's first dive that shows the adrenal gland: a finger drags it out from its place on the screen.
+    static void StartAdrenalExise(engine::vec3 glandOnScreen, engine::vec3 dragTo);
+    // False, changing nothing, while another lesson holds the overlay.
+    bool ShowAdrenalExiseTutorial();
     // Hooks the overlay's entries to the operation screen that has just started.
     static void Attach(UIPlaying& screen);
 
@@ -280,6 +284,7 @@ private:
     void OnBackBtnStep();
     void OnCTBackBtnStep();
     void OnExpertStartTap();  // expert_tutorial.cpp
+    void EndAdrenalExise();   // adrenal_tutorial.cpp
     engine::Routine CloseAfterFrame();
     void AfterSwap();  // the follow-up of steps whose text swap has settled
     void BeginAidTutorial();

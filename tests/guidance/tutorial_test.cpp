@@ -164,6 +164,43 @@ TEST(AidTutorials, WaitWhileTheSheetIsOpenTheScreenIsDeafOrAnotherRuns) {
     }
 }
 
+// Level 5's first dive that sees the adrenal gland: the nurse holds the clock and the bleeding and a finger drags
+// from the gland; her tap lets both run again, remembers the lesson and closes the overlay, and later dives meet
+// no lesson. While an aid lesson holds the overlay it waits, unremembered, for a later dive.
+TEST(AdrenalLesson, TheFirstDiveThatSeesTheGlandHoldsTheOperationUntilHerTap) {
+    InstrumentWorld w(5, 1, InstrumentWorld::D::AdrinalGlandRight_Excise);
+    UIPlaying& p = w.playing();
+    p.SingleStartTimer();
+    p.SingleStartBleeding();
+    p.adviceIndex = p.needIn;  // the advice has come to the dive
+    w.Dive();
+    ASSERT_TRUE(OperationCamMov::IsIn());
+    ASSERT_TRUE(Overlay());
+    EXPECT_EQ(Overlay()->curTutorialStep, UITutorial::AdrenalExise);
+    EXPECT_EQ(Overlay()->tutorialText->text(), Overlay()->Text(UITutorial::LabelTextType::AdrenalExise));
+    EXPECT_TRUE(Overlay()->movStraightGesture->activeInHierarchy());
+    EXPECT_FALSE(p.b_SinglerTimer);
+    EXPECT_FALSE(p.b_SingleBleeding);
+    w.Seconds(1);
+    Overlay()->OnBackBtnPress();
+    w.Frames(2);
+    EXPECT_FALSE(Overlay());
+    EXPECT_TRUE(w.data().HasShowAdrenalExiseTutorial());
+    EXPECT_TRUE(p.b_SinglerTimer);
+    EXPECT_TRUE(p.b_SingleBleeding);
+    UITutorial::StartAdrenalExise({100, 100, 0}, {200, 200, 0});
+    EXPECT_FALSE(Overlay());
+}
+
+TEST(AdrenalLesson, WaitsWhileAnAidLessonHoldsTheOverlay) {
+    InstrumentWorld w(5, 1, InstrumentWorld::D::AdrinalGlandRight_Excise);
+    w.playing().OnAidTutorialDue.Raise(Due::ChuChan);
+    ASSERT_TRUE(Overlay());
+    UITutorial::StartAdrenalExise({100, 100, 0}, {200, 200, 0});
+    EXPECT_EQ(Overlay()->curTutorialStep, UITutorial::ChuChanStart);
+    EXPECT_FALSE(w.data().HasShowAdrenalExiseTutorial());
+}
+
 // Back out of the chest in the second training operation, the strip scrolls down to the needle and the gauze: it
 // moves up by what it scrolls, keeps its x, its clip window stays over the drawer and the last cell shows whole.
 TEST(TrainingTutorial, TheWayOutScrollsTheStripWithItsClipWindowKept) {

@@ -26,6 +26,7 @@ class UIPlayingArrow;
 namespace engine {
 class Label;
 class Sprite;
+class Widget;
 }  // namespace engine
 
 class UITutorial : public UIPanelFunc, public TutorialOverlay, public TutorialHints {
@@ -151,6 +152,9 @@ public:
         engine::Handle<engine::Object> oriParent;
         int oriPanelDepth = NoPanel;  // a button with a panel of its own is raised above the overlay's
         bool raised = false;          // its widgets draw above the nurse while it is lifted
+        // The depth that each raised widget took, so that giving back lowers only those that nothing has set anew
+        // meanwhile (a shop tab chosen by its own tap comes to the front at a depth of its own).
+        std::vector<std::pair<engine::Handle<engine::Widget>, int>> raisedDepths;
     };
     // Lifted widgets draw this much higher: over the nurse and her box, under the finger hints.
     static constexpr int LiftedDepth = 36;
@@ -305,7 +309,9 @@ private:
     engine::vec3 ToHint(const engine::Object& hint, engine::vec3 overlayPoint) const;
     int BoxHeight() const;
     void ListenTo(engine::Object& btn, GestureType gesture);
-    static void RaiseWidgets(engine::Object& go, int by);
+    static void RaiseWidgets(DisplayBtn& entry);
+    static void LowerWidgets(DisplayBtn& entry);
+    bool boxAtFoot_ = false;   // the waiting box has been put at the laid-out screen's foot
     bool aidStarted_ = false;  // the instruments' states were saved by the running aid tutorial
     int WantedCell() const;
     int oldDrawerStep_ = None;

@@ -164,6 +164,25 @@ TEST(AidTutorials, WaitWhileTheSheetIsOpenTheScreenIsDeafOrAnotherRuns) {
     }
 }
 
+// A lifted button goes back at its own depths, except where something set one anew while it was lifted: a shop
+// tab tapped under the overlay comes to the front of its page and must stay there.
+TEST(TutorialOverlay, AButtonGivenBackKeepsADepthSetWhileItWasLifted) {
+    AidWorld w;
+    w.playing().OnAidTutorialDue.Raise(Due::Adrenaline);
+    ASSERT_TRUE(Overlay());
+    engine::Sprite& button = *w.playing().adrenalineBtnSprite;
+    auto widgets = button.gameObject().GetComponentsInChildren<engine::Widget>(true);
+    ASSERT_GE(widgets.size(), 2u);
+    std::vector<int> before;
+    for (auto& widget : widgets) before.push_back(widget->depth());
+    Overlay()->ShowHighLightBtn(UITutorial::DisplayBtnType::Adrenaline, UITutorial::GestureType::Null);
+    EXPECT_GT(button.depth(), before[0]);
+    button.SetDepth(4);
+    Overlay()->GiveBtnBack(UITutorial::DisplayBtnType::Adrenaline);
+    EXPECT_EQ(button.depth(), 4);
+    for (size_t i = 1; i < widgets.size(); i++) EXPECT_EQ(widgets[i]->depth(), before[i]) << i;
+}
+
 // Level 5's first dive that sees the adrenal gland: the nurse holds the clock and the bleeding and a finger drags
 // from the gland; her tap lets both run again, remembers the lesson and closes the overlay, and later dives meet
 // no lesson. While an aid lesson holds the overlay it waits, unremembered, for a later dive.

@@ -20,6 +20,8 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(const Color&, const Color&) = default;
     Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
+    Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    Color operator-(const Color& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
     vec4 v() const { return {r, g, b, a}; }
     static Color FromHex(uint32_t rgb, float a = 1);
 };

@@ -117,52 +117,27 @@ float EvaluateCurve(const std::vector<vec4>& keys, float t) {
 
 // --- The tweens.
 
-template <class T, class V>
-T& BeginWith(Object& object, float duration, V to) {
-    T& t = Tweener::Begin<T>(object, duration);
-    t.to = to;
-    if (duration <= 0) {
-        t.Sample(1, true);
-        t.SetEnabled(false);
-    }
-    return t;
-}
-
-void TweenScale::Bind(Fields& fields) {
+template <class T, class Self>
+void ValueTween<T, Self>::Bind(Fields& fields) {
     Tweener::Bind(fields);
     fields("from", from);
     fields("to", to);
 }
+template class ValueTween<vec3, TweenScale>;
+template class ValueTween<vec3, TweenPosition>;
+template class ValueTween<vec3, TweenRotation>;
+template class ValueTween<Color, TweenColor>;
+template class ValueTween<float, TweenAlpha>;
+
 vec3 TweenScale::value() const { return transform().localScale(); }
 void TweenScale::SetValue(vec3 v) { transform().SetLocalScale(v); }
-void TweenScale::OnUpdate(float f, bool) { SetValue(from + (to - from) * f); }
-TweenScale& TweenScale::Begin(Object& o, float d, vec3 scale) { return BeginWith<TweenScale>(o, d, scale); }
 
-void TweenPosition::Bind(Fields& fields) {
-    Tweener::Bind(fields);
-    fields("from", from);
-    fields("to", to);
-}
 vec3 TweenPosition::value() const { return transform().localPosition(); }
 void TweenPosition::SetValue(vec3 v) { transform().SetLocalPosition(v); }
-void TweenPosition::OnUpdate(float f, bool) { SetValue(from + (to - from) * f); }
-TweenPosition& TweenPosition::Begin(Object& o, float d, vec3 p) { return BeginWith<TweenPosition>(o, d, p); }
 
-void TweenRotation::Bind(Fields& fields) {
-    Tweener::Bind(fields);
-    fields("from", from);
-    fields("to", to);
-}
 vec3 TweenRotation::value() const { return transform().localEulerAngles(); }
 void TweenRotation::SetValue(vec3 v) { transform().SetLocalEulerAngles(v); }
-void TweenRotation::OnUpdate(float f, bool) { SetValue(from + (to - from) * f); }
-TweenRotation& TweenRotation::Begin(Object& o, float d, vec3 e) { return BeginWith<TweenRotation>(o, d, e); }
 
-void TweenColor::Bind(Fields& fields) {
-    Tweener::Bind(fields);
-    fields("from", from);
-    fields("to", to);
-}
 Color TweenColor::value() const {
     auto w = gameObject().GetComponent<Widget>();
     return w ? w->color() : Color();
@@ -170,17 +145,7 @@ Color TweenColor::value() const {
 void TweenColor::SetValue(Color c) {
     if (auto w = gameObject().GetComponent<Widget>()) w->SetColor(c);
 }
-void TweenColor::OnUpdate(float f, bool) {
-    SetValue({from.r + (to.r - from.r) * f, from.g + (to.g - from.g) * f, from.b + (to.b - from.b) * f,
-              from.a + (to.a - from.a) * f});
-}
-TweenColor& TweenColor::Begin(Object& o, float d, Color c) { return BeginWith<TweenColor>(o, d, c); }
 
-void TweenAlpha::Bind(Fields& fields) {
-    Tweener::Bind(fields);
-    fields("from", from);
-    fields("to", to);
-}
 float TweenAlpha::value() const {
     if (auto w = gameObject().GetComponent<Widget>()) return w->alpha();
     if (auto p = gameObject().GetComponent<Panel>()) return p->alpha();
@@ -190,7 +155,5 @@ void TweenAlpha::SetValue(float a) {
     if (auto w = gameObject().GetComponent<Widget>()) return w->SetAlpha(a);
     if (auto p = gameObject().GetComponent<Panel>()) p->SetAlpha(a);
 }
-void TweenAlpha::OnUpdate(float f, bool) { SetValue(from + (to - from) * f); }
-TweenAlpha& TweenAlpha::Begin(Object& o, float d, float a) { return BeginWith<TweenAlpha>(o, d, a); }
 
 }  // namespace engine

@@ -76,66 +76,64 @@ float Ease(TweenMethod method, float t);
 // A Hermite curve through keys (time, value, in tangent, out tangent); flat outside its keys.
 float EvaluateCurve(const std::vector<vec4>& keys, float t);
 
-class TweenScale : public Tweener {
+// A tween of one value of type T between `from` and `to`, blended in a straight line; `Self` says where the value
+// lives with value() and SetValue().
+template <class T, class Self>
+class ValueTween : public Tweener {
 public:
-    void Bind(Fields& fields) override;
-    vec3 from{1}, to{1};
-    vec3 value() const;
-    void SetValue(vec3 v);
-    static TweenScale& Begin(Object& object, float duration, vec3 scale);
+    void Bind(Fields& fields) override;  // made for the five tweens below, in tween.cpp
+    T from, to;
+    // A one-off tween from the present value; with no duration the value is shown at once.
+    static Self& Begin(Object& object, float duration, T target) {
+        Self& tween = Tweener::Begin<Self>(object, duration);
+        tween.to = target;
+        if (duration <= 0) {
+            tween.Sample(1, true);
+            tween.SetEnabled(false);
+        }
+        return tween;
+    }
 
 protected:
-    void OnUpdate(float factor, bool finished) override;
+    explicit ValueTween(T rest) : from(rest), to(rest) {}
+    void OnUpdate(float factor, bool) override { static_cast<Self&>(*this).SetValue(from + (to - from) * factor); }
 };
 
-class TweenPosition : public Tweener {
+class TweenScale : public ValueTween<vec3, TweenScale> {
 public:
-    void Bind(Fields& fields) override;
-    vec3 from{0}, to{0};  // local positions
+    TweenScale() : ValueTween(vec3(1)) {}
     vec3 value() const;
     void SetValue(vec3 v);
-    static TweenPosition& Begin(Object& object, float duration, vec3 position);
-
-protected:
-    void OnUpdate(float factor, bool finished) override;
 };
 
-class TweenRotation : public Tweener {
+class TweenPosition : public ValueTween<vec3, TweenPosition> {
 public:
-    void Bind(Fields& fields) override;
-    vec3 from{0}, to{0};  // local Euler angles in degrees, blended angle by angle
-    vec3 value() const;
+    TweenPosition() : ValueTween(vec3(0)) {}
+    vec3 value() const;  // the local position
     void SetValue(vec3 v);
-    static TweenRotation& Begin(Object& object, float duration, vec3 eulerDegrees);
+};
 
-protected:
-    void OnUpdate(float factor, bool finished) override;
+class TweenRotation : public ValueTween<vec3, TweenRotation> {
+public:
+    TweenRotation() : ValueTween(vec3(0)) {}
+    vec3 value() const;  // local Euler angles in degrees, blended angle by angle
+    void SetValue(vec3 v);
 };
 
 // The colour of the widget on the same object, alpha included.
-class TweenColor : public Tweener {
+class TweenColor : public ValueTween<Color, TweenColor> {
 public:
-    void Bind(Fields& fields) override;
-    Color from, to;
+    TweenColor() : ValueTween(Color()) {}
     Color value() const;
     void SetValue(Color c);
-    static TweenColor& Begin(Object& object, float duration, Color color);
-
-protected:
-    void OnUpdate(float factor, bool finished) override;
 };
 
 // The alpha of the widget on the same object, or of its panel.
-class TweenAlpha : public Tweener {
+class TweenAlpha : public ValueTween<float, TweenAlpha> {
 public:
-    void Bind(Fields& fields) override;
-    float from = 1, to = 1;
+    TweenAlpha() : ValueTween(1.0f) {}
     float value() const;
     void SetValue(float a);
-    static TweenAlpha& Begin(Object& object, float duration, float alpha);
-
-protected:
-    void OnUpdate(float factor, bool finished) override;
 };
 
 template <class T>

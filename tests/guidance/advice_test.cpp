@@ -4,6 +4,7 @@
 
 #include "../body/wound_world.h"
 #include "../operation/operation_world.h"
+#include "../tools/instrument_world.h"
 #include "core/button_base.h"
 #include "guidance/advice_dialogs.h"
 #include "guidance/advice_steps.h"
@@ -199,6 +200,26 @@ TEST(AdviceOverlay, LevelTwosLastAdviceShowsBeforeAdviceModeEnds) {
     EXPECT_EQ(overlay->CurIndex(), 2);
     EXPECT_EQ(overlay->label->text(), UISBTutorial::TextsOf(2)[1]);
     EXPECT_FALSE(w.playing().needAdvice);
+}
+
+// The advice to sign sends the player to the case button; the sheet it opens is not covered by the advice's box,
+// and the clock stays stopped over it. An advice that is not about signing stays over the sheet.
+TEST(AdviceOverlay, TheSigningAdviceGivesWayToTheCaseSheet) {
+    for (bool signing : {true, false}) {
+        SCOPED_TRACE(signing ? "signing" : "another advice");
+        InstrumentWorld w(2, 1, InstrumentWorld::D::Heart_Change);
+        auto overlay = UISBTutorial::Instance;
+        ASSERT_TRUE(overlay);
+        overlay->ShowAdvice(0, true, signing ? 1 : 0, true);
+        w.Seconds(1);
+        ASSERT_TRUE(overlay->IsShown());
+        ASSERT_EQ(w.playing().caseResArea->activeSelf(), signing);
+        w.playing().OnCaseBtnClick(nullptr);
+        w.Frames(2);
+        EXPECT_TRUE(w.playing().profile->activeSelf());
+        EXPECT_EQ(overlay->IsShown(), !signing);
+        EXPECT_FALSE(w.playing().canTimerWork);
+    }
 }
 
 // Going back on level 1 with the scalpel in hand takes the cut away and gives health and bleeding back.

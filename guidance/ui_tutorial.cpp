@@ -134,11 +134,13 @@ void UITutorial::InitAllButton() {
 }
 
 void UITutorial::PanelUpdate() {
-    // The screen's foot is known once the overlay has been laid out, after its start: on a tall screen the box
-    // would otherwise wait in sight, empty, until her first text (the equip lesson has none).
+    // The screen's foot and the hints' space are known once the overlay has been laid out, after its start: on a
+    // tall screen the box would otherwise wait in sight, empty, until her first text (the equip lesson has none).
     if (!boxAtFoot_) {
         boxAtFoot_ = true;
         if (textBack && !isLabelMoving) textBack->transform().SetLocalPosition(BoxHidden());
+        // A tap hint set as the overlay opened (the equip lesson's) finds its button again in the laid-out space.
+        if (clickGesture && clickGesture->activeSelf()) PlaceClickGesture();
     }
     ThrowBone();
 }
@@ -370,15 +372,21 @@ void UITutorial::SetClickGesture(vec3 pos, engine::Object* go) {
     HideGesture();
     if (!clickGesture) return;
     clickGesture->SetActive(true);
-    vec3 at = pos + (go ? OverlayLocal(*go) : vec3(0));
-    FaceFinger(*clickGesture, at.x > kRightEdge);
-    clickGesture->transform().SetLocalPosition(ToHint(*clickGesture, at));
+    clickPos_ = pos;
+    clickTarget_ = go ? go->handle() : engine::Handle<engine::Object>();
+    PlaceClickGesture();
     if (auto tween = clickGesture->GetComponent<engine::TweenScale>()) {
         tween->from = vec3(0.8f);
         tween->to = vec3(1);
         tween->ResetToBeginning();
         tween->PlayForward();
     }
+}
+
+void UITutorial::PlaceClickGesture() {
+    vec3 at = clickPos_ + (clickTarget_ ? OverlayLocal(*clickTarget_) : vec3(0));
+    FaceFinger(*clickGesture, at.x > kRightEdge);
+    clickGesture->transform().SetLocalPosition(ToHint(*clickGesture, at));
 }
 
 void UITutorial::SetRightDragGesture(vec3 pos, vec3 dir, engine::Object* go, float dis) {

@@ -311,8 +311,11 @@ private:
     void ListenTo(engine::Object& btn, GestureType gesture);
     static void RaiseWidgets(DisplayBtn& entry);
     static void LowerWidgets(DisplayBtn& entry);
-    bool boxAtFoot_ = false;   // the waiting box has been put at the laid-out screen's foot
-    bool aidStarted_ = false;  // the instruments' states were saved by the running aid tutorial
+    void PlaceClickGesture();
+    engine::vec3 clickPos_{0};
+    engine::Handle<engine::Object> clickTarget_;  // the tap hint's button, when it points at one
+    bool boxAtFoot_ = false;                      // the overlay's first update after its layout has run
+    bool aidStarted_ = false;                     // the instruments' states were saved by the running aid tutorial
     int WantedCell() const;
     int oldDrawerStep_ = None;
     engine::vec3 lastBonePoint_{0};

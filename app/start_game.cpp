@@ -12,11 +12,15 @@
 #include "platform/physics/physics.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/render_service.h"
+#include "platform/render/shader_warmup.h"
 #include "platform/scene/log.h"
 #include "platform/scene/world.h"
 #include "platform/ui/widgets.h"
 
 namespace {
+
+// Enough to warm every shader while the loading screen shows, little enough to keep its heart beating.
+constexpr double kWarmupMsPerFrame = 30;
 
 template <class T>
 void ProvideOnce(engine::World& world) {
@@ -72,6 +76,8 @@ void ProvideEngineServices(engine::World& world) {
 void StartGame(engine::World& world, const GameOptions& options) {
     OpenSave(world, options);
     ProvideEngineServices(world);
+    // While the start and loading screens show, the driver compiles what later scenes draw with.
+    world.Find<engine::RenderService>()->WarmShaders(engine::ShaderWarmup::AllDrawable(), kWarmupMsPerFrame);
     auto& scenes = world.Provide(std::make_unique<engine::YamlScenes>());
     world.SetSceneSource(&scenes);
     world.LoadScene(0);

@@ -171,6 +171,10 @@ void KnifeWoundMgr::OnSurture(vec3 lineS, vec3 lineE, const engine::Handle<engin
     SutureWound(ceof);
     DrawSurturedLine(lineS, lineE);
     if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_DropMeat);
+    // The nurse's finger showed the first stitch; it has been made.
+    if (Data().curLevelIndex < 0) {
+        if (UITutorial* overlay = UITutorial::Instance.ifAlive()) overlay->HideGesture();
+    }
 }
 
 // With the camera inside, a section counts as open until its lips pass the middle; outside, from halfway shut.

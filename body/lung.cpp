@@ -146,4 +146,6 @@ void LungR3::OnCutOff() {
     }
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
     if (screen && !matched && IsGland() && Level() == GlandAdviceLevel) screen->adviceIndex = GlandAdvice;
+    // On the lung and liver levels the laser's step ends with the part: the advice goes on to the next one.
+    if (screen && (Level() == LungLevel || Level() == LiverLevel)) screen->ShowNextAdvice(false);
 }

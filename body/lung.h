@@ -39,6 +39,7 @@ public:
     };
     static constexpr int DragCheckInterval = 10;
     static constexpr int GlandAdviceLevel = 5, GlandAdvice = 5;
+    static constexpr int LungLevel = 4, LiverLevel = 9;  // guided levels whose advice moves on at a part's removal
 
     void Bind(engine::Fields& fields) override;
 

@@ -21,7 +21,7 @@ constexpr float NearEnough = 0.1f;  // a timed move ends this close to its end p
 constexpr float MoveOutSpeed = 5;   // world units a second backwards along the view axis
 constexpr float FadeFloor = 0.01f;  // the fade sprite's alpha when it shows nothing
 
-bool Ended(const engine::Touch& touch) { return touch.phase == engine::TouchPhase::Ended; }
+bool Ended(const engine::Touch& touch) { return engine::Ends(touch.phase); }
 
 engine::vec3 Flat(engine::vec3 v) { return {v.x, 0, v.z}; }
 

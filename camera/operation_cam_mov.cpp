@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "body/lung.h"
 #include "body/scene_light.h"
 #include "camera/ambulance_scene.h"
 #include "core/data_manager.h"
@@ -32,6 +33,8 @@ constexpr engine::vec3 InsidePose{-85, 21.3f, -27.42f}, InsideEuler{90, 180, 0};
 constexpr engine::vec3 TrainingOutPos{-11.066f, 20, 1.65f}, TrainingOutEuler{70, 180, 0};
 // The glide's target for a case without a target line: the training point on the chest's skin.
 constexpr engine::vec3 TrainingPoint{0, 3.1f, 0.9f};
+
+constexpr int GlandLessonLevel = 5;  // the first case that takes an organ out by hand
 
 int Level() { return DataManager::Instance->curLevelIndex; }
 
@@ -158,7 +161,7 @@ void OperationCamMov::OnMovInFinish(bool showNurse) {
     outsideShownBeforeDive_ = Sees(OutsideOnlyLayer);
     ShowLayer(OutsideOnlyLayer, false);
     if (Level() == UIPlaying::TrainingLevelA) StartRoutine(TrainingArrival());
-    if (Level() == 5 && !DataManager::Instance->HasShowAdrenalExiseTutorial()) AdrenalHint();
+    if (Level() == GlandLessonLevel && !DataManager::Instance->HasShowAdrenalExiseTutorial()) AdrenalHint();
     if (curScence == ScenceName::Ambulance) SetScence(true);
 }
 
@@ -176,17 +179,17 @@ engine::Routine OperationCamMov::TrainingArrival() {
     co_await engine::Seconds(2);
 }
 
-// Level 5 points at the adrenal gland to drag out, when the gland is on the screen; the hint comes with the
-// tutorial overlay.
+// Level 5 points at the adrenal gland to drag out, when the gland is on the screen. The gland is found by the organ
+// that the case takes out, wherever the body keeps it.
 void OperationCamMov::AdrenalHint() const {
+    bool left = DiseaseMgr::Instance->curDiseaseType == DiseaseMgr::DiseaseType::AdrinalGlandLeft_Excise;
+    auto side = left ? LungR3::OrganPartType::AdrinalGlandLeft : LungR3::OrganPartType::AdrinalGlandRight;
+    engine::Object* gland = nullptr;
+    for (const auto& part : world().FindObjectsOfType<LungR3>()) {
+        if (part && part->type == side) gland = &part->gameObject();
+    }
     SelectTool* registry = SelectTool::Instance.ifAlive();
-    const char* name = DiseaseMgr::Instance->curDiseaseType == DiseaseMgr::DiseaseType::AdrinalGlandLeft_Excise
-                           ? "AdrenalGlandLeft"
-                           : "AdrenalGlandRight";
-    engine::Handle<engine::Object> gland = registry && registry->throwContainer
-                                               ? registry->throwContainer->transform().Find(name)
-                                               : engine::Handle<engine::Object>();
-    if (!gland || !registry->mainCamera) {
+    if (!gland || !registry || !registry->mainCamera) {
         engine::Log::Info("Can not find adrenal gameobject");
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/game_store.h"
 #include "core/playing_screen.h"
 #include "core/ui_manager.h"
+#include "platform/host/display.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/gl_context.h"
 #include "platform/render/screenshot.h"
@@ -59,8 +60,10 @@ void Platform::Awake() {
     CreateBilling();
 }
 
-// The host keeps the screen awake on its own; nothing to ask of it here.
-void Platform::Start() {}
+// The player watches the patient between touches; the screen must not dim in the middle of an operation.
+void Platform::Start() {
+    if (auto* display = world().Find<engine::Display>()) display->SetNeverSleeps(true);
+}
 
 void Platform::OnApplicationQuit() {
     world().Destroy(gameObject());

@@ -302,7 +302,7 @@ void CutOrgan::_Update() {
         hasGenerate = true;
         if (UIPlaying* screen = Screen()) screen->isExpertOperate = false;
     }
-    LazerFunc* laser = Hold<LazerFunc>(GetToolIndex("Lazer"));
+    LazerFunc* laser = Hold<LazerFunc>(GetToolIndex("jiguang"));
     CutPoint* current = laser ? laser->forceCutPoint.ifAlive() : nullptr;
     if (!laser || (laser->force && current && current->gameObject().activeInHierarchy())) return;
     engine::Handle<CutPoint> next = NextCutPoint();

@@ -195,7 +195,7 @@ void UITutorial::OnBackBtnStep() {
         case CTResult:
         case CTAnylasis: return OnCTBackBtnStep();
         case ExpertStart: return OnExpertStartTap();
-        case AdrenalExise: return EndAdrenalExise();
+        case AdrenalExise: return OnAdrenalExiseTap();
         case SuperStypicStart:
             Data().isShowSuperStypicTutorial = true;
             if (screen) screen->RefreshAidButtons();

@@ -428,7 +428,7 @@ void UISBTutorial::TouchStep() {
     if (input.touchCount() == 0) return;
     const engine::Touch& first = input.GetTouch(0);
     bool began = first.phase == engine::TouchPhase::Began;
-    bool ended = first.phase == engine::TouchPhase::Ended;
+    bool ended = engine::Ends(first.phase);
     if (showGesture) {
         if (ended && finger && finger->activeSelf()) {
             finger->SetActive(false);

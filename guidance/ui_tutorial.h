@@ -218,7 +218,7 @@ public:
 
     // --- Lifted buttons.
     void GiveBtnBack(DisplayBtnType type);
-    void GiveAllBtnBack();
+    void GiveAllBtnBack() override;
     void ShowBackBtn(bool shown);
 
     // --- Finger hints; each hides the one before.
@@ -260,10 +260,10 @@ public:
     // Level 4 introduces the expert the first time it is played; the expert's first use ends the lesson.
     static void StartExpertTutorial();
     static void ExpertBegan();
-    // Level 5's first dive that shows the adrenal gland: a finger drags it out from its place on the screen.
-    static void StartAdrenalExise(engine::vec3 glandOnScreen, engine::vec3 dragTo);
-    // False, changing nothing, while another lesson holds the overlay.
-    bool ShowAdrenalExiseTutorial();
+    // Level 5's first dive with the gland on screen: some organs come out by hand; a finger drags from the gland
+    // (screen pixels) towards `screenTo`. Another tutorial at work keeps the overlay, and the lesson waits.
+    static void StartAdrenalExise(engine::vec3 screenFrom, engine::vec3 screenTo);
+    void ShowAdrenalExiseTutorial();  // adrenal_tutorial.cpp
     // Hooks the overlay's entries to the operation screen that has just started.
     static void Attach(UIPlaying& screen);
 
@@ -287,8 +287,8 @@ private:
     void StepOnward(TutorialStep step);  // the same for the steps from the hammer on
     void OnBackBtnStep();
     void OnCTBackBtnStep();
-    void OnExpertStartTap();  // expert_tutorial.cpp
-    void EndAdrenalExise();   // adrenal_tutorial.cpp
+    void OnExpertStartTap();   // expert_tutorial.cpp
+    void OnAdrenalExiseTap();  // adrenal_tutorial.cpp
     engine::Routine CloseAfterFrame();
     void AfterSwap();  // the follow-up of steps whose text swap has settled
     void BeginAidTutorial();

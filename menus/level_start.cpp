@@ -7,6 +7,7 @@
 #include "core/ui_manager.h"
 #include "menus/case_table.h"
 #include "menus/ui_warning.h"
+#include "platform/scene/log.h"
 #include "platform/scene/world.h"
 
 std::string LevelStart::SceneOf(int level, Column column) {
@@ -52,8 +53,13 @@ bool LevelStart::Check(const Request& request, bool makeTexts) {
     return false;
 }
 
-// The foreign bodies are dealt again here too, so that a start through the warning can be won as well.
+// The foreign bodies are dealt again here too, so that a start through the warning can be won as well. A level
+// whose type names no scene is not started at all, so the energy is not taken for an operation that never loads.
 void LevelStart::Commit(const Request& request) {
+    if (request.scene.empty()) {
+        engine::Log::Warning("level {} has no scene of its type; it is not started", request.level);
+        return;
+    }
     DataManager& data = *DataManager::Instance;
     if (DiseaseMgr* disease = DiseaseMgr::Instance.ifAlive()) {
         disease->foreignBodyNum = DiseaseMgr::StartForeignBodyNum;
@@ -67,7 +73,7 @@ void LevelStart::Commit(const Request& request) {
     }
     data.SetTotalOperationNum(data.TotalOperationNum() + 1);
     data.AddEnergyNum(-1);
-    if (!request.scene.empty()) UIManager::Instance->LoadScence(request.scene);
+    UIManager::Instance->LoadScence(request.scene);
 }
 
 void LevelStart::SetFlurryInfo(int level) {

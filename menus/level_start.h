@@ -35,7 +35,7 @@ public:
     // The checks of a regular start, after the case is dealt: energy, then the patient texts when `makeTexts`,
     // then the tools. True when they pass; otherwise the energy dialog or the warning (holding `request`) is open.
     static bool Check(const Request& request, bool makeTexts);
-    // Counts the operation, takes one energy, reports and loads.
+    // Counts the operation, takes one energy, reports and loads; a request without a scene does nothing.
     static void Commit(const Request& request);
     // The level-start event, and the first-play event the first time a level starts.
     static void SetFlurryInfo(int level);

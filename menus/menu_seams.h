@@ -41,6 +41,7 @@ public:
     virtual void ShowHighLightBtn(int button, int gesture) = 0;
     virtual void HideBackBtn() = 0;
     virtual void HideNurseLabel() = 0;
+    virtual void GiveAllBtnBack() = 0;                         // every lifted button back to its own screen and depth
     virtual void SetClickGesture(engine::Object& target) = 0;  // the tapping finger at the target's origin
     virtual void ShowWelcom() = 0;
     virtual void SetStep(int step) = 0;

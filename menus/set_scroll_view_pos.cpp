@@ -52,7 +52,7 @@ void SetScrollViewPos::Update() {
     const engine::Input& input = world().input();
     if (input.touchCount() == 1) {
         engine::TouchPhase phase = input.GetTouch(0).phase;
-        if (phase == engine::TouchPhase::Ended) OnTouchEnded();
+        if (engine::Ends(phase)) OnTouchEnded();
         if (phase == engine::TouchPhase::Began) OnTouchBegan();
     }
     if (canMovAuto) ScrollAuto();

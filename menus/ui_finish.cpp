@@ -192,11 +192,15 @@ bool UIFinish::ShowRating() {
     return false;
 }
 
+// The overlay comes above the sheet; a button it still holds lifted (the drawer's handle, at the training's end)
+// goes home first, or it would show through the sheet.
 void UIFinish::ShowTutorialHint() {
     UIManager& ui = *UIManager::Instance;
     if (!ui.tutorialPanel) return;
+    TutorialHints* hints = TutorialHints::Current();
+    if (hints) hints->GiveAllBtnBack();
     ui.tutorialPanel->SetDepth(UIManager::TutorialDepth);
-    if (TutorialHints* hints = TutorialHints::Current()) {
+    if (hints) {
         hints->HideBackBtn();
         hints->HideNurseLabel();
     }

@@ -12,6 +12,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "platform/ui/widget_collider.h"
 #include "tools/aid_camera.h"
 #include "tools/tool_move.h"
 
@@ -32,7 +33,14 @@ void Adrenaline::ToolBegin() {
     plunger.end = tuijinTargetPos = {0, 0, -0.2f};
     injectFinish = false;
     Medicine(0);
-    if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->HideBanner();
+    UIPlaying* screen = UIPlaying::Instance.ifAlive();
+    if (UITutorial* overlay = UITutorial::Instance.ifAlive()) {
+        // The lesson's injection runs to its end: it cannot be put away half done.
+        if (DataManager::Instance->isShowAdrenalineTutorial && screen && screen->toolCancelBoxCollider)
+            screen->toolCancelBoxCollider->SetEnabled(false);
+        overlay->HideGesture();
+    }
+    if (screen) screen->HideBanner();
     aid_camera::TakeOver(aid_camera::ChestPoint(), false);
     PlacePen();
     startInjection = true;

@@ -130,7 +130,7 @@ void BandageFunc::ToolFunction() {
     const engine::Touch& touch = input.GetTouch(0);
     vec3 at(touch.position, 0);
     if (touch.phase == engine::TouchPhase::Began) TouchDown(at);
-    if (touch.phase != engine::TouchPhase::Ended) {
+    if (!engine::Ends(touch.phase)) {
         touchEndPos = at;
         TurnModel();
         Rebuild();
@@ -143,7 +143,7 @@ void BandageFunc::ToolFunction() {
 
 void BandageFunc::ToolSelfFunction() {
     const engine::Input& input = world().input();
-    if (input.touchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::Ended) RemovalCheck();
+    if (input.touchCount() > 0 && engine::Ends(input.GetTouch(0).phase)) RemovalCheck();
 }
 
 void BandageFunc::TouchDown(vec3 screen) {

@@ -59,7 +59,7 @@ void Drill::ToolFunction() {
         SetEffects(false, false);
     }
     oldHitGo = curHitGo;
-    if (input.GetTouch(0).phase == engine::TouchPhase::Ended) TouchEnded();
+    if (engine::Ends(input.GetTouch(0).phase)) TouchEnded();
 }
 
 void Drill::OnBone(engine::Object& piece) {

@@ -61,7 +61,7 @@ void ElecSaw::ToolFunction() {
     if (!engine::Physics::Raycast(ray, hit, RayLength, layerMask)) return StopAll();
     OnHit();
     CheckOperate();
-    if (input.GetTouch(0).phase == engine::TouchPhase::Ended) StopAll();
+    if (engine::Ends(input.GetTouch(0).phase)) StopAll();
 }
 
 void ElecSaw::StopAll() {

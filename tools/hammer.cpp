@@ -18,6 +18,7 @@
 #include "platform/scene/registry.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "tools/training_hint.h"
 
 ENGINE_COMPONENT(Hammer);
 ENGINE_COMPONENT(OnHammerHit);
@@ -46,9 +47,16 @@ void Hammer::ToolBegin() {
     transform().SetLocalEulerAngles(kHammerEuler);
     hammerWound = engine::Templates::TryLoad(kBruise);
     toolOperateLayer = Layer::Mask(Layer::Skin, Layer::Bone, Layer::Organ, Layer::LooseBone);
+    if (Data().curLevelIndex < 0) ShowTapHint();
     if (UIPlaying* screen = UIPlaying::Instance.ifAlive(); screen && Data().curLevelIndex == 0) {
         screen->adviceIndex = 5;
     }
+}
+
+// A training surgeon is shown where to strike: a finger tapping on the middle of the chest's bones.
+void Hammer::ShowTapHint() {
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    if (registry && registry->centerBone) training_hint::TapOver(registry->centerBone->transform().position());
 }
 
 engine::Animation* Hammer::Swing() const {
@@ -93,6 +101,8 @@ void Hammer::HitBone(engine::Object& piece) {
 // The badge counts the pieces towards five; from the fifth on each piece throws what is left of the bones.
 void Hammer::CountBone() {
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
+    // The blow has found the bones: the training's finger hint has done its work.
+    if (Data().curLevelIndex < 0) training_hint::Hide();
     if (DiseaseMgr::Instance->curDiseaseType == DiseaseMgr::DiseaseType::Brain_Change) return;
     if (screen) screen->SetCompletePercentLabel(std::min(1.0f, float(hitBoneCnt) / float(BonesToFly)));
     if (hitBoneCnt == BonesToFly) UITutorial::Finish(UITutorial::SelectHammer);

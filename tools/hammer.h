@@ -41,6 +41,7 @@ private:
     void HitBone(engine::Object& piece);
     void CountBone();
     void LeaveBruise();
+    void ShowTapHint();
     engine::Animation* Swing() const;
 };
 

@@ -1,14 +1,18 @@
 #include "tools/heart_tool.h"
 
 #include "camera/operation_cam_mov.h"
+#include "core/data_manager.h"
 #include "core/disease_mgr.h"
+#include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/transform.h"
 #include "platform/scene/world.h"
+#include "tools/training_hint.h"
 
 ENGINE_COMPONENT(HeartTool);
 
@@ -23,7 +27,16 @@ void HeartTool::Bind(engine::Fields& fields) {
     fields("force", force);
 }
 
-void HeartTool::ToolBegin() { lastCanToolUsed = false; }
+// The organ is let go by dropping it, not put away: the cancel button leaves until another instrument is taken.
+void HeartTool::ToolBegin() {
+    lastCanToolUsed = false;
+    UIPlaying* screen = UIPlaying::Instance.ifAlive();
+    if (screen && screen->toolCancelBtn) {
+        if (auto group = screen->toolCancelBtn->transform().parent()) group->SetActive(false);
+    }
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    if (registry && DataManager::Instance->curLevelIndex < 0) training_hint::TapOver(registry->heartOriPos);
+}
 
 void HeartTool::ToolFunction() {
     const engine::Input& input = world().input();
@@ -31,7 +44,7 @@ void HeartTool::ToolFunction() {
     if (input.touchCount() != 1 || !heartGO || !camera) return;
     const engine::Touch& touch = input.GetTouch(0);
     auto body = heartGO->GetComponent<engine::Rigidbody>();
-    if (touch.phase == engine::TouchPhase::Ended && lastCanToolUsed) {
+    if (engine::Ends(touch.phase) && lastCanToolUsed) {
         transform().SetPosition(ParkedPos);
         engine::Ray ray = camera->ScreenPointToRay(touch.position);
         Drop(ray.GetPoint(OperationCamMov::IsIn() ? DropInside : DropOutside));

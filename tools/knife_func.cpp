@@ -161,7 +161,7 @@ void KnifeFunc::Cut() {
         else
             woundScreenEndPos = at;
         engine::Ray ray = eye->ScreenPointToRay(woundScreenEndPos);
-        if (touch.phase == engine::TouchPhase::Ended) TouchUp();
+        if (engine::Ends(touch.phase)) TouchUp();
         PlaceTip(ray, touch.phase);
     } else {
         Stop(Sound::S_Open);
@@ -237,7 +237,7 @@ void KnifeFunc::PlaceTip(const engine::Ray& ray, engine::TouchPhase phase) {
         Park();
         SetTipEffect(false);
     }
-    if (phase == engine::TouchPhase::Ended) Stop(Sound::S_Open);
+    if (engine::Ends(phase)) Stop(Sound::S_Open);
 }
 
 void KnifeFunc::Park() { transform().SetPosition(kParked); }

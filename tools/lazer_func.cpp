@@ -5,6 +5,8 @@
 #include "camera/operation_cam_mov.h"
 #include "core/audio_manager.h"
 #include "core/data_manager.h"
+#include "guidance/ui_tutorial.h"
+#include "operation/select_tool.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "platform/physics/physics.h"
 #include "platform/render/asset_fields.h"
@@ -65,6 +67,19 @@ void LazerFunc::ToolBegin() {
     }
     MarkMerger::Container(world());
     HideLazerLine();
+    if (DataManager::Instance->curLevelIndex < 0) ShowBurnHint();
+}
+
+// A training surgeon is shown the burn: a finger sweeping from the heart a fifth of the screen to the right and back.
+void LazerFunc::ShowBurnHint() {
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    UITutorial* overlay = UITutorial::Instance.ifAlive();
+    engine::Camera* camera = MainCamera();
+    if (!registry || !overlay || !camera || !registry->heartTutorialGo) return;
+    engine::vec3 from = camera->WorldToScreenPoint(registry->heartTutorialGo->transform().position());
+    from.z = 0;
+    engine::vec3 to = from + engine::vec3(float(world().device().screenWidth) / HintReachShare, 0, 0);
+    overlay->SetMovStraightGesture(from, to, engine::TweenStyle::PingPong);
 }
 
 // The beam's parts are placed in the world; they leave the laser's object, which follows the zoom, and go with it.
@@ -99,7 +114,7 @@ void LazerFunc::ToolFunction() {
     }
     const engine::Touch& touch = input.GetTouch(0);
     Beam(touch);
-    if (touch.phase == engine::TouchPhase::Ended) {
+    if (engine::Ends(touch.phase)) {
         HideLazerLine();
         Sound(false);
         MarkMerger::Merge(world(), blackLineMat, true);

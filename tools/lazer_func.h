@@ -35,6 +35,7 @@ public:
     static constexpr float Cost = 200;
     static constexpr int CostBleeding = 5;
     static constexpr float LowEffectWidth = 0.2f;
+    static constexpr float HintReachShare = 5;  // the training hint sweeps a fifth of the screen's width
 
     void Bind(engine::Fields& fields) override;
     void ToolBegin() override;
@@ -77,6 +78,7 @@ protected:
 
 private:
     void Punish();
+    void ShowBurnHint();
     void Beam(const engine::Touch& touch);
     void OnCutPoint(engine::Object& target);
     void StartBeamAtCamera();

@@ -91,6 +91,7 @@ void NeedleFunc::ToolSelfFunction() {
             Preview();
             break;
         case engine::TouchPhase::Ended:
+        case engine::TouchPhase::Canceled:
             touchEndPos = at;
             MakeStitches();
             ClearPreview();

@@ -95,7 +95,7 @@ void Saw::ToolFunction() {
         Release();
         PlaySaw(false);
     }
-    if (input.GetTouch(0).phase == engine::TouchPhase::Ended) {
+    if (engine::Ends(input.GetTouch(0).phase)) {
         Release();
         PlaySaw(false);
     }

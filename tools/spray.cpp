@@ -21,6 +21,7 @@
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
 #include "tools/tool_finish.h"
+#include "tools/training_hint.h"
 
 ENGINE_COMPONENT(Spray);
 ENGINE_COMPONENT(SprayEmission);
@@ -66,6 +67,14 @@ void Spray::ToolBegin() {
         wrongBloodMgrScript = registry->wrongOptBloodContainer->GetComponent<WrongBloodMgr>();
     }
     if (wrongBloodMgrScript) wrongBloodMgrScript->GetAllScripts();
+    if (DataManager::Instance->curLevelIndex < 0) ShowHint();
+}
+
+// A training surgeon is shown where to spray: a finger tapping on the training heart's bleeding.
+void Spray::ShowHint() {
+    BloodParticleMgr* organs = BloodParticleMgr::Instance.ifAlive();
+    if (!organs || organs->organBloodList.size() < 2 || !organs->organBloodList[1]) return;
+    training_hint::TapOver(organs->organBloodList[1]->transform().position());
 }
 
 // The model is the first child; its first child puffs, and the nozzle is the first child of that.
@@ -95,7 +104,7 @@ void Spray::ToolFunction() {
     } else {
         Missed();
     }
-    if (input.GetTouch(0).phase == engine::TouchPhase::Ended) {
+    if (engine::Ends(input.GetTouch(0).phase)) {
         StopPuff();
         if (wrongBloodMgrScript) wrongBloodMgrScript->ResetBloodParticle();
     }

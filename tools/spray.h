@@ -48,6 +48,7 @@ public:
 
 private:
     void FindParts();
+    void ShowHint();
     void Hit();
     void Missed();
     void PlayPuff();

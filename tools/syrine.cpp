@@ -16,6 +16,7 @@
 #include "platform/scene/world.h"
 #include "tools/tool_finish.h"
 #include "tools/tool_move.h"
+#include "tools/training_hint.h"
 
 ENGINE_COMPONENT(Syrine);
 
@@ -49,6 +50,21 @@ void Syrine::ToolBegin() {
     plunger = Plunger{};
     injectFinish = false;
     Medicine(0);
+    if (Training()) {
+        SelectTool* registry = SelectTool::Instance.ifAlive();
+        localPos = registry ? training_hint::OverlayPoint(registry->tutorialPos).value_or(localPos) : localPos;
+        ShowHint(Hint::Show);
+    }
+}
+
+bool Syrine::Training() { return Data().curLevelIndex < 0; }
+
+// While the training asks for the injection, a finger taps where it goes until the plunger starts; a touch that
+// starts nothing brings it back.
+void Syrine::ShowHint(Hint hint) {
+    if (!Training() || UITutorial::StepNow() != UITutorial::SelectSyrine) return;
+    if (hint == Hint::Hide) return training_hint::Hide();
+    if (hint == Hint::Show || !training_hint::Tapping()) training_hint::TapAt(localPos);
 }
 
 void Syrine::ChooseLook() {
@@ -72,6 +88,7 @@ void Syrine::ToolFunction() {
         } else {
             injectFinish = false;
             Medicine(0);
+            ShowHint(Hint::Again);
         }
     } else if (!startInjection) {
         injectFinish = false;
@@ -91,6 +108,7 @@ bool Syrine::AimHits() {
 // The syringe and the camera stay where they are while the plunger runs.
 void Syrine::StartInjection() {
     startInjection = true;
+    ShowHint(Hint::Hide);
     OperationCamMov* camera = OperationCamMov::Current();
     if (!camera) return;
     camera->LockFinger();

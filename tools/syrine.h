@@ -37,6 +37,7 @@ public:
     bool isLowTool = false;
     bool startInjection = false;
     engine::vec3 touchStartPos{0};
+    engine::vec3 localPos{0};  // the training target in the tutorial overlay's space
 
 private:
     void ChooseLook();
@@ -44,4 +45,7 @@ private:
     void StartInjection();
     void Complete();
     void SetToolMoveEnabled(bool enabled);
+    static bool Training();
+    enum class Hint { Show, Again, Hide };
+    void ShowHint(Hint hint);
 };

@@ -40,8 +40,7 @@ void Throw::Update() {
     }
     // Outside the body on a regular level the camera may move again; inside it stays locked.
     OperationCamMov* camera = OperationCamMov::Current();
-    if (input.GetTouch(0).phase == engine::TouchPhase::Ended && camera && !camera->isIn &&
-        DataManager::Instance->curLevelIndex >= 0)
+    if (engine::Ends(input.GetTouch(0).phase) && camera && !camera->isIn && DataManager::Instance->curLevelIndex >= 0)
         camera->UnlockFinger();
     oldPos = p;
 }

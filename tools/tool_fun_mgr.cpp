@@ -93,7 +93,7 @@ void ToolFunMgr::Start() {
 
 bool ToolFunMgr::SingleTouchLifted() {
     const engine::Input& input = engine::World::current().input();
-    return input.touchCount() == 1 && input.GetTouch(0).phase == engine::TouchPhase::Ended;
+    return input.touchCount() == 1 && engine::Ends(input.GetTouch(0).phase);
 }
 
 void ToolFunMgr::Update() {

@@ -107,7 +107,7 @@ void TweezersCutton::ToolFunction() {
             glm::distance(hit.point, oldPos) > MarkSpacing)
             Paint(hit.point, hit.normal);
     }
-    if (phase != engine::TouchPhase::Ended) return;
+    if (!engine::Ends(phase)) return;
     if (glm::length(AveragePos()) > OriginSlack && registry) registry->SetAnethesiaPos(AveragePos());
     hasStartCor = false;
     if (combineScript) combineScript->CombineChildMesh(mat, true);

@@ -185,6 +185,7 @@ void UIPlaying::TakeAid(AidType aid) {
     OperationCamMov* camera = OperationCamMov::Current();
     if (camera && camera->camMoveClass && camera->camMoveClass->isMoving) return;
     if (data.GetToolNum(row.stock) <= 0 && !(data.*row.tutorial)) return OnShopBtnClick(nullptr, row.award);
+    if (aid == Aid::Expert) HideStepAdvice();  // the expert's work leads the steps from here
     if (OperationCamMov::CurrentScence() == OperationCamMov::ScenceName::Ambulance) StopAmbulanceRide();
     if (aid == Aid::Expert) adviceIndex = ExpertAdviceIndex(Level(), adviceIndex);
     OnToolCancelBtnClick();

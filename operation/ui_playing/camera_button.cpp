@@ -5,6 +5,7 @@
 #include "core/button_base.h"
 #include "core/data_manager.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "operation/ui_playing_arrow.h"
 #include "platform/scene/object.h"
@@ -50,10 +51,7 @@ void UIPlaying::OnCamMovBtnClick() {
     isUsingExpert = false;
     HideStepAdvice();
     bool training = level == TrainingLevelA || level == TrainingLevelB;
-    if (training && camMovBtn) {
-        // The tutorial gives the button back when its step wants the camera to move again.
-        if (auto collider = camMovBtn->GetComponent<engine::WidgetCollider>()) collider->SetEnabled(false);
-    }
+    if (training) LeaveTrainingStepForTheMove(level);
     if (needAdvice && OperationCamMov::IsIn() && level >= 0 && level < 3 &&
         (!data.isKeyStepFinish() || adviceIndex < StepsInsideUntil[level])) {
         return;
@@ -71,6 +69,18 @@ void UIPlaying::OnCamMovBtnClick() {
         ShowCamMovPlus(false);
         isIn = true;
     }
+}
+
+// The nurse's hint for the move has been followed: it goes while the camera moves, and the tutorial gives the button
+// back when its step wants the camera to move again.
+void UIPlaying::LeaveTrainingStepForTheMove(int level) {
+    if (UITutorial* overlay = UITutorial::Instance.ifAlive()) {
+        overlay->HideGesture();
+        overlay->HideNurseLabel();
+        if (level == TrainingLevelB) overlay->HideBackBtn();
+    }
+    if (!camMovBtn) return;
+    if (auto collider = camMovBtn->GetComponent<engine::WidgetCollider>()) collider->SetEnabled(false);
 }
 
 // On the later guided levels a move into the patient before its steps, or out of it before they are done, leaves

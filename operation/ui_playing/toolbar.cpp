@@ -173,9 +173,10 @@ std::string UIPlaying::GetToolName(const std::string& toolName) {
     if (toolName == "Spray") return shop(Shop::Spray, "MIRACLE STYPTIC", "STYPTIC");
     if (toolName == "Bandage") return shop(Shop::Bandage, "SILK GAUZE", "GAUZE");
     static const std::map<std::string, std::string> plain{
-        {"zhen", "NEEDLE"},         {"Needle", "NEEDLE"},     {"Lazer", "LASER"},   {"Saw", "SAW"},
-        {"zhuanlun1", "POWER SAW"}, {"Drill", "POWER DRILL"}, {"jiguang", "LASER"}, {"Hammer", "HAMMER"},
-        {"Retractor", "RETRACTOR"}, {"Tweezers", "FORCEPS"},  {"ChuChan", "AED"},   {"Adrenaline", "ADRENALIN"}};
+        {"zhen", "NEEDLE"},         {"Needle", "NEEDLE"},       {"Saw", "SAW"},
+        {"zhuanlun1", "POWER SAW"}, {"Drill", "POWER DRILL"},   {"jiguang", "LASER"},
+        {"Hammer", "HAMMER"},       {"Retractor", "RETRACTOR"}, {"Tweezers", "FORCEPS"},
+        {"ChuChan", "AED"},         {"Adrenaline", "ADRENALIN"}};
     auto it = plain.find(toolName);
     return it == plain.end() ? std::string() : it->second;
 }

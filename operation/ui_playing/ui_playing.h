@@ -402,6 +402,7 @@ private:
     void BindToolBar(engine::Fields& fields);
     void InitToolBarButtons();
     void InitCamMovBtn();
+    void LeaveTrainingStepForTheMove(int level);
     void ShowCellModels();
     engine::vec4 BesideBanner(engine::vec4 window, float cellY) const;
     // advice.cpp

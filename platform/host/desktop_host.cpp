@@ -13,9 +13,15 @@ namespace {
 
 double Now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
+Display& ProvideDisplay(World& world) {
+    if (!world.Find<Display>()) world.Provide(std::make_unique<Display>());
+    return world.Get<Display>();
+}
+
 }  // namespace
 
-DesktopHost::DesktopHost(World& world, Window& window) : world_(world), window_(window) {
+DesktopHost::DesktopHost(World& world, Window& window)
+    : world_(world), window_(window), display_(ProvideDisplay(world)) {
     world_.SetLocalClock(&LocalTicks);
     world_.random().Seed(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     world_.device().systemMemoryMB = SDL_GetSystemRAM();
@@ -42,6 +48,17 @@ void DesktopHost::UpdateScreen() {
     int display = SDL_GetWindowDisplayIndex(window_.sdl());
     if (display >= 0 && SDL_GetDisplayDPI(display, nullptr, &dpi, nullptr) == 0 && screen_.window.x > 0) {
         device.dpi = dpi * float(screen_.drawable.x) / float(screen_.window.x);
+    }
+}
+
+// As a phone keeps its screen on only while the game's window is shown.
+void DesktopHost::KeepScreenAwake(bool awake) {
+    if (awake == screenKeptAwake_) return;
+    screenKeptAwake_ = awake;
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
     }
 }
 
@@ -98,6 +115,7 @@ void DesktopHost::Frame() {
     float dt = float(pacer_.Begin(now));
     input_.Tick(world_.input(), now);
     UpdateScreen();
+    KeepScreenAwake(display_.neverSleeps() && !minimised_);
     window_.BeginFrame();
     world_.Frame(dt);
     window_.Present();

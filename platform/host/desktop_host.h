@@ -4,10 +4,12 @@
 // the window in pixels, its density, the machine's memory), the local clock and the touches. Losing focus
 // suspends the game (`World::SetFocus(false)`); a minimised window gets one more frame, in which the game hears of
 // it, and then none at all until it comes back.
+// It provides the `Display` service: while the game asks for it and the window is shown, the screensaver is held off.
 // Closing the window, or the game's `Quit`, ends `Run`.
 #pragma once
 
 #include "platform/host/desktop_input.h"
+#include "platform/host/display.h"
 #include "platform/host/frame_pacer.h"
 #include "platform/host/host.h"
 #include "platform/host/window.h"
@@ -31,16 +33,19 @@ private:
     void Handle(const SDL_Event& event);
     void WindowEvent(const SDL_Event& event);
     void UpdateScreen();
+    void KeepScreenAwake(bool awake);
     void Frame();
 
     World& world_;
     Window& window_;
+    Display& display_;
     DesktopInput input_;
     FramePacer pacer_;
     ScreenGeometry screen_;
     bool minimised_ = false;
     bool lastFrameBeforeSuspension_ = false;
     bool closed_ = false;
+    bool screenKeptAwake_ = false;
 };
 
 }  // namespace engine

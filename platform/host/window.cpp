@@ -28,7 +28,7 @@ void OpenVideo(bool offscreen) {
     if (!offscreen && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
         throw WindowError("No display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
     }
-    // The game suspends itself when minimised; the desktop's screensaver is none of its business.
+    // The desktop's screensaver stays on until the game asks to keep the screen awake (the Display service).
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw WindowError(fmt::format("No display to open a window on: {}", SDL_GetError()));

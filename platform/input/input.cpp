@@ -29,7 +29,7 @@ void Input::BackKey(bool down) { keyQueue_.push_back(down); }
 void Input::CancelAll() {
     for (auto& [id, f] : fingers_) {
         f.queue.clear();
-        if (f.live) f.queue.push_back({Event::Up, f.position});
+        if (f.live) f.queue.push_back({Event::Cancel, f.position});
     }
 }
 
@@ -60,12 +60,13 @@ void Input::BeginFrame() {
             ++it;
             continue;
         }
-        // Ended only once the touch has had a frame between Began and Ended.
+        // Ended only once the touch has had a frame between Began and Ended; a cancel needs none.
         bool upNext = !f.queue.empty() && f.queue.front().first == Event::Up;
-        if (upNext && f.reported) {
+        bool cancelNext = !f.queue.empty() && f.queue.front().first == Event::Cancel;
+        if ((upNext && f.reported) || cancelNext) {
             vec2 p = f.queue.front().second;
             f.queue.pop_front();
-            touches_.push_back({id, p, p - f.position, TouchPhase::Ended});
+            touches_.push_back({id, p, p - f.position, upNext ? TouchPhase::Ended : TouchPhase::Canceled});
             f.position = p;
             f.live = false;
             ++it;

@@ -2,7 +2,10 @@
 //
 // The host feeds raw finger and key events at any time; `BeginFrame` turns them into this frame's touches. A touch
 // reports Began, then Moved or Stationary, then Ended, each in a frame of its own even for the quickest tap, and is
-// still counted in the frame in which it ends. Positions are pixels of the drawn area from its bottom left.
+// still counted in the frame in which it ends. `CancelAll` (focus lost) ends every touch down with Canceled in the
+// next frame instead, where it was last seen, and forgets what was queued: what the host reports later of those
+// fingers means nothing until they come down again. Readers that only need to know a touch is over use `Ends`.
+// Positions are pixels of the drawn area from its bottom left.
 #pragma once
 
 #include <deque>
@@ -14,6 +17,9 @@
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// The touch's last frame: lifted, or cancelled.
+inline bool Ends(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
 struct Touch {
     int fingerId = 0;
@@ -38,13 +44,13 @@ public:
     void FingerMove(int id, vec2 position);
     void FingerUp(int id, vec2 position);
     void BackKey(bool down);
-    // Ends every touch at once, as losing focus does.
+    // Cancels every touch at once, as losing focus does.
     void CancelAll();
     void BeginFrame();
     bool idle() const;  // no finger down and nothing queued
 
 private:
-    enum class Event { Down, Move, Up };
+    enum class Event { Down, Move, Up, Cancel };
     struct Finger {
         bool live = false;      // has reported Began
         bool reported = false;  // has reported a frame after Began

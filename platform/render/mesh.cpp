@@ -1,5 +1,7 @@
 #include "platform/render/mesh.h"
 
+#include <cstddef>
+
 #include "platform/render/gl.h"
 #include "platform/render/gl_context.h"
 #include "platform/render/shader_program.h"
@@ -75,44 +77,53 @@ void Mesh::RecalculateBounds() {
 
 namespace {
 
-// Puts one attribute's array into the buffer at `offset`, or a constant for every vertex when the array is empty.
-template <class T>
-void PutAttribute(int index, const std::vector<T>& values, size_t& offset, vec4 constant) {
-    constexpr int components = sizeof(T) / sizeof(float);
-    if (values.empty()) {
-        glDisableVertexAttribArray(unsigned(index));
-        glVertexAttrib4f(unsigned(index), constant.x, constant.y, constant.z, constant.w);
-        return;
-    }
-    size_t bytes = values.size() * sizeof(T);
-    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(bytes), values.data());
-    glEnableVertexAttribArray(unsigned(index));
-    glVertexAttribPointer(unsigned(index), components, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(offset));
-    offset += bytes;
-}
+// Every mesh goes to the GPU in one layout, each vertex's attributes side by side and an absent one filled with
+// its default. A software driver compiles each program for each layout it is drawn with; with one layout, once.
+struct GpuVertex {
+    vec3 position, normal;
+    vec2 uv;
+    vec4 color, surface, baked;
+};
 
 // An attribute array of the wrong length draws garbage or reads past the end; it counts as absent.
 template <class T>
-const std::vector<T>& Usable(const std::vector<T>& values, size_t count) {
-    static const std::vector<T> none;
-    return values.size() == count ? values : none;
+T At(const std::vector<T>& values, size_t count, size_t i, T fallback) {
+    return values.size() == count ? values[i] : fallback;
+}
+
+void DescribeLayout() {
+    auto attribute = [](Attribute index, int components, size_t offset) {
+        glEnableVertexAttribArray(unsigned(index));
+        glVertexAttribPointer(unsigned(index), components, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offset));
+    };
+    attribute(kPosition, 3, offsetof(GpuVertex, position));
+    attribute(kNormal, 3, offsetof(GpuVertex, normal));
+    attribute(kUv, 2, offsetof(GpuVertex, uv));
+    attribute(kColor, 4, offsetof(GpuVertex, color));
+    attribute(kSurface, 4, offsetof(GpuVertex, surface));
+    attribute(kBaked, 4, offsetof(GpuVertex, baked));
 }
 
 }  // namespace
 
 void Mesh::Upload() {
-    if (!vao_) glGenVertexArrays(1, &vao_), glGenBuffers(1, &vbo_), glGenBuffers(1, &ibo_);
+    bool fresh = !vao_;
+    if (fresh) glGenVertexArrays(1, &vao_), glGenBuffers(1, &vbo_), glGenBuffers(1, &ibo_);
     glBindVertexArray(vao_);
-    size_t n = vertices_.size();
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(float) * 20), nullptr, GL_DYNAMIC_DRAW);
-    size_t offset = 0;
-    PutAttribute(kPosition, vertices_, offset, vec4(0, 0, 0, 1));
-    PutAttribute(kNormal, Usable(normals_, n), offset, vec4(0, 1, 0, 0));
-    PutAttribute(kUv, Usable(uv_, n), offset, vec4(0, 0, 0, 1));
-    PutAttribute(kColor, Usable(colors_, n), offset, vec4(1));
-    PutAttribute(kSurface, Usable(surface_, n), offset, kDefaultSurface);
-    PutAttribute(kBaked, Usable(baked_, n), offset, kDefaultBaked);
+    if (fresh) DescribeLayout();
+    size_t n = vertices_.size();
+    std::vector<GpuVertex> packed(n);
+    for (size_t i = 0; i < n; i++) {
+        packed[i] = {vertices_[i],
+                     At(normals_, n, i, vec3(0, 1, 0)),
+                     At(uv_, n, i, vec2(0)),
+                     At(colors_, n, i, vec4(1)),
+                     At(surface_, n, i, kDefaultSurface),
+                     At(baked_, n, i, kDefaultBaked)};
+    }
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(n * sizeof(GpuVertex)), packed.data(), GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(triangles_.size() * 4), triangles_.data(), GL_DYNAMIC_DRAW);
     dirty_ = false;
@@ -122,13 +133,6 @@ void Mesh::Draw() {
     if (triangles_.empty()) return;
     if (dirty_) Upload();
     glBindVertexArray(vao_);
-    // A constant attribute is state of the context, not of the array object, so it is set again for each draw.
-    size_t n = vertices_.size();
-    if (Usable(colors_, n).empty()) glVertexAttrib4f(kColor, 1, 1, 1, 1);
-    if (Usable(surface_, n).empty()) glVertexAttrib4fv(kSurface, &kDefaultSurface.x);
-    if (Usable(baked_, n).empty()) glVertexAttrib4fv(kBaked, &kDefaultBaked.x);
-    if (Usable(uv_, n).empty()) glVertexAttrib4f(kUv, 0, 0, 0, 1);
-    if (Usable(normals_, n).empty()) glVertexAttrib4f(kNormal, 0, 1, 0, 0);
     glDrawElements(GL_TRIANGLES, GLsizei(triangles_.size()), GL_UNSIGNED_INT, nullptr);
 }
 

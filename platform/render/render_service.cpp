@@ -11,6 +11,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
+#include "platform/render/shader_warmup.h"
 #include "platform/scene/world.h"
 
 namespace engine {
@@ -61,20 +62,20 @@ void DefaultState() {
 }
 
 void SetState(const Shader& shader, const Material& material) {
-    Blend blend = shader.blend == Blend::Off && material.faded() ? Blend::Alpha : shader.blend;
-    if (blend == Blend::Off) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, blend == Blend::Alpha ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
-    }
-    glDepthMask(shader.zWrite ? GL_TRUE : GL_FALSE);
-    shader.cullBack ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    shader.ApplyState(shader.blend == Blend::Off && material.faded() ? Blend::Alpha : shader.blend);
 }
 
 vec3 Rgb(const Color& c, float k = 1) { return vec3(c.r, c.g, c.b) * k; }
 
 }  // namespace
+
+RenderService::RenderService() = default;
+RenderService::~RenderService() = default;
+
+void RenderService::WarmShaders(std::vector<std::string> shaders, double msPerFrame) {
+    warmup_ = std::make_unique<ShaderWarmup>(std::move(shaders));
+    warmupMsPerFrame_ = msPerFrame;
+}
 
 std::vector<Camera*> RenderService::DrawOrder(World& world) {
     std::vector<Camera*> cameras;
@@ -118,6 +119,11 @@ void RenderService::Gather(World& world) {
 void RenderService::Draw(World& world) {
     stats_ = {};
     if (!drawing || !GlContext::alive()) return;
+    if (warmup_ && framesDrawn_++ > 0) {  // the first frame is never held up
+        DefaultState();
+        glEnable(GL_SCISSOR_TEST);  // as in a camera's pass
+        if (warmup_->Step(warmupMsPerFrame_)) warmup_.reset();
+    }
     Gather(world);
     for (Camera* camera : DrawOrder(world)) DrawPass(world, *camera);
     glDisable(GL_SCISSOR_TEST);

@@ -12,6 +12,8 @@
 //     uTimeSinceLoad (seconds since the active scene loaded)
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/scene/math.h"
@@ -23,12 +25,19 @@ class Camera;
 class Renderer;
 class ShaderProgram;
 class Material;
+class ShaderWarmup;
 
 class RenderService : public Service {
 public:
+    RenderService();
+    ~RenderService() override;
     // Advances particle systems by the frame's scaled time.
     void Animate(World& world) override;
     void Draw(World& world) override;
+    // Compiles these shaders ahead of their first use (shader_warmup.h), spending about `msPerFrame` of each
+    // drawn frame but the first, before its cameras, until all are done.
+    void WarmShaders(std::vector<std::string> shaders, double msPerFrame);
+    bool warming() const { return warmup_ != nullptr; }
     // Draws one camera now, for pictures of a single view.
     void DrawCamera(World& world, Camera& camera);
     // Cameras that draw this frame, in drawing order.
@@ -70,6 +79,9 @@ private:
     float time_ = 0;
     float timeSinceLoad_ = 0;
     Stats stats_;
+    std::unique_ptr<ShaderWarmup> warmup_;
+    double warmupMsPerFrame_ = 0;
+    int framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/render/gl.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/resources.h"
 
@@ -78,6 +79,17 @@ ShaderProgram& Shader::program() {
                                                    head + "#define FRAGMENT 1\n" + source_);
     }
     return *program_;
+}
+
+void Shader::ApplyState(Blend drawnBlend) const {
+    if (drawnBlend == Blend::Off) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, drawnBlend == Blend::Alpha ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+    }
+    glDepthMask(zWrite ? GL_TRUE : GL_FALSE);
+    cullBack ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
 }
 
 }  // namespace engine

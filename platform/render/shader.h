@@ -41,6 +41,9 @@ public:
     const std::map<std::string, MaterialProperty>& defaults() const { return defaults_; }
 
     ShaderProgram& program();
+    // Sets the GL state that drawing with this shader needs, drawn with `drawnBlend` (the shader's own blend, or
+    // alpha for an opaque one that a material fades).
+    void ApplyState(Blend drawnBlend) const;
 
 private:
     void Declare(const std::string& line);

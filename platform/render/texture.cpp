@@ -39,6 +39,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& relativePath) {
     if (full.empty()) throw CheckedError("no texture " + relativePath);
     slot = FromFile(full.string());
     slot->path_ = relativePath;
+    if (GlContext::alive()) slot->glId();
     return slot;
 }
 

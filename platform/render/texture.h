@@ -29,7 +29,8 @@ public:
 
     // Loads a PNG (or any picture that stb_image reads) from a file; a checked error names the file.
     static std::shared_ptr<Texture> FromFile(const std::string& path);
-    // A resource path ("textures/gauze.png"), loaded once and cached.
+    // A resource path ("textures/gauze.png"), loaded once and cached. With a GL context it goes to the GPU at
+    // once, so that a scene's pictures are not all held twice while it loads.
     static std::shared_ptr<Texture> Load(const std::string& relativePath);
     // A one-pixel white texture, for materials that name none.
     static const std::shared_ptr<Texture>& White();

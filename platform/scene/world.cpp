@@ -437,7 +437,6 @@ void World::RunUpdates(bool late) {
 void World::DeliverFocus() {
     if (!focusPending_) return;
     focusPending_ = false;
-    if (!focused_) input_.CancelAll();
     for (size_t i = 0; i < components_.size(); i++) {
         Component* c = components_[i];
         if (!c->isActiveAndEnabled()) continue;
@@ -449,6 +448,8 @@ void World::SetFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
     focusPending_ = true;
+    // At once, so that fingers held when focus goes are cancelled even if it comes back before the next frame.
+    if (!focused) input_.CancelAll();
 }
 
 void World::Quit() {

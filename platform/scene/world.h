@@ -56,7 +56,8 @@ public:
 
     // --- The frame. `realSeconds` is the time since the previous frame.
     void Frame(float realSeconds);
-    void SetFocus(bool focused);  // handed on to components at the next frame's start
+    // Handed on to components at the next frame's start; losing it cancels every touch at once.
+    void SetFocus(bool focused);
     bool focused() const { return focused_; }
     void Quit();                                  // tells every component, once
     bool quitRequested() const { return quit_; }  // for the program that runs the world: time to stop

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/render/gl_context.h"
 #include "platform/render/texture.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/resources.h"
@@ -83,6 +84,7 @@ std::shared_ptr<Texture> Atlases::PageTexture(const std::string& file) {
     auto path = Resources::Find("sprites/" + file);
     if (path.empty()) throw CheckedError("no atlas page sprites/" + file);
     slot = Texture::FromFile(path.string());
+    if (GlContext::alive()) slot->glId();  // to the GPU at once: a page is not held twice while a scene loads
     return slot;
 }
 

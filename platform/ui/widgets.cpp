@@ -74,7 +74,7 @@ void Widgets::WidgetInput(World& world) {
         auto it = touches_.find(t.fingerId);
         if (it == touches_.end()) continue;
         Moved(world, it->second, t.position);
-        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+        if (Ends(t.phase)) {
             Ended(world, it->second, t.position, t.phase == TouchPhase::Canceled);
             touches_.erase(t.fingerId);
         }

@@ -44,7 +44,7 @@ bool Surgeon::FollowAidNurse() {
         int step = nurse->curTutorialStep;
         bool talking = step == T::ChuChanStart || step == T::ChuChanFinish || step == T::ChuChanFail ||
                        step == T::AdrenalineStart || step == T::AdrenalineEnd || step == T::SuperStypicStart ||
-                       (step == T::ChuChanRule && nurse->ContinueButtonShown());
+                       step == T::AdrenalExise || (step == T::ChuChanRule && nurse->ContinueButtonShown());
         if (talking) {
             hand_.WatchFor([&] { return !UITutorial::Instance || Settled(*nurse); }, kReadSeconds);
             if (!UITutorial::Instance) return true;

@@ -119,6 +119,8 @@ bool Surgeon::Hammer() {
     if (!Take(ToolType::Hammer)) return false;
     for (int blows = 0; blows < 12 && !ribs().empty(); blows++) {
         auto [rib, at] = nearestRib();
+        // The last ones may sit under a button at the view's edge (a view moved while the hammer was away).
+        if (!rib && InView({Eyes::Middle(*ribs().front())})) std::tie(rib, at) = nearestRib();
         if (!rib) return Fail("no rib is in clear view of the hammer");
         engine::Handle<engine::Object> piece = rib->handle();
         hand_.Press(FingerFor(at));
@@ -209,10 +211,11 @@ bool Surgeon::DragOut() {
 bool Surgeon::Drop() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     if (!tools || !instruments_.OnTheBar(ToolType::Heart)) return Fail("the tool bar holds no replacement organ");
-    auto place = eyes_.Sees(OldOrganPlace(*tools, DiseaseMgr::Instance->curDiseaseType));
-    if (!place) return Fail("the old organ's place is not in view");
     for (int drops = 0; drops < 3 && !KeyStep(); drops++) {
+        // Taken before the place is looked for: an aid left in hand holds the view over the chest until then.
         if (!Take(ToolType::Heart)) return false;
+        auto place = eyes_.Sees(OldOrganPlace(*tools, DiseaseMgr::Instance->curDiseaseType));
+        if (!place) return Fail("the old organ's place is not in view");
         hand_.Press(*place);
         hand_.Keep(0.3f);
         hand_.Lift();

@@ -7,6 +7,7 @@
 #include "camera/operation_cam_mov.h"
 #include "core/data_manager.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "guidance/ui_tutorial.h"
 #include "menus/ui_finish.h"
 #include "operation/expert_link.h"
@@ -113,10 +114,12 @@ Verdict Surgeon::Operate(std::optional<Act> last) {
 // What stopped the first try is told: later tries may fail only for what the first left behind.
 bool Surgeon::Perform(Act step) {
     std::string first;
-    for (int i = 0, spoiled = 0; i < Tries; i++) {
+    int spoiled = 0;
+    for (int i = 0; i < Tries; i++) {
         why_.clear();
         int before = interruptions_();
         CloseStrayDialog();
+        CloseCaseSheet(step);
         if (!FollowAidNurse()) return false;
         DismissBanner();
         ReadAdvice(eyes_, hand_);
@@ -129,6 +132,7 @@ bool Surgeon::Perform(Act step) {
         if (first.empty()) first = why_;
     }
     why_ = first;
+    if (spoiled > MostSpoiled) why_ += fmt::format(" (after {} tries cut short by interruptions)", MostSpoiled);
     return Optional(step);
 }
 
@@ -137,6 +141,15 @@ void Surgeon::CloseStrayDialog() {
     for (int i = 0; i < 4 && parts::StrayDialog(); i++) {
         player_.Back();
         hand_.Watch(0.4f);
+    }
+}
+
+// A case sheet that a touch opened in passing covers the patient; only the signing wants it open.
+void Surgeon::CloseCaseSheet(Act step) {
+    if (step == Act::Sign || UITutorial::Instance) return;
+    if (auto close = eyes_.Button(parts::SheetClose())) {
+        hand_.Tap(*close);
+        hand_.Watch(0.5f);
     }
 }
 
@@ -258,12 +271,14 @@ bool Surgeon::BringIntoView(engine::vec3 world) {
 
 bool Surgeon::InView(const std::vector<engine::vec3>& points) {
     // Well inside the screen: a thing at its very edge is under the bars and buttons, or half out of the picture.
+    // Zoomed in, a thing well inside may still lie under the aid buttons; a lesson's overlay covers all alike.
     auto allSeen = [&] {
         engine::vec2 screen = eyes_.screen();
+        bool lesson = UITutorial::Instance || UISBTutorial::Instance;
         return std::all_of(points.begin(), points.end(), [&](engine::vec3 p) {
             auto at = eyes_.Sees(p);
             return at && glm::all(glm::greaterThan(*at, screen * 0.12f)) &&
-                   glm::all(glm::lessThan(*at, screen * 0.88f));
+                   glm::all(glm::lessThan(*at, screen * 0.88f)) && (lesson || eyes_.OnOperatingArea(*at));
         });
     };
     if (points.empty() || allSeen()) return true;

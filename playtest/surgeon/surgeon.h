@@ -47,7 +47,7 @@ public:
     void Stray(Detour detour) { detour_ = detour; }
     // Something else that acts on the game while the surgeon plays (interruptions.h) tells how often it has so far;
     // a try that it cut into does not count against the step, up to MostSpoiled of them.
-    static constexpr int MostSpoiled = 12;
+    static constexpr int MostSpoiled = 40;
     void CountInterruptions(std::function<int()> count) { interruptions_ = std::move(count); }
 
 private:
@@ -76,6 +76,7 @@ private:
     // Closes the banner that offers an aid when it has slid in, since it covers the lower part of the patient.
     void DismissBanner();
     void CloseStrayDialog();
+    void CloseCaseSheet(Act step);
     // detours.cpp: the detour, when it comes before this step.
     bool TakeDetour(Act step);
     bool LeaveAdvice();

@@ -192,7 +192,7 @@ TEST_F(InsideView, InTheLiverChangeTheFingerFlicksTheLiverOut) {
 // The whole heart change inside: the laser burns along a cut point until the old heart comes off, and the carrier
 // drops the new heart, which snaps into the old one's place as the operation's key step.
 TEST_F(InsideView, TheLaserTakesTheOldHeartOutAndTheNewOneSnapsIn) {
-    std::filesystem::remove(w.folder / "templates/Tools/Lazer.yaml");
+    std::filesystem::remove(w.folder / "templates/Tools/jiguang.yaml");
     Open(Case::Heart_Change, Above(0, 73.8f));
     w.world.FindObject("TutorialBone")->SetActive(false);  // the hammer has broken the ribs
     SelectTool& registry = *SelectTool::Instance;
@@ -201,7 +201,7 @@ TEST_F(InsideView, TheLaserTakesTheOldHeartOutAndTheNewOneSnapsIn) {
             if (registry.toolList[i]->name().starts_with(name)) return int(i);
         return -1;
     };
-    registry.SetToolIndex(index("Lazer"));
+    registry.SetToolIndex(index("jiguang"));
     w.Frames(2);
     engine::Camera& camera = *engine::Camera::main();
     Heart& heart = *w.world.FindObject("Heart")->GetComponent<Heart>();
@@ -226,9 +226,13 @@ TEST_F(InsideView, TheLaserTakesTheOldHeartOutAndTheNewOneSnapsIn) {
     w.Seconds(1);
     Shot("inside_heart_out.png");
 
+    // The organ is let go by dropping it, not put away: the cancel button leaves while it is carried.
     int carrier = index("Heart");
+    engine::Object& cancelGroup = *w.playing().toolCancelBtn->transform().parent();
+    cancelGroup.SetActive(true);
     registry.SetToolIndex(carrier);
     w.Frames(2);
+    EXPECT_FALSE(cancelGroup.activeSelf());
     engine::vec3 place = camera.WorldToScreenPoint(registry.heartOriPos);
     w.playing().CanToolUsed = true;
     w.world.input().FingerDown(0, engine::vec2(place));

@@ -113,6 +113,26 @@ INSTANTIATE_TEST_SUITE_P(
                 false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// On the lung and liver levels the laser's step ends with the part it took off: the advice goes on to the spray.
+// Elsewhere the part's own bleeding source, once stopped, moves the advice.
+TEST_F(Organs, OnTheLungAndLiverLevelsAPartsRemovalMovesTheAdviceOn) {
+    auto& camera = w.Camera(OperationCamMov::ScenceName::Normal);
+    w.Frames();
+    camera.isIn = true;
+    UIPlaying& p = w.playing();
+    for (int level : {4, 9, 6}) {
+        w.data().curLevelIndex = level;
+        p.SetNeedAdvice(true);
+        p.toolAdviceList.assign(9, ToolType::Lazer);
+        p.needIn = 4, p.needOut = 7, p.adviceIndex = 5;
+        LungR3& lobe = Organ<LungR3>(Case::LungLeftMin_Cut);
+        lobe.type = LungR3::OrganPartType::LungLeftMin;
+        w.Frames(2);
+        PointOf(lobe)->SetCutTime(3.2f);
+        EXPECT_EQ(p.adviceIndex, level == 6 ? 5 : 6) << level;
+    }
+}
+
 // Outside its cases an organ loses its cut points at set-up and cannot be cut.
 TEST_F(Organs, AnOrganOutsideItsCaseLosesItsCutPointsAtSetUp) {
     Kidney& left = Organ<Kidney>(Case::KidneyRight_Excise);

@@ -4,6 +4,7 @@
 
 #include "../operation/operation_world.h"
 #include "core/button_base.h"
+#include "guidance/ui_tutorial.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
@@ -169,6 +170,32 @@ TEST(OperationCamera, NoGlidePullsTheCameraOutOfADive) {
         ASSERT_TRUE(w.cam().isIn) << glideFirst;
         EXPECT_NEAR(glm::distance(w.rig().position(), vec3(-85, 21.3f, -21)), 0, 1e-3f) << glideFirst;
         EXPECT_TRUE(w.cam().camMoveClass->lockOneFingerMov && w.cam().camMoveClass->lockTwoFingerMov);
+    }
+}
+
+// Level 5's first dive with the gland in view: the nurse's lesson holds the clock and the bleeding and a tap ends it
+// for good. An aid's lesson still at work keeps the overlay, and the gland's waits for a later dive.
+TEST(OperationCamera, TheFirstDiveOfLevelFiveTeachesTheGlandsDragUnlessAnAidsLessonRuns) {
+    for (bool aidRunning : {false, true}) {
+        Room w(5);
+        DiseaseMgr::Instance->curDiseaseType = DiseaseMgr::DiseaseType::AdrinalGlandLeft_Excise;
+        w.data().isShowAdrenalineTutorial = aidRunning;
+        w.DropAdvice();  // the advised order would refuse a dive before the cut
+        w.Dive();
+        UITutorial* overlay = UITutorial::Instance.ifAlive();
+        if (aidRunning) {
+            EXPECT_FALSE(overlay && overlay->curTutorialStep == UITutorial::AdrenalExise);
+            continue;
+        }
+        ASSERT_TRUE(overlay);
+        EXPECT_EQ(overlay->curTutorialStep, UITutorial::AdrenalExise);
+        EXPECT_FALSE(w.playing().b_SinglerTimer || w.playing().b_SingleBleeding);
+        w.Seconds(1);
+        overlay->OnBackBtnClick();
+        w.Frames(2);
+        EXPECT_TRUE(w.data().HasShowAdrenalExiseTutorial());
+        EXPECT_FALSE(w.ui().tutorialPanel);
+        EXPECT_TRUE(w.playing().b_SinglerTimer && w.playing().b_SingleBleeding);
     }
 }
 

@@ -80,6 +80,19 @@ TEST_F(AudioManagerTest, LoopingSoundsPlayOnceAndTakeTheVolumeWithoutTheirFactor
     audio->PlaySound(Type::S_Emergency);  // a sound without a source plays nothing
 }
 
+TEST_F(AudioManagerTest, AOneShotStillPlayingStartsAgainAndTheBrakeSkipsItsLeadIn) {
+    Start(512);
+    audio->InitialAudio();
+    for (auto [type, from] : {std::pair{Type::S_Brake, 0.2f}, {Type::S_Knife, 0.0f}}) {
+        audio->PlaySound(type);
+        w.Frames(6);
+        ASSERT_TRUE(Source(type).isPlaying());
+        EXPECT_NEAR(Source(type).time(), from + 0.1f, 1e-3);
+        audio->PlaySound(type);
+        EXPECT_NEAR(Source(type).time(), from, 1e-4);
+    }
+}
+
 TEST_F(AudioManagerTest, AClickPlaysTheSoundOfItsButtonsKindAndFeedbackIsScaleOverColour) {
     Start(512);
     audio->InitialAudio();

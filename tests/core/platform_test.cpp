@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core_world.h"
+#include "platform/host/display.h"
 
 namespace tests {
 namespace {
@@ -41,7 +42,10 @@ protected:
 
 TEST(PlatformWithoutHost, EveryCallTakesItsFixedDefault) {
     CoreWorld w(false);
+    auto& display = w.world.Provide(std::make_unique<engine::Display>());
     w.StartServices();
+    w.Frames();
+    EXPECT_TRUE(display.neverSleeps());  // the bridge asks for it when it starts, host or not
     EXPECT_EQ(Platform::GetServerTime(), -1);
     EXPECT_EQ(DataManager::TimeSec::ServerTime(), -1);
     EXPECT_EQ(Platform::GetTimeLeft(), -1);

@@ -2,11 +2,14 @@
 
 #include "core/label_helpers.h"
 #include "core/slider_labels.h"
+#include "core/sub_panel.h"
 #include "core/ui_common.h"
 #include "platform/scene/object.h"
 #include "platform/scene/world.h"
 #include "platform/ui/label.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_texture.h"
 
@@ -61,6 +64,29 @@ TEST(SmallWidgets, WidthAdaptingWidensSpritesAndTexturesByTheScreensAspect) {
     EXPECT_EQ(texture->width(), 93);
     common.HideUI(*top, true);
     EXPECT_FALSE(texture->enabled());
+}
+
+// A list that scrolls down inside a screen widened 1.5 times keeps its height's scale on both axes: its clip region
+// and offset are narrowed back, and its cells undo the list's own scale.
+TEST(SmallWidgets, AScrollViewInAWidenedScreenTakesTheScaleOfItsMovementOnBothAxes) {
+    engine::World world;
+    world.rethrowErrors = true;
+    world.MakeCurrent();
+    auto screen = world.CreateObject("Screen");
+    screen->transform().SetLocalScale({1.5f, 1, 1});
+    auto list = world.CreateObject("List", screen);
+    auto panel = list->AddComponent<engine::Panel>();
+    panel->baseClipRegion = {30, 10, 300, 200};
+    panel->clipOffset = {15, 5};
+    list->AddComponent<engine::ScrollView>()->movement = engine::ScrollMovement::Vertical;
+    auto cell = world.CreateObject("Cell", list);
+    list->AddComponent<SubPanelPosition>();
+    world.Frame(1 / 60.f);
+    auto near = [](auto a, auto b) { return glm::length(a - b) < 1e-3f; };
+    EXPECT_TRUE(near(list->transform().lossyScale(), engine::vec3(1)));
+    EXPECT_TRUE(near(panel->baseClipRegion, engine::vec4(45, 10, 450, 200)));
+    EXPECT_TRUE(near(panel->clipOffset, engine::vec2(22.5f, 5)));
+    EXPECT_TRUE(near(cell->transform().localScale(), engine::vec3(1.5f, 1, 1)));
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ const AidRun kAidRuns[] = {
      [](AidWorld& w) {
          TapOn(w);  // AdrenalineStart: the adrenaline button is lifted
          w.TapOn(*w.playing().adrenalineBtnSprite);
-         UITutorial::Finish(UITutorial::SelectAdrenaline);  // the injection has ended
-         TapOn(w);                                          // AdrenalineEnd
+         EXPECT_FALSE(ColliderOn(w.playing().toolCancelBtn));  // the lesson's injection cannot be put away
+         UITutorial::Finish(UITutorial::SelectAdrenaline);     // the injection has ended
+         TapOn(w);                                             // AdrenalineEnd
      }},
     {Due::BloodBag, [](AidWorld& w) { w.TapOn(*w.playing().bloodBagBtnSprite); }},
     {Due::SuperStypic,
@@ -183,43 +184,6 @@ TEST(TutorialOverlay, AButtonGivenBackKeepsADepthSetWhileItWasLifted) {
     for (size_t i = 1; i < widgets.size(); i++) EXPECT_EQ(widgets[i]->depth(), before[i]) << i;
 }
 
-// Level 5's first dive that sees the adrenal gland: the nurse holds the clock and the bleeding and a finger drags
-// from the gland; her tap lets both run again, remembers the lesson and closes the overlay, and later dives meet
-// no lesson. While an aid lesson holds the overlay it waits, unremembered, for a later dive.
-TEST(AdrenalLesson, TheFirstDiveThatSeesTheGlandHoldsTheOperationUntilHerTap) {
-    InstrumentWorld w(5, 1, InstrumentWorld::D::AdrinalGlandRight_Excise);
-    UIPlaying& p = w.playing();
-    p.SingleStartTimer();
-    p.SingleStartBleeding();
-    p.adviceIndex = p.needIn;  // the advice has come to the dive
-    w.Dive();
-    ASSERT_TRUE(OperationCamMov::IsIn());
-    ASSERT_TRUE(Overlay());
-    EXPECT_EQ(Overlay()->curTutorialStep, UITutorial::AdrenalExise);
-    EXPECT_EQ(Overlay()->tutorialText->text(), Overlay()->Text(UITutorial::LabelTextType::AdrenalExise));
-    EXPECT_TRUE(Overlay()->movStraightGesture->activeInHierarchy());
-    EXPECT_FALSE(p.b_SinglerTimer);
-    EXPECT_FALSE(p.b_SingleBleeding);
-    w.Seconds(1);
-    Overlay()->OnBackBtnPress();
-    w.Frames(2);
-    EXPECT_FALSE(Overlay());
-    EXPECT_TRUE(w.data().HasShowAdrenalExiseTutorial());
-    EXPECT_TRUE(p.b_SinglerTimer);
-    EXPECT_TRUE(p.b_SingleBleeding);
-    UITutorial::StartAdrenalExise({100, 100, 0}, {200, 200, 0});
-    EXPECT_FALSE(Overlay());
-}
-
-TEST(AdrenalLesson, WaitsWhileAnAidLessonHoldsTheOverlay) {
-    InstrumentWorld w(5, 1, InstrumentWorld::D::AdrinalGlandRight_Excise);
-    w.playing().OnAidTutorialDue.Raise(Due::ChuChan);
-    ASSERT_TRUE(Overlay());
-    UITutorial::StartAdrenalExise({100, 100, 0}, {200, 200, 0});
-    EXPECT_EQ(Overlay()->curTutorialStep, UITutorial::ChuChanStart);
-    EXPECT_FALSE(w.data().HasShowAdrenalExiseTutorial());
-}
-
 // Back out of the chest in the second training operation, the strip scrolls down to the needle and the gauze: it
 // moves up by what it scrolls, keeps its x, its clip window stays over the drawer and the last cell shows whole.
 TEST(TrainingTutorial, TheWayOutScrollsTheStripWithItsClipWindowKept) {
@@ -247,6 +211,26 @@ TEST(TrainingTutorial, TheWayOutScrollsTheStripWithItsClipWindowKept) {
     engine::Sprite& gauze = *cells[5];
     float bottom = strip->transform().InverseTransformPoint(gauze.transform().position()).y - gauze.height() / 2.f;
     EXPECT_GE(bottom, moved.y);
+}
+
+// The tap on the camera button follows the nurse's hint for the move: her text and finger go while the camera
+// moves, and on the second training operation, which starts inside, the continue button goes too.
+TEST(TrainingTutorial, TheTapOnTheCameraButtonTakesTheNursesHintAway) {
+    for (int level : {UIPlaying::TrainingLevelA, UIPlaying::TrainingLevelB}) {
+        AidWorld w(level);
+        w.Frames(10);
+        ASSERT_TRUE(Overlay());
+        Overlay()->ShowBackBtn(true);
+        Overlay()->ShowNurseLabel(UITutorial::LabelTextType::GetIn);
+        Overlay()->ShowHighLightBtn(UITutorial::DisplayBtnType::CamMovBtn, UITutorial::GestureType::Click);
+        w.Seconds(1);
+        ASSERT_TRUE(Overlay()->clickGesture->activeSelf());
+        w.playing().OnCamMovBtnClick();
+        w.Seconds(1);
+        EXPECT_FALSE(Overlay()->clickGesture->activeSelf()) << level;
+        EXPECT_EQ(Overlay()->nurseTweenPos->transform().localPosition(), UITutorial::NurseHidePos) << level;
+        EXPECT_EQ(Overlay()->backBtn->activeSelf(), level == UIPlaying::TrainingLevelA) << level;
+    }
 }
 
 // The first training operation's observation closes the overlay; what it had lifted is back on the screen.

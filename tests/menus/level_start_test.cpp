@@ -144,6 +144,17 @@ TEST_F(LevelStartTest, AStartCountsTakesEnergyAndReportsTheFirstPlayOnce) {
     EXPECT_FALSE(m.data().IsFirstPlay());
 }
 
+// A level type that names no scene starts nothing: no energy is taken and no operation counted.
+TEST_F(LevelStartTest, ASlotWhoseTypeNamesNoSceneTakesNothing) {
+    m.Unlock(0);
+    m.data().levelTypeList[0] = 0;
+    SingleLevel& slot = Slot(0);
+    Tap(slot);
+    EXPECT_EQ(m.data().TotalOperationNum(), 0);
+    EXPECT_EQ(m.data().EnergyNum(), 8);
+    EXPECT_EQ(m.Loaded(), 0);
+}
+
 TEST_F(LevelStartTest, TheSweepNeedsThePredecessorsStarButSkipsRescues) {
     auto stars = m.data().unlockStarNumList;
     m.SetStars(2, 3);

@@ -20,11 +20,12 @@ public:
     void ShowHighLightBtn(int, int) override {}
     void HideBackBtn() override { backHidden = true; }
     void HideNurseLabel() override { nurseHidden = true; }
+    void GiveAllBtnBack() override { buttonsBack = true; }
     void SetClickGesture(engine::Object& target) override { gestureOn = target.handle(); }
     void ShowWelcom() override {}
     void SetStep(int) override {}
     void ShowEquipToolTutorial() override {}
-    bool backHidden = false, nurseHidden = false;
+    bool backHidden = false, nurseHidden = false, buttonsBack = false;
     engine::Handle<engine::Object> gestureOn;
 };
 
@@ -99,7 +100,8 @@ TEST_F(UIFinishTest, WinningTheSecondTrainingOpensSlotZeroAndTheRatingPrompt) {
     EXPECT_EQ(m.Loaded(), UIManager::OperationScene);
 }
 
-// On the first training's win the overlay comes to the front and, once the sheet has opened, points at Next.
+// On the first training's win the overlay gives back what it lifted, comes to the front and, once the sheet has
+// opened, points at Next.
 TEST_F(UIFinishTest, TheFirstTrainingsWinPointsTheTutorialAtNext) {
     auto overlay = m.w.world.CreateObject("Tutorial", m.root);
     overlay->AddComponent<engine::Panel>();
@@ -108,7 +110,7 @@ TEST_F(UIFinishTest, TheFirstTrainingsWinPointsTheTutorialAtNext) {
     tutorial->SetDepth(1);
     UIFinish& finish = Finish(-4, true);
     EXPECT_EQ(tutorial->Depth(), UIManager::TutorialDepth);
-    EXPECT_TRUE(tutorial->backHidden && tutorial->nurseHidden);
+    EXPECT_TRUE(tutorial->buttonsBack && tutorial->backHidden && tutorial->nurseHidden);
     EXPECT_FALSE(tutorial->gestureOn);
     m.w.Frames(30);
     EXPECT_EQ(tutorial->gestureOn, finish.okBtn);

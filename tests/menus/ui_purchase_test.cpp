@@ -21,6 +21,7 @@ public:
     void ShowHighLightBtn(int, int) override {}
     void HideBackBtn() override {}
     void HideNurseLabel() override {}
+    void GiveAllBtnBack() override {}
     void SetClickGesture(engine::Object&) override {}
     void ShowWelcom() override {}
     void SetStep(int) override {}

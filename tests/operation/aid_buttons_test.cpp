@@ -107,6 +107,9 @@ TEST(AidButtons, TheExpertOnLevelSixLeadsTheAdviceToItsFourthStepAndGreysOutAfte
     UIPlaying& p = w.playing();
     w.Stock(Shop::Expert, 2);
     p.UpdateAidBtnState();
+    p.ShowAdvice();
+    w.Seconds(0.5f);
+    ASSERT_TRUE(p.adviceTweenPos->gameObject().activeSelf());
     w.TapOn(*p.expertBtnSprite);
     EXPECT_EQ(p.adviceIndex, 4);
     EXPECT_EQ(p.expertBtnSprite->spriteName(), UIPlaying::SelectedToolBtnSpriteName);
@@ -117,6 +120,9 @@ TEST(AidButtons, TheExpertOnLevelSixLeadsTheAdviceToItsFourthStepAndGreysOutAfte
     EXPECT_FALSE(p.expertBtnSprite->gameObject().GetComponent<engine::WidgetCollider>()->enabled());
     EXPECT_FLOAT_EQ(p.expertBtnSprite->color().r, 0.4f);
     EXPECT_FALSE(p.expertPlus->activeSelf());
+    // The expert led the steps from its tap on: the box that named the player's next step has gone.
+    w.Seconds(0.5f);
+    EXPECT_FALSE(p.adviceTweenPos->gameObject().activeSelf());
 }
 
 // --- The banner.

@@ -53,7 +53,7 @@ using FakeCamera = OperationCamMov;
 
 // The templates of the scene's fourteen tool-bar models, with the kind of each.
 inline const std::vector<std::pair<std::string, int>> kSceneTools{
-    {"Bandage", 9},         {"Hammer", 8},    {"Lazer", 6},     {"Knife", 2},   {"Retractor", 5},
+    {"Bandage", 9},         {"Hammer", 8},    {"jiguang", 6},   {"Knife", 2},   {"Retractor", 5},
     {"Needle", 4},          {"zhuanlun1", 1}, {"Saw", 10},      {"Drill", 11},  {"Syrine", 12},
     {"TweezersCutton", 13}, {"Spray", 15},    {"Tweezers", 14}, {"ChuChan", 16}};
 

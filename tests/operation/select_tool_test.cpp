@@ -46,8 +46,8 @@ TEST(OperationScene, ItSpawnsThePatientOfTheCaseAndOrdersTheBarForARegularLevel)
     EXPECT_TRUE(body->GetComponent<engine::MeshCollider>());
     EXPECT_EQ(patient.transform().Find("Shorts")->layer(), 29);
     EXPECT_EQ(BarNames(), (std::vector<std::string>{"Heart(Clone)", "TweezersCutton", "Syrine", "Knife", "Retractor",
-                                                    "Needle", "Bandage", "Spray", "Lazer", "Hammer", "Tweezers", "Saw",
-                                                    "ChuChan", "zhuanlun1", "Drill"}));
+                                                    "Needle", "Bandage", "Spray", "jiguang", "Hammer", "Tweezers",
+                                                    "Saw", "ChuChan", "zhuanlun1", "Drill"}));
     EXPECT_EQ(Registry().AEDIndex, 12);
     EXPECT_EQ(Registry().toolMap, (std::vector<int>{3, 2, 1, 7, 6, 13, 14}));
     EXPECT_TRUE(Registry().knifeWoundContainer && Registry().wrongOptBloodContainer);
@@ -225,7 +225,7 @@ TEST(ToolBarOrder, AReplacementOrganLeadsARegularBarAndTakesPlaceThreeInTheSecon
         BareRegistry r(w, -4, false);
         auto names = BarNames();
         EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5),
-                  (std::vector<std::string>{"TweezersCutton", "Syrine", "Knife", "Retractor", "Lazer"}));
+                  (std::vector<std::string>{"TweezersCutton", "Syrine", "Knife", "Retractor", "jiguang"}));
     }
 }
 

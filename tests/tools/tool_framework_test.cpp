@@ -167,18 +167,22 @@ UITutorial* TakeUpOnTraining(AidWorld& w, const char* toolName, UITutorial::Tuto
 
 // On a training operation an instrument taken up shows its stroke with the overlay's finger, over and over: the
 // scalpel down through the training target, the needle rightwards across the first wound, the gauze along the
-// patient; the retractor first taps where it is to sit.
-TEST(TrainingHints, TheScalpelNeedleGauzeAndRetractorShowWhatToDoOnceTakenUp) {
+// patient, the laser from the heart to the right and back; the others tap where they are to work.
+TEST(TrainingHints, TheInstrumentsShowWhatToDoOnceTakenUp) {
     enum class Way { Down, Right, Along };
+    using Style = engine::TweenStyle;
     struct Stroke {
         const char* toolName;
         int level;  // the training operation that teaches the instrument
         UITutorial::TutorialStep step;
         Way way;
+        Style style = Style::Loop;
     };
-    const Stroke strokes[] = {{"Knife", UIPlaying::TrainingLevelA, UITutorial::SelectKnife, Way::Down},
-                              {"Needle", UIPlaying::TrainingLevelB, UITutorial::SelectNeedle, Way::Right},
-                              {"Bandage", UIPlaying::TrainingLevelB, UITutorial::SelectBandage, Way::Along}};
+    const Stroke strokes[] = {
+        {"Knife", UIPlaying::TrainingLevelA, UITutorial::SelectKnife, Way::Down},
+        {"Needle", UIPlaying::TrainingLevelB, UITutorial::SelectNeedle, Way::Right},
+        {"Bandage", UIPlaying::TrainingLevelB, UITutorial::SelectBandage, Way::Along},
+        {"jiguang", UIPlaying::TrainingLevelB, UITutorial::SelectLazer, Way::Right, Style::PingPong}};
     for (const Stroke& stroke : strokes) {
         SCOPED_TRACE(stroke.toolName);
         AidWorld w(stroke.level);
@@ -186,7 +190,7 @@ TEST(TrainingHints, TheScalpelNeedleGauzeAndRetractorShowWhatToDoOnceTakenUp) {
         ASSERT_TRUE(overlay);
         ASSERT_TRUE(overlay->movStraightGesture->activeSelf());
         auto tween = overlay->movStraightGesture->GetComponent<engine::TweenPosition>();
-        EXPECT_EQ(tween->style, engine::TweenStyle::Loop);
+        EXPECT_EQ(tween->style, stroke.style);
         engine::vec3 move = tween->to - tween->from;
         if (stroke.way == Way::Down) {
             EXPECT_LT(move.y, 0);
@@ -198,11 +202,20 @@ TEST(TrainingHints, TheScalpelNeedleGauzeAndRetractorShowWhatToDoOnceTakenUp) {
             EXPECT_GT(glm::length(move), 10);
         }
     }
-    // The retractor taps where it is to sit, on the training operation that teaches it.
-    AidWorld w(UIPlaying::TrainingLevelA);
-    UITutorial* overlay = TakeUpOnTraining(w, "Retractor", UITutorial::SelectRetractor);
-    ASSERT_TRUE(overlay);
-    EXPECT_TRUE(overlay->clickGesture->activeSelf());
+    // A tap shows where the work is: the retractor's place, the syringe's point, the chest's bones for the hammer,
+    // the heart's bleeding for the spray, the old heart's place for the new one.
+    const Stroke taps[] = {{"Retractor", UIPlaying::TrainingLevelA, UITutorial::SelectRetractor, Way::Along},
+                           {"Syrine", UIPlaying::TrainingLevelA, UITutorial::SelectSyrine, Way::Along},
+                           {"Hammer", UIPlaying::TrainingLevelB, UITutorial::SelectHammer, Way::Along},
+                           {"Spray", UIPlaying::TrainingLevelB, UITutorial::SelectSpray, Way::Along},
+                           {"ZZHeart", UIPlaying::TrainingLevelB, UITutorial::SelectHeart, Way::Along}};
+    for (const Stroke& tap : taps) {
+        SCOPED_TRACE(tap.toolName);
+        AidWorld w(tap.level);
+        UITutorial* overlay = TakeUpOnTraining(w, tap.toolName, tap.step);
+        ASSERT_TRUE(overlay);
+        EXPECT_TRUE(overlay->clickGesture->activeSelf());
+    }
 }
 
 // On the first guided level the advice overlay's finger drags a lodged ring to the forceps' tray, until the jaws

@@ -152,5 +152,14 @@ TEST_F(PrimitivesTest, AScreenshotReadsBackAsTheSamePicture) {
     EXPECT_THROW(Texture::FromFile(file.string()), CheckedError);
 }
 
+TEST_F(PrimitivesTest, AResourcePictureGoesToTheGpuAsItLoadsAndKeepsNoCopy) {
+    auto file = std::filesystem::temp_directory_path() / ("loaded-" + std::to_string(::getpid()) + ".png");
+    SavePng(Draw(), file.string());
+    auto texture = Texture::Load(file.string());  // a path of its own, which no other test has cached
+    std::filesystem::remove(file);
+    EXPECT_EQ(texture->width(), kWidth);
+    EXPECT_TRUE(texture->pixels().empty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -177,5 +177,25 @@ TEST_F(SceneDrawTest, LinesAndParticlesFaceTheCameraFromAnySide) {
     }
 }
 
+// Meshes share one vertex layout: one that lacks colours draws them white, and the same mesh given colours and
+// a different vertex count draws with them.
+TEST_F(SceneDrawTest, AMeshDrawsWithTheDefaultsOfWhatItLacksAndAgainWhenItsVerticesChange) {
+    auto quad = MakeQuad(4);
+    auto material = std::make_shared<Material>(*Material::Load("materials/unlit"));
+    AddModel("Quad", quad, material);
+    EXPECT_EQ(Rgb(Draw(), kWidth / 2, kHeight / 2), 0xffffffu);
+
+    std::vector<vec3> vertices = quad->vertices();
+    std::vector<vec2> uv = quad->uv();
+    std::vector<uint32_t> triangles = quad->triangles();
+    vertices.push_back(vertices[0]);  // a vertex that no triangle uses
+    uv.push_back(uv[0]);
+    quad->SetVertices(vertices);
+    quad->SetUv(uv);
+    quad->SetColors(std::vector<vec4>(vertices.size(), vec4(1, 0, 0, 1)));
+    quad->SetTriangles(triangles);
+    EXPECT_EQ(Rgb(Draw(), kWidth / 2, kHeight / 2), 0xff0000u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -188,5 +188,28 @@ TEST_F(InputTest, ADestroyedWidgetHearsNothingMore) {
     EXPECT_EQ(heard, (std::vector<std::string>{"B.press"}));
 }
 
+// Focus lost and back before the next frame: the held finger is cancelled where it was (its button released, not
+// clicked), the one that had not yet come down never does, and what the host reports of them later means nothing.
+TEST_F(InputTest, LosingFocusCancelsEveryTouchAndLaterReportsOfItsFingersMeanNothing) {
+    Button(*root, "Held", 0, {-120, 0});
+    Button(*root, "Late", 0, {120, 0});
+    Down(Pixel({-120, 0}));
+    Move(Pixel({-118, 0}));
+    world.input().FingerDown(1, Pixel({120, 0}));
+    world.SetFocus(false);
+    world.SetFocus(true);
+    world.input().FingerMove(0, Pixel({-100, 0}));
+    Frames(1);
+    ASSERT_EQ(world.input().touchCount(), 1);
+    EXPECT_EQ(world.input().GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(world.input().GetTouch(0).position, Pixel({-118, 0}));
+    Up(Pixel({-100, 0}));
+    EXPECT_EQ(world.input().touchCount(), 0);
+    EXPECT_TRUE(world.input().idle());
+    EXPECT_EQ(heard, (std::vector<std::string>{"Held.press", "Held.release"}));
+    Tap(Pixel({120, 0}));
+    EXPECT_EQ(heard.back(), "Late.click");
+}
+
 }  // namespace
 }  // namespace engine

@@ -562,7 +562,9 @@ void UITutorial::EndAidTutorial(bool tookOver) {
         SetObjectCollider(screen->toolCancelBtn, true);
         SetObjectCollider(screen->shopBtn, true);
         SetCollider(screen->arrowBoxCollider, true);
-        if (tookOver) screen->EnableCamMovBtn();
+        // Lit again only where it leads: inside, or outside once the retractor has opened the way in. Outside a
+        // closed chest a lit button would do nothing at a tap.
+        if (tookOver && (oriCamPosState || screen->OnMovInBtnClick.hasSubscribers())) screen->EnableCamMovBtn();
         if (screen->scrollView) screen->scrollView->SetEnabled(true);
     }
     if (aidStarted_) {

@@ -28,6 +28,7 @@ namespace {
 constexpr engine::Color Covered{0, 0, 0, 0.01f}, Clear{1, 1, 1, 0.001f};
 constexpr float ScreenHalfHeight = 400, ScreenHalfWidth = 240;
 constexpr int BoxX = 27, BoxPadding = 30, CellHeight = 140;
+constexpr float TapHintTip = 30;  // half the tap arrow's height
 
 // Where the advices of level 0 and 1 point.
 constexpr engine::vec3 CtPicture{0, -76, 0}, TreatmentLine{-56, -296, 0}, SheetClose{197, 264, 0};
@@ -457,7 +458,8 @@ void UISBTutorial::PlaceClickFinger() {
     engine::vec3 screen = registry->mainCamera->WorldToScreenPoint(wounds.GetChild(0)->transform().position());
     engine::vec3 world = s->uiCamera->ScreenToWorldPoint(screen);
     engine::vec3 local = transform().InverseTransformPoint(world);
-    clickFinger->transform().SetLocalPosition({local.x, local.y, 0});
+    // The arrow points up with its tip at its top edge: its tip, not its middle, goes on the wound.
+    clickFinger->transform().SetLocalPosition({local.x, local.y - TapHintTip, 0});
 }
 
 void UISBTutorial::ShowClickFinger() {

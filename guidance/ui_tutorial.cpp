@@ -133,7 +133,17 @@ void UITutorial::InitAllButton() {
     if (textBack) textTweenPos = textBack->gameObject().GetComponent<engine::TweenPosition>();
 }
 
-void UITutorial::PanelUpdate() { ThrowBone(); }
+void UITutorial::PanelUpdate() {
+    // The screen's foot and the hints' space are known once the overlay has been laid out, after its start: on a
+    // tall screen the box would otherwise wait in sight, empty, until her first text (the equip lesson has none).
+    if (!boxAtFoot_) {
+        boxAtFoot_ = true;
+        if (textBack && !isLabelMoving) textBack->transform().SetLocalPosition(BoxHidden());
+        // A tap hint set as the overlay opened (the equip lesson's) finds its button again in the laid-out space.
+        if (clickGesture && clickGesture->activeSelf()) PlaceClickGesture();
+    }
+    ThrowBone();
+}
 
 bool UITutorial::ContinueButtonShown() const { return backBtn && backBtn->activeSelf(); }
 
@@ -279,7 +289,7 @@ void UITutorial::ShowHighLightBtn(int button, int gesture) {
         panel->SetDepth(std::max(Depth(), 0) + 1);
     } else if (!panel && !it->raised) {
         it->raised = true;
-        RaiseWidgets(go, LiftedDepth);
+        RaiseWidgets(*it);
     }
     // Off and on again so that its widgets join the overlay's panel; children that were hidden stay hidden.
     go.SetActive(false);
@@ -293,8 +303,19 @@ void UITutorial::ShowHighLightBtn(int button, int gesture) {
     if (hint != GestureType::Null) ListenTo(go, hint);
 }
 
-void UITutorial::RaiseWidgets(engine::Object& go, int by) {
-    for (auto& widget : go.GetComponentsInChildren<engine::Widget>(true)) widget->SetDepth(widget->depth() + by);
+void UITutorial::RaiseWidgets(DisplayBtn& entry) {
+    entry.raisedDepths.clear();
+    for (auto& widget : entry.btnGo->GetComponentsInChildren<engine::Widget>(true)) {
+        widget->SetDepth(widget->depth() + LiftedDepth);
+        entry.raisedDepths.emplace_back(widget, widget->depth());
+    }
+}
+
+void UITutorial::LowerWidgets(DisplayBtn& entry) {
+    for (auto& [widget, depth] : entry.raisedDepths) {
+        if (widget && widget->depth() == depth) widget->SetDepth(depth - LiftedDepth);
+    }
+    entry.raisedDepths.clear();
 }
 
 // The button keeps its own behaviour; the tutorial hears the same tap or press after it, once.
@@ -328,7 +349,7 @@ void UITutorial::GiveBtnBack(DisplayBtnType type) {
     if (!entry.oriParent) return world().Destroy(*entry.btnGo);
     auto panel = entry.btnGo->GetComponent<engine::Panel>();
     if (panel && entry.oriPanelDepth != NoPanel) panel->SetDepth(entry.oriPanelDepth);
-    if (entry.raised) RaiseWidgets(*entry.btnGo, -LiftedDepth);
+    if (entry.raised) LowerWidgets(entry);
     entry.btnGo->transform().SetParent(entry.oriParent, false);
     entry.btnGo->transform().SetLocalPosition(entry.oriLocalPos);
     entry.btnGo->SetActive(false);
@@ -351,15 +372,21 @@ void UITutorial::SetClickGesture(vec3 pos, engine::Object* go) {
     HideGesture();
     if (!clickGesture) return;
     clickGesture->SetActive(true);
-    vec3 at = pos + (go ? OverlayLocal(*go) : vec3(0));
-    FaceFinger(*clickGesture, at.x > kRightEdge);
-    clickGesture->transform().SetLocalPosition(ToHint(*clickGesture, at));
+    clickPos_ = pos;
+    clickTarget_ = go ? go->handle() : engine::Handle<engine::Object>();
+    PlaceClickGesture();
     if (auto tween = clickGesture->GetComponent<engine::TweenScale>()) {
         tween->from = vec3(0.8f);
         tween->to = vec3(1);
         tween->ResetToBeginning();
         tween->PlayForward();
     }
+}
+
+void UITutorial::PlaceClickGesture() {
+    vec3 at = clickPos_ + (clickTarget_ ? OverlayLocal(*clickTarget_) : vec3(0));
+    FaceFinger(*clickGesture, at.x > kRightEdge);
+    clickGesture->transform().SetLocalPosition(ToHint(*clickGesture, at));
 }
 
 void UITutorial::SetRightDragGesture(vec3 pos, vec3 dir, engine::Object* go, float dis) {

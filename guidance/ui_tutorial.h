@@ -26,6 +26,7 @@ class UIPlayingArrow;
 namespace engine {
 class Label;
 class Sprite;
+class Widget;
 }  // namespace engine
 
 class UITutorial : public UIPanelFunc, public TutorialOverlay, public TutorialHints {
@@ -151,6 +152,9 @@ public:
         engine::Handle<engine::Object> oriParent;
         int oriPanelDepth = NoPanel;  // a button with a panel of its own is raised above the overlay's
         bool raised = false;          // its widgets draw above the nurse while it is lifted
+        // The depth that each raised widget took, so that giving back lowers only those that nothing has set anew
+        // meanwhile (a shop tab chosen by its own tap comes to the front at a depth of its own).
+        std::vector<std::pair<engine::Handle<engine::Widget>, int>> raisedDepths;
     };
     // Lifted widgets draw this much higher: over the nurse and her box, under the finger hints.
     static constexpr int LiftedDepth = 36;
@@ -305,8 +309,13 @@ private:
     engine::vec3 ToHint(const engine::Object& hint, engine::vec3 overlayPoint) const;
     int BoxHeight() const;
     void ListenTo(engine::Object& btn, GestureType gesture);
-    static void RaiseWidgets(engine::Object& go, int by);
-    bool aidStarted_ = false;  // the instruments' states were saved by the running aid tutorial
+    static void RaiseWidgets(DisplayBtn& entry);
+    static void LowerWidgets(DisplayBtn& entry);
+    void PlaceClickGesture();
+    engine::vec3 clickPos_{0};
+    engine::Handle<engine::Object> clickTarget_;  // the tap hint's button, when it points at one
+    bool boxAtFoot_ = false;                      // the overlay's first update after its layout has run
+    bool aidStarted_ = false;                     // the instruments' states were saved by the running aid tutorial
     int WantedCell() const;
     int oldDrawerStep_ = None;
     engine::vec3 lastBonePoint_{0};

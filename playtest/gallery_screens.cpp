@@ -15,6 +15,7 @@
 #include "platform/scene/log.h"
 #include "platform/scene/world.h"
 #include "playtest/level_setup.h"
+#include "playtest/locate.h"
 #include "playtest/player.h"
 
 namespace playtest {
@@ -119,6 +120,19 @@ void BuyScalpels(Player& player) {
     Ui().EnableUIPanel(Type::Purchase);
 }
 
+// The first purchase of an instrument, confirmed in the quantity dialog: the nurse lifts the bag tab and then the
+// first cell's equip button, each tapped in turn.
+void EquipAfterFirstPurchase(Player& player) {
+    BuyScalpels(player);
+    player.Wait(kOpenFrames);
+    player.TapOn("Confirm");
+    player.Wait(kOpenFrames);
+    player.TapOn("BagTab");
+    player.Wait(kOpenFrames);
+    engine::Object* equip = DataManager::Instance->equipBtn.ifAlive();
+    if (auto at = equip ? ScreenCentre(player.world(), *equip) : std::nullopt) player.Tap(*at);
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"main-table", Over::MainTable, [](Player&) {}},
@@ -135,6 +149,8 @@ const std::vector<Screen>& Screens() {
         {"shop-tools", Over::MainTable, ShopTab("ToolsTab")},
         {"shop-bag", Over::MainTable, ShopTab("BagTab")},
         {"purchase", Over::MainTable, BuyScalpels},
+        {"equip-lesson", Over::MainTable, EquipAfterFirstPurchase, nullptr,
+         [] { return DataManager::Instance->IsFirstBuyShopTool(); }},
         {"cash", Over::MainTable, Panel(Type::Cash)},
         {"energy", Over::MainTable, Panel(Type::Energy)},
         {"offer", Over::MainTable, Panel(Type::Sale)},
@@ -225,7 +241,9 @@ bool DrawGalleryScreens(Player& player, const std::function<bool(const std::stri
     };
     auto onTable = over(Over::MainTable), inOperation = over(Over::Operation);
     if (onTable.empty() && inOperation.empty()) return true;
-    LevelChoice choice{.level = LongestTextSlot()};
+    // The lessons still to come, among them the one after a first purchase; those of the operation wait for a level
+    // played on, which the screens over the operation never do.
+    LevelChoice choice{.level = LongestTextSlot(), .lessons = true};
     WriteWinnerSave(player);
     if (!ReachTheTable(player, choice)) return false;
     player.Wait(kOpenFrames);

@@ -39,11 +39,14 @@ std::string Lesson(std::string& name) {
 
 std::string Advice(std::string& name) {
     const UISBTutorial* nurse = UISBTutorial::Instance.ifAlive();
-    if (!nurse || !nurse->IsShown()) return {};
-    name = fmt::format("advice{}", nurse->CurIndex() - 1);  // it counts on past the advice that it shows
+    // Her tap hint on the wound stays while her text has gone, until the retractor starts to spread.
+    bool tapHint = nurse && Shows(nurse->clickFinger);
+    if (!nurse || (!nurse->IsShown() && !tapHint)) return {};
+    // It counts on past the advice that it shows.
+    name = nurse->IsShown() ? fmt::format("advice{}", nurse->CurIndex() - 1) : std::string("advice-tap");
     const engine::Object* box = nurse->labelTweenPos ? &nurse->labelTweenPos->gameObject() : nullptr;
-    return fmt::format("{}|{}|{}|{}", nurse->CurIndex(), nurse->label ? nurse->label->text() : "", Place(box),
-                       Shows(nurse->finger) || Shows(nurse->oneFinger));
+    return fmt::format("{}|{}|{}|{}|{}", nurse->CurIndex(), nurse->label ? nurse->label->text() : "", Place(box),
+                       Shows(nurse->finger) || Shows(nurse->oneFinger), Shows(nurse->clickFinger));
 }
 
 }  // namespace

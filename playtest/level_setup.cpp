@@ -39,10 +39,12 @@ constexpr Key kSeen[] = {Key::IsFirstPlay,
                          Key::HasSeenShop,
                          Key::ShowCTTutorial};
 
-// The one-time lessons that a player meets in the regular levels, which `lessons` leaves unseen.
+// The one-time lessons that a player meets in the regular levels and after a first purchase, which `lessons` leaves
+// unseen.
 constexpr Key kLessons[] = {Key::HasShowChuChanTutorial, Key::HasShowAdrenalineTutorial,
                             Key::HasShowExpertTutorial,  Key::HasShowBloodBagTutorial,
-                            Key::HasShowSuperStypic,     Key::HasShowAdrenalExiseTutorial};
+                            Key::HasShowSuperStypic,     Key::HasShowAdrenalExiseTutorial,
+                            Key::IsFirstBuyShopTool};
 
 bool IsLesson(Key key) { return std::find(std::begin(kLessons), std::end(kLessons), key) != std::end(kLessons); }
 

@@ -69,6 +69,11 @@ void RetractorFunc::ToolBegin() {
     SelectionPose();
     canSearch = canDrag = doOnece = true;
     if (DataManager::Instance->curLevelIndex < 0) PrepareTutorial();
+    // In advice mode a finger taps the first incision, where the retractor is to sit.
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    engine::Object* wounds = registry ? registry->knifeWoundContainer.ifAlive() : nullptr;
+    UISBTutorial* advice = UISBTutorial::Instance.ifAlive();
+    if (advice && wounds && wounds->transform().childCount() > 0) advice->ShowClickFinger();
 }
 
 void RetractorFunc::PrepareTutorial() {
@@ -205,6 +210,7 @@ void RetractorFunc::Seat(bool paid) {
     FindOperatePos(woundCenter);
     if (paid) CheckOperate();
     canSearch = false;
+    if (UISBTutorial* advice = UISBTutorial::Instance.ifAlive()) advice->HideClickFinger();
     if (DataManager::Instance->curLevelIndex < 0) SetDragGesture();
 }
 
@@ -381,6 +387,7 @@ void RetractorFunc::OnMoveOutFinish() {
 
 // Put away outside the patient before the dive, the camera button greys again; the wound stays retracted.
 void RetractorFunc::OnDisable() {
+    if (UISBTutorial* advice = UISBTutorial::Instance.ifAlive()) advice->HideClickFinger();
     OperationCamMov* camera = OperationCamMov::Current();
     if (camera) camera->OnMovInFinishListener.Unsubscribe(this);
     if (camera && !camera->isIn) {

@@ -48,6 +48,7 @@ void UIPlaying::OpenAdviceOverlay() {
     if (nurse) {
         auto button = InitSingleButton(*nurse);
         button->OnClick = [this](ButtonBase&) { OnNurseBtnClick(); };
+        button->Init(false, true, true);
     }
 }
 

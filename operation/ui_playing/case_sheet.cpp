@@ -9,6 +9,7 @@
 #include "core/disease_mgr.h"
 #include "core/platform.h"
 #include "core/ui_manager.h"
+#include "guidance/ui_sb_tutorial.h"
 #include "operation/ct_result.h"
 #include "operation/operation_camera.h"
 #include "operation/select_tool.h"
@@ -145,7 +146,11 @@ void UIPlaying::StopCaseBtnTweenScale() {
 
 void UIPlaying::OnCaseBtnClick(ButtonBase* btnBase) {
     if (!canResponse) return;
+    // The signing advice gives way to the sheet that it sent the player to: its box would cover the signature.
+    bool signingAdvice = caseResArea && caseResArea->activeSelf();
     if (caseResArea) caseResArea->SetActive(false);
+    UISBTutorial* advice = UISBTutorial::Instance.ifAlive();
+    if (signingAdvice && advice && advice->IsShown()) advice->HideAdvice();
     if (signBoxCollider) signBoxCollider->SetEnabled(true);
     StopCaseBtnTweenScale();
     UIManager* ui = UIManager::Instance.ifAlive();

@@ -32,6 +32,7 @@ constexpr float kStrokeScreens = 0.3f;  // how fast the finger goes up the bed, 
 // The part of the zone to stop the bar in: past its near third, which the scanner wants, and short of its far end.
 constexpr float kZoneFrom = 0.4f, kZoneTo = 0.7f;
 constexpr int kStillFrames = 6;  // the bar has stopped rising
+constexpr float kReadingSeconds = 0.5f;
 
 // The gauge as the screen draws it, in screen pixels along the bar.
 struct Gauge {
@@ -76,6 +77,8 @@ bool Surgeon::ScanInTheCTRoom() {
             if (hand_.down()) hand_.Lift();
             if (!hand_.WatchFor([&] { return NurseAwaitsTap(*nurse); }, 4))
                 return Fail("the nurse's continue button does not answer in the CT room");
+            // Her text is read before the tap on, as a player would.
+            hand_.Watch(kReadingSeconds);
             Picture(fmt::format("ct{:02}-nurse.png", ++texts));
             hand_.Tap(hand_.screen() * vec2(0.5f, 0.6f));
             hand_.Watch(0.5f);

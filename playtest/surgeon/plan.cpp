@@ -28,7 +28,8 @@ const std::vector<CaseKind>& CaseKinds() {
         return steps;
     };
     static const std::vector<CaseKind> kinds{
-        {"heart change", {D::Heart_Change}, plan({S::Hammer, S::Burn, S::DragOut, S::Drop})},
+        // The chest is staunched before the new heart goes in, as the first guided level asks.
+        {"heart change", {D::Heart_Change}, plan({S::Hammer, S::Burn, S::DragOut, S::Staunch, S::Drop})},
         {"kidney or stomach change",
          {D::KidneyLeft_Change, D::KidneyRight_Change, D::Stomach_Change},
          plan({S::Burn, S::DragOut, S::Drop})},

@@ -1,19 +1,24 @@
 // The advice of the guided levels: the step tables and their window, the step box, the camera button's refusals,
 // the overlay's chained advices and highlights, and the two dialogs.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "../body/wound_world.h"
 #include "../operation/operation_world.h"
+#include "../tools/instrument_world.h"
 #include "core/button_base.h"
 #include "guidance/advice_dialogs.h"
 #include "guidance/advice_steps.h"
 #include "guidance/ui_sb_tutorial.h"
 #include "operation/generate_tool_by_name.h"
+#include "platform/data/templates.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tween.h"
 #include "platform/ui/widget_collider.h"
 #include "tools/bandage_func.h"
+#include "tools/retractor_func.h"
 #include "tools/tool_fun_mgr.h"
 
 namespace tests {
@@ -199,6 +204,54 @@ TEST(AdviceOverlay, LevelTwosLastAdviceShowsBeforeAdviceModeEnds) {
     EXPECT_EQ(overlay->CurIndex(), 2);
     EXPECT_EQ(overlay->label->text(), UISBTutorial::TextsOf(2)[1]);
     EXPECT_FALSE(w.playing().needAdvice);
+}
+
+// The advice to sign sends the player to the case button; the sheet it opens is not covered by the advice's box,
+// and the clock stays stopped over it. An advice that is not about signing stays over the sheet.
+TEST(AdviceOverlay, TheSigningAdviceGivesWayToTheCaseSheet) {
+    for (bool signing : {true, false}) {
+        SCOPED_TRACE(signing ? "signing" : "another advice");
+        InstrumentWorld w(2, 1, InstrumentWorld::D::Heart_Change);
+        auto overlay = UISBTutorial::Instance;
+        ASSERT_TRUE(overlay);
+        overlay->ShowAdvice(0, true, signing ? 1 : 0, true);
+        w.Seconds(1);
+        ASSERT_TRUE(overlay->IsShown());
+        ASSERT_EQ(w.playing().caseResArea->activeSelf(), signing);
+        w.playing().OnCaseBtnClick(nullptr);
+        w.Frames(2);
+        EXPECT_TRUE(w.playing().profile->activeSelf());
+        EXPECT_EQ(overlay->IsShown(), !signing);
+        EXPECT_FALSE(w.playing().canTimerWork);
+    }
+}
+
+// Taken on a guided level, the retractor has the advice's finger tap the incision; once it sits there the finger
+// goes.
+TEST(AdviceOverlay, ATapHintOnTheIncisionWaitsForTheRetractorToSit) {
+    WoundWorld w(1);
+    std::filesystem::remove(w.folder / "templates/Tools/Retractor.yaml");
+    SelectTool& registry = w.Registry();
+    w.Camera(OperationCamMov::ScenceName::Normal);
+    registry.mainCamera = w.camera;
+    registry.knifeWoundContainer = w.world.CreateObject("KnifeWoundContainer");
+    KnifeWoundMgr& wound = w.Wound(20, 2, {-1, 0, 0});
+    wound.gameObject().transform().SetParent(registry.knifeWoundContainer);
+    auto overlay = UISBTutorial::Instance;
+    ASSERT_TRUE(overlay && overlay->clickFinger);
+    ASSERT_TRUE(w.playing().needAdvice);
+    EXPECT_FALSE(overlay->clickFinger->activeSelf());
+    auto retractor = engine::Templates::Instantiate("Tools/Retractor", w.world)->GetComponent<RetractorFunc>();
+    w.Frames();
+    EXPECT_TRUE(overlay->clickFinger->activeSelf());
+    w.playing().CanToolUsed = true;
+    engine::vec2 middle(w.camera->WorldToScreenPoint({0.05f, 0, 0}));
+    w.world.input().FingerDown(0, middle);
+    w.Frames(4);
+    w.world.input().FingerUp(0, middle);
+    w.Frames(2);
+    ASSERT_FALSE(retractor->canSearch);
+    EXPECT_FALSE(overlay->clickFinger->activeSelf());
 }
 
 // Going back on level 1 with the scalpel in hand takes the cut away and gives health and bleeding back.

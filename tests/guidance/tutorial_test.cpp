@@ -4,6 +4,7 @@
 
 #include "../operation/aid_world.h"
 #include "camera/camera_move_interface.h"
+#include "core/button_base.h"
 #include "guidance/ui_tutorial.h"
 #include "operation/ct_result.h"
 #include "operation/ui_playing_arrow.h"
@@ -111,6 +112,26 @@ TEST(AidTutorials, EndWithTheirButtonsHomeTheOverlayClosedAndTheInstrumentsAsThe
     }
 }
 
+// The two lessons that take the camera over light the camera button again at their end only where it leads: over
+// a closed chest it stays grey, once the retractor has opened the way in it is lit.
+TEST(AidTutorials, LightTheCameraButtonOnlyWhereItLeads) {
+    for (const AidRun& run : {kAidRuns[0], kAidRuns[1]}) {
+        for (bool wayIn : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(run.due) << (wayIn ? " way in open" : " chest closed"));
+            AidWorld w;
+            UIPlaying& p = w.playing();
+            w.CloseCaseSheet();
+            w.Frames(3);
+            if (wayIn) p.OnMovInBtnClick.Subscribe(&p, [](engine::vec3, engine::vec3, engine::vec3) {});
+            ASSERT_FALSE(p.camMovBtnBase->isActive);
+            p.OnAidTutorialDue.Raise(run.due);
+            run.play(w);
+            w.Frames(2);
+            EXPECT_EQ(p.camMovBtnBase->isActive, wayIn);
+        }
+    }
+}
+
 // No aid tutorial over the case sheet, once the screen has stopped answering, or while another one's aid works.
 TEST(AidTutorials, WaitWhileTheSheetIsOpenTheScreenIsDeafOrAnotherRuns) {
     struct Case {
@@ -142,6 +163,25 @@ TEST(AidTutorials, WaitWhileTheSheetIsOpenTheScreenIsDeafOrAnotherRuns) {
         EXPECT_FALSE(Overlay());
         EXPECT_FALSE(w.data().isShowAdrenalineTutorial);
     }
+}
+
+// A lifted button goes back at its own depths, except where something set one anew while it was lifted: a shop
+// tab tapped under the overlay comes to the front of its page and must stay there.
+TEST(TutorialOverlay, AButtonGivenBackKeepsADepthSetWhileItWasLifted) {
+    AidWorld w;
+    w.playing().OnAidTutorialDue.Raise(Due::Adrenaline);
+    ASSERT_TRUE(Overlay());
+    engine::Sprite& button = *w.playing().adrenalineBtnSprite;
+    auto widgets = button.gameObject().GetComponentsInChildren<engine::Widget>(true);
+    ASSERT_GE(widgets.size(), 2u);
+    std::vector<int> before;
+    for (auto& widget : widgets) before.push_back(widget->depth());
+    Overlay()->ShowHighLightBtn(UITutorial::DisplayBtnType::Adrenaline, UITutorial::GestureType::Null);
+    EXPECT_GT(button.depth(), before[0]);
+    button.SetDepth(4);
+    Overlay()->GiveBtnBack(UITutorial::DisplayBtnType::Adrenaline);
+    EXPECT_EQ(button.depth(), 4);
+    for (size_t i = 1; i < widgets.size(); i++) EXPECT_EQ(widgets[i]->depth(), before[i]) << i;
 }
 
 // Back out of the chest in the second training operation, the strip scrolls down to the needle and the gauze: it

@@ -21,8 +21,8 @@ TEST(Plan, EveryCaseHasOneKindAndEveryKindEndsSigned) {
     }
     const auto& heart = KindOf(DiseaseMgr::DiseaseType::Heart_Change).steps;
     EXPECT_EQ(std::vector<Act>(heart.begin() + 2, heart.end()),
-              (std::vector<Act>{Act::Cut, Act::Spread, Act::Dive, Act::Hammer, Act::Burn, Act::DragOut, Act::Drop,
-                                Act::Staunch, Act::Surface, Act::Stitch, Act::Dress, Act::Sign}));
+              (std::vector<Act>{Act::Cut, Act::Spread, Act::Dive, Act::Hammer, Act::Burn, Act::DragOut, Act::Staunch,
+                                Act::Drop, Act::Staunch, Act::Surface, Act::Stitch, Act::Dress, Act::Sign}));
 }
 
 }  // namespace

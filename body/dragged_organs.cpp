@@ -40,46 +40,27 @@ void Brain::Out() {
     FinishExpertStep();
 }
 
-void Spleen::Bind(engine::Fields& fields) {
+void ExcisedOrgan::Bind(engine::Fields& fields) {
     OrganBase::Bind(fields);
     fields("hasLoseHealth", hasLoseHealth);
 }
 
-void Spleen::TakeLook() {
+void ExcisedOrgan::TakeLook() {
     hasLoseHealth = false;
-    if (CurrentCase() == Case::Spleen_Excise) ShowDiseased(gameObject());
+    if (CurrentCase() == excise) ShowDiseased(gameObject());
 }
 
-// Once the operation's key step is done, moving the spleen counts for nothing.
-void Spleen::Out() {
+// Once the operation's key step is done, moving the organ counts for nothing.
+void ExcisedOrgan::Out() {
     if (DataManager::Instance->isKeyStepFinish()) return;
-    if (CurrentCase() == Case::Spleen_Excise) {
+    if (CurrentCase() == excise) {
         SetKeyStep();
         FinishExpertStep();
     }
     if (hasLoseHealth) return;
     hasLoseHealth = true;
     Pay();
-    CheckMarkAtScreenCentre();
+    Paid();
 }
 
-void Pancreas::Bind(engine::Fields& fields) {
-    OrganBase::Bind(fields);
-    fields("hasLoseHealth", hasLoseHealth);
-}
-
-void Pancreas::TakeLook() {
-    hasLoseHealth = false;
-    if (CurrentCase() == Case::Pancreas_Excise) ShowDiseased(gameObject());
-}
-
-void Pancreas::Out() {
-    if (DataManager::Instance->isKeyStepFinish()) return;
-    if (CurrentCase() == Case::Pancreas_Excise) {
-        SetKeyStep();
-        FinishExpertStep();
-    }
-    if (hasLoseHealth) return;
-    hasLoseHealth = true;
-    Pay();
-}
+void Spleen::Paid() { CheckMarkAtScreenCentre(); }

@@ -24,22 +24,32 @@ protected:
     void Out() override;
 };
 
-class Spleen : public DraggedOrgan {
+// The spleen and the pancreas: the first drag out is their operation's key step, and costs once.
+class ExcisedOrgan : public DraggedOrgan {
 public:
     void Bind(engine::Fields& fields) override;
     bool hasLoseHealth = false;
 
 protected:
+    explicit ExcisedOrgan(Case excise) : excise(excise) {}
     void TakeLook() override;
     void Out() override;
+    // After the cost is paid.
+    virtual void Paid() {}
+
+private:
+    Case excise;
 };
 
-class Pancreas : public DraggedOrgan {
+class Spleen : public ExcisedOrgan {
 public:
-    void Bind(engine::Fields& fields) override;
-    bool hasLoseHealth = false;
+    Spleen() : ExcisedOrgan(Case::Spleen_Excise) {}
 
 protected:
-    void TakeLook() override;
-    void Out() override;
+    void Paid() override;
+};
+
+class Pancreas : public ExcisedOrgan {
+public:
+    Pancreas() : ExcisedOrgan(Case::Pancreas_Excise) {}
 };

@@ -9,6 +9,14 @@ namespace engine {
 
 ENGINE_COMPONENT(SphereCollider);
 
+namespace {
+// Scaled unevenly a sphere stays a sphere, as large as its largest axis.
+float LargestAxis(vec3 scale) {
+    vec3 s = glm::abs(scale);
+    return std::max(s.x, std::max(s.y, s.z));
+}
+}  // namespace
+
 void SphereCollider::Bind(Fields& fields) {
     CentredCollider::Bind(fields);
     fields("radius", radius_);
@@ -19,10 +27,7 @@ void SphereCollider::SetRadius(float radius) {
     ShapeChanged();
 }
 
-float SphereCollider::worldRadius() const {
-    vec3 s = glm::abs(transform().lossyScale());
-    return radius_ * std::max(s.x, std::max(s.y, s.z));
-}
+float SphereCollider::worldRadius() const { return radius_ * LargestAxis(transform().lossyScale()); }
 
 std::optional<float> SphereCollider::Intersect(const Ray& ray, float maxDistance, vec3& normal) const {
     vec3 c = transform().TransformPoint(center_);
@@ -44,8 +49,7 @@ bool SphereCollider::ContainsPoint(vec3 worldPoint) const {
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(vec3 scale) const {
-    vec3 s = glm::abs(scale);
-    return std::make_unique<btSphereShape>(radius_ * std::max(s.x, std::max(s.y, s.z)));
+    return std::make_unique<btSphereShape>(radius_ * LargestAxis(scale));
 }
 
 }  // namespace engine

@@ -7,43 +7,17 @@
 # With SHOTS=DIR it leaves a picture of the screen after every step there.
 set -eu
 tarnwick=$1
-work=$(mktemp -d)
+. "$(dirname "$0")/real_window.sh"
+begin_window_test "first training window test"
 mkdir -p "$work/save"
-trap 'kill "$game" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-    echo "first training window test: $*" >&2
-    exit 1
-}
 value() { sqlite3 "$work/save/prefs.db" "SELECT value FROM prefs WHERE key = '$1'"; }
 
-. "$(dirname "$0")/real_window.sh"
 start_screen 480x800 130
 open_game 6 --size 480x800 --data-dir "$work/save"
-# Window points from the top left; the waits are generous, as the machine may be loaded.
-# The mouse held down at a point for a while, as a finger rests; a click is a short one.
-press() {
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep "$3" mouseup 1
-    sleep "$4"
-    shot "press-$1-$2"
-}
-click() { press "$1" "$2" 0.05 "${3:-1.5}"; }
-# A steady drag through the given points, in eight small steps from each to the next, held a moment at its end.
-# It is one xdotool command: on a busy machine a command for every step would slow the stroke to a crawl.
-drag() {
-    local from="$1-$2" x=$1 y=$2 gesture=(mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.05)
-    shift 2
-    while [ $# -ge 2 ]; do
-        for step in 1 2 3 4 5 6 7 8; do
-            gesture+=(mousemove --window "$window" $((x + ($1 - x) * step / 8)) $((y + ($2 - y) * step / 8)) sleep 0.02)
-        done
-        x=$1 y=$2
-        shift 2
-    done
-    xdotool "${gesture[@]}" sleep 1 mouseup 1
-    sleep 1
-    shot "drag-$from"
-}
+# Window points from the top left; the waits are generous, as the machine may be loaded. A click is a short press,
+# and a drag's strokes are quick but held a second at their end.
+click_hold=0.05 pause=1.5 drag_step=0.02 drag_hold=1 drag_pause=1
 
 # The welcome, the patient files she points at, and the first training slot lifted above the dark layer.
 click 240 400

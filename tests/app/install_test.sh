@@ -5,14 +5,9 @@
 #     install_test.sh BUILD_FOLDER
 set -eu
 build=$1
-work=$(mktemp -d)
-trap 'kill "$game" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-fail() {
-    echo "install test: $*" >&2
-    cat "$work/log" "$work/out" >&2 2>/dev/null || true
-    exit 1
-}
+. "$(dirname "$0")/real_window.sh"
+begin_window_test "install test"
+fail_details() { cat "$work/log" "$work/out" 2>/dev/null; }
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.out" || fail "the install failed"
 prefix=$work/prefix
@@ -21,7 +16,6 @@ entry=$prefix/share/applications/tarnwick.desktop
 grep -q '^Exec=tarnwick$' "$entry" || fail "the desktop entry does not start tarnwick"
 [ -f "$prefix/share/icons/hicolor/256x256/apps/tarnwick.png" ] || fail "no icon"
 
-. "$(dirname "$0")/real_window.sh"
 start_screen 480x800 150
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"

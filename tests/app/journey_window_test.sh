@@ -9,14 +9,10 @@
 set -eu
 tarnwick=$1
 playtest=$2
-work=$(mktemp -d)
+. "$(dirname "$0")/real_window.sh"
+begin_window_test "journey window test"
 mkdir -p "$work/save"
-trap 'kill "$game" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-    echo "journey window test: $*" >&2
-    exit 1
-}
 value() { sqlite3 "$work/save/prefs.db" "SELECT value FROM prefs WHERE key = '$1'"; }
 stored() {
     [ "$(value "$1")" = "$2" ] || fail "$1 is $(value "$1"), not $2"
@@ -39,37 +35,9 @@ for slot in $(seq 0 11); do
         fail "could not prepare slot $slot"
 done
 
-. "$(dirname "$0")/real_window.sh"
 start_screen 480x800 110
 TZ=UTC open_game 3 --size 480x800 --data-dir "$work/save"
 # Window points from the top left, where the game at 480 x 800 lays out its widgets.
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep "${3:-1}"
-    shot "$1-$2"
-}
-# The mouse held down at a point for a while, as a finger rests.
-press() {
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep "$3" mouseup 1
-    sleep "${4:-1}"
-    shot "press-$1-$2"
-}
-# A steady drag through the given points, in eight small steps from each to the next, held a moment at its end.
-# It is one xdotool command: on a busy machine a command for every step would slow the stroke to a crawl.
-drag() {
-    local from="$1-$2" x=$1 y=$2 gesture=(mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.05)
-    shift 2
-    while [ $# -ge 2 ]; do
-        for step in 1 2 3 4 5 6 7 8; do
-            gesture+=(mousemove --window "$window" $((x + ($1 - x) * step / 8)) $((y + ($2 - y) * step / 8)) sleep 0.03)
-        done
-        x=$1 y=$2
-        shift 2
-    done
-    xdotool "${gesture[@]}" sleep 0.2 mouseup 1
-    sleep 0.6
-    shot "drag-$from"
-}
 # A quick drag across the level select's mat: to the left turns a page on, to the right one back.
 swipe() {
     local from=$1 to=$2

@@ -5,17 +5,11 @@
 set -eu
 tarnwick=$1
 shots=$2
-work=$(mktemp -d)
-trap 'kill "$game" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -p "$shots"
-
-fail() {
-    echo "showcase test: $*" >&2
-    cat "$work/log" >&2 || true
-    exit 1
-}
-
 . "$(dirname "$0")/real_window.sh"
+begin_window_test "showcase test"
+mkdir -p "$shots"
+fail_details() { cat "$work/log"; }
+
 start_screen 480x800 120
 
 "$tarnwick" --size 480x800 --test-scene showcase --debug-log "$work/log" >"$work/out" 2>&1 &

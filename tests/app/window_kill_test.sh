@@ -10,18 +10,10 @@ tarnwick=$1
 playtest=$2
 kills=$3
 seed=${4:-1}
-work=$(mktemp -d)
-mkdir -p "$work/save"
-game=
-trap 'kill "$game" "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-i=0
-
-fail() {
-    echo "window kill test: kill $i: $*" >&2
-    exit 1
-}
-
 . "$(dirname "$0")/real_window.sh"
+begin_window_test "window kill test"
+mkdir -p "$work/save"
+i=0
 start_screen 480x800 150
 RANDOM=$seed
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -51,6 +43,7 @@ play() {
 
 "$playtest" save "$work/save" >"$work/before" || fail "a new save cannot be read"
 for ((i = 1; i <= kills; i++)); do
+    test_name="window kill test: kill $i"
     args=(--size 480x800 --data-dir "$work/save")
     if ((i % 2)); then args+=(--level $((RANDOM % 12))); fi
     rm -f "$work"/state.*

@@ -5,17 +5,13 @@
 #     window_test.sh PATH_OF_TARNWICK
 set -eu
 tarnwick=$1
-work=$(mktemp -d)
-trap 'kill "$game" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-fail() {
-    echo "window test: $*" >&2
-    echo "--- debug log" >&2
-    grep -v stationary "$work/log" >&2 || true
-    exit 1
+. "$(dirname "$0")/real_window.sh"
+begin_window_test "window test"
+fail_details() {
+    echo "--- debug log"
+    grep -v stationary "$work/log"
 }
 
-. "$(dirname "$0")/real_window.sh"
 start_screen 800x600 90
 
 "$tarnwick" --size 240x400 --test-scene touches --debug-log "$work/log" >"$work/out" 2>&1 &

@@ -217,6 +217,36 @@ TEST_F(Organs, ASpleenMovedAwayAfterTheKeyStepCostsNothing) {
     EXPECT_FALSE(spleen.hasLoseHealth);
 }
 
+// Dragged out in its own case the spleen or the pancreas is the key step; in another case it only costs. Dragged
+// further it pays no more.
+struct Excision {
+    const char* name;
+    Case disease;
+    std::function<OrganBase&(Organs&, Case)> make;
+    bool keyStep;
+};
+
+class DraggedOut : public Organs, public ::testing::WithParamInterface<Excision> {};
+
+TEST_P(DraggedOut, PaysOnceAndIsTheKeyStepOnlyInItsCase) {
+    const Excision& e = GetParam();
+    OrganBase& organ = e.make(*this, e.disease);
+    w.Frames(2);
+    for (float away : {4.0f, 6.0f}) {
+        organ.transform().SetPosition(organ.organOriPos + engine::vec3(away, 0, 0));
+        w.Frames(40);
+    }
+    EXPECT_EQ(Lost(), OrganBase::RemovalHealth);
+    EXPECT_EQ(w.data().isKeyStepFinish(), e.keyStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DraggedOut,
+    ::testing::Values(Excision{"Spleen", Case::Spleen_Excise, OrganRemoval::Of<Spleen>(), true},
+                      Excision{"Pancreas", Case::Pancreas_Excise, OrganRemoval::Of<Pancreas>(), true},
+                      Excision{"PancreasInAnotherCase", Case::Spleen_Excise, OrganRemoval::Of<Pancreas>(), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Organs, ABrainDraggedOutPaysOnceAndLetsTheNewOneIn) {
     Brain& brain = Organ<Brain>(Case::Brain_Change);
     w.Frames(2);

@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "operation/ui_playing/ui_playing.h"
 #include "operation/ui_playing_arrow.h"
+#include "platform/animation/animation.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -75,6 +76,7 @@ constexpr float kNurseNear = 10;
 
 // A finger hint's hand reaches in from the lower right; near the right edge, and for the left hand of the spread,
 // it reaches in from the lower left instead, so that it stays on the screen.
+constexpr const char* kCirclingClip = "MovAroundGesture";
 constexpr float kRightEdge = 120;  // overlay x beyond which a tapped thing is too near the right edge
 
 void FaceFinger(engine::Object& hint, bool fromLeft) {
@@ -109,6 +111,7 @@ void UITutorial::Bind(engine::Fields& fields) {
     fields("leftDragGesture", leftDragGesture);
     fields("rightAndLeftGesture", rightAndLeftGesture);
     fields("movStraightGesture", movStraightGesture);
+    fields("movAroundGesture", movAroundGesture);
 }
 
 void UITutorial::PanelAwake() {
@@ -366,6 +369,7 @@ void UITutorial::HideGesture() {
     for (auto* hint : {&clickGesture, &rightDragGesture, &leftDragGesture, &rightAndLeftGesture, &movStraightGesture}) {
         if (*hint) (*hint)->SetActive(false);
     }
+    if (auto circling = movAroundGesture ? movAroundGesture->transform().parent() : nullptr) circling->SetActive(false);
 }
 
 void UITutorial::SetClickGesture(vec3 pos, engine::Object* go) {
@@ -438,6 +442,21 @@ void UITutorial::SetMovStraightGesture(vec3 screenStart, vec3 screenEnd, engine:
         tween->style = style;
         Play(*tween, ToHint(*movStraightGesture, ScreenToLocal(screenStart)),
              ToHint(*movStraightGesture, ScreenToLocal(screenEnd)), 1);
+    }
+}
+
+void UITutorial::SetMovAroundGesture(vec3 screen) {
+    HideGesture();
+    auto parent = movAroundGesture ? movAroundGesture->transform().parent() : nullptr;
+    if (!parent) return;
+    engine::Object& circling = *parent;
+    vec3 at = ScreenToLocal(screen);
+    circling.transform().SetLocalPosition(ToHint(circling, {at.x, at.y, 0}));
+    circling.SetActive(true);
+    movAroundGesture->SetActive(true);
+    if (auto clip = movAroundGesture->GetComponent<engine::Animation>()) {
+        clip->Play(kCirclingClip);
+        if (auto* state = clip->Find(kCirclingClip)) state->wrapMode = engine::WrapMode::Loop;
     }
 }
 

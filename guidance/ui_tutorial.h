@@ -229,6 +229,9 @@ public:
     // Two fingers moving apart along `dir` from `pos`, each from 26 out to `dis`.
     void SetLeftAndRightDragGesture(engine::vec3 pos, engine::vec3 dir, float dis);
     void SetMovStraightGesture(engine::vec3 screenStart, engine::vec3 screenEnd, engine::TweenStyle style);
+    // A finger circling over a point of the screen (pixels), round and round; the colour is the art's own.
+    void SetMovAroundGesture(engine::vec3 screen);
+    void SetMovAroundGesture(engine::vec3 screen, engine::Color) { SetMovAroundGesture(screen); }
     // A point of the screen in pixels, in the overlay's own space.
     engine::vec3 ScreenToLocal(engine::vec3 screen) const;
 
@@ -273,6 +276,7 @@ public:
     engine::Handle<engine::TweenPosition> textTweenPos, nurseTweenPos;
     engine::Handle<engine::Object> backBtn, clickGesture, rightDragGesture, leftDragGesture, rightAndLeftGesture,
         movStraightGesture;
+    engine::Handle<engine::Object> movAroundGesture;  // loops its clip; shown and placed through its parent
     std::array<std::string, 35> tutorialLabelText;
     std::vector<DisplayBtn> displayBtnList;
     engine::Handle<engine::Object> bagBtnGo;

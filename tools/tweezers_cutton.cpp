@@ -54,11 +54,18 @@ void TweezersCutton::ToolBegin() {
     if (!cutton) cutton = transform().Find("Cutton");
     ResetStroke();
     tutorialFinish = false;
-    // The training's looping finger hint over the training point comes with the tutorial overlay.
+    ShowTrainingHint();
     // The laser may have made the scene's container before; the swab brings the merger if it has none.
     if (!medicineContainer) medicineContainer = MarkMerger::Container(world());
     combineScript = medicineContainer->GetComponent<CombineMesh>();
     if (!combineScript) combineScript = medicineContainer->AddComponent<CombineMesh>();
+}
+
+// In training a finger rubs round over the point to be painted.
+void TweezersCutton::ShowTrainingHint() {
+    SelectTool* registry = SelectTool::Instance.ifAlive();
+    UITutorial* overlay = UITutorial::Instance.ifAlive();
+    if (Training() && registry && overlay) overlay->SetMovAroundGesture(registry->TutorialScreenPos());
 }
 
 // The shop's swab is the blue one.

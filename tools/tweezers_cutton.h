@@ -66,6 +66,7 @@ public:
 
 private:
     void ShowVariant();
+    void ShowTrainingHint();
     void TakeTargetStrip();
     void Paint(engine::vec3 point, engine::vec3 normal);
     void PlayTick();

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr uint32_t kInk = 0x000000ff;
-constexpr float kWriteHintReach = 60;  // how far the writing finger sweeps over the box
 
 bool Training() {
     int level = DataManager::Instance->curLevelIndex;
@@ -60,7 +59,19 @@ void UIPlaying::OnSignNameClick(ButtonBase*) {
     });
 }
 
-// The tapping finger goes; once the box fills the view a finger sweeps over it to ask for the name.
+namespace {
+
+// Where the box lies on the screen, in pixels.
+engine::vec3 ScreenPointOf(engine::Object& box) {
+    engine::UIRoot* root = engine::UIRoot::Of(box);
+    if (!root) return engine::vec3(0);
+    engine::vec4 at = root->FromObject(box) * engine::vec4(0, 0, 0, 1);
+    return engine::vec3(root->VirtualToScreen(engine::vec2(at)), 0);
+}
+
+}  // namespace
+
+// The tapping finger goes; once the box fills the view a finger circles over it to ask for the name.
 void UIPlaying::LeadTheWriting() {
     UITutorial* overlay = SigningTutorial();
     if (!overlay) return;
@@ -70,8 +81,7 @@ void UIPlaying::LeadTheWriting() {
     writeHintId_ = profileTweenScale->onFinished.Subscribe(this, [this] {
         DropWriteHint();
         UITutorial* tutorial = SigningTutorial();
-        if (tutorial && canSign && signName)
-            tutorial->SetLeftAndRightGesture(engine::vec3(0), engine::vec3(1, 0, 0), signName.get(), kWriteHintReach);
+        if (tutorial && canSign && signName) tutorial->SetMovAroundGesture(ScreenPointOf(*signName), col);
     });
 }
 

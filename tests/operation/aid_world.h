@@ -3,7 +3,9 @@
 #pragma once
 
 #include "../tools/instrument_world.h"
+#include "guidance/ui_tutorial.h"
 #include "operation/generate_tool_by_name.h"
+#include "platform/animation/animation.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_root.h"
@@ -34,5 +36,12 @@ struct AidWorld : InstrumentWorld {
     engine::Transform& rig() { return OperationCamMov::Current()->transform(); }
     bool InHand() { return bool(registry().curTool); }
 };
+
+// Whether the tutorial overlay's finger circles: its group shown and its clip playing.
+inline bool Circling(UITutorial& overlay) {
+    auto group = overlay.movAroundGesture->transform().parent();
+    auto clip = overlay.movAroundGesture->GetComponent<engine::Animation>();
+    return group && group->activeInHierarchy() && clip && clip->IsPlaying("MovAroundGesture");
+}
 
 }  // namespace tests

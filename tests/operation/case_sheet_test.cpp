@@ -149,8 +149,8 @@ TEST(CaseSheet, TheTrainingTutorialsStitchedStepOpensTheSheetAboveTheBlockerRead
     EXPECT_TRUE(SignatureTakesTaps(p));
 }
 
-// On the second training operation the overlay's finger leads the signing: it leaves the box to the writing, sweeps
-// over it once the zoom has ended, asks for the second tap once a name is written, and goes with that tap.
+// On the second training operation the overlay's finger leads the signing: it leaves the box to the writing,
+// circles over it once the zoom has ended, asks for the second tap once a name is written, and goes with that tap.
 TEST(CaseSheet, TheTrainingTutorialsFingerLeadsTheSigningTapWriteTap) {
     AidWorld w(UIPlaying::TrainingLevelB);
     w.Frames(10);
@@ -161,10 +161,11 @@ TEST(CaseSheet, TheTrainingTutorialsFingerLeadsTheSigningTapWriteTap) {
     overlay->SetClickGesture(engine::vec3(20, -20, 0), p.signName.get());
     p.OnSignNameClick(nullptr);
     EXPECT_FALSE(overlay->clickGesture->activeSelf());
-    EXPECT_FALSE(overlay->rightAndLeftGesture->activeSelf());
+    EXPECT_FALSE(Circling(*overlay));
     w.Seconds(0.7f);
-    EXPECT_TRUE(overlay->rightAndLeftGesture->activeSelf());
+    ASSERT_TRUE(Circling(*overlay));
     engine::vec2 box = w.ScreenPoint(*p.signName);
+    EXPECT_LT(glm::distance(w.ScreenPoint(*overlay->movAroundGesture->transform().parent()), box), 1);
     w.world.input().FingerDown(0, box);
     w.Frames(2);
     w.world.input().FingerMove(0, box + engine::vec2(40, 10));
@@ -174,7 +175,7 @@ TEST(CaseSheet, TheTrainingTutorialsFingerLeadsTheSigningTapWriteTap) {
     w.Frames(2);
     ASSERT_TRUE(p.signSomething);
     EXPECT_TRUE(overlay->clickGesture->activeSelf());
-    EXPECT_FALSE(overlay->rightAndLeftGesture->activeSelf());
+    EXPECT_FALSE(Circling(*overlay));
     p.OnSignNameClick(nullptr);
     EXPECT_FALSE(overlay->clickGesture->activeSelf());
     EXPECT_EQ(UITutorial::StepNow(), UITutorial::SignName);

@@ -167,7 +167,8 @@ UITutorial* TakeUpOnTraining(AidWorld& w, const char* toolName, UITutorial::Tuto
 
 // On a training operation an instrument taken up shows its stroke with the overlay's finger, over and over: the
 // scalpel down through the training target, the needle rightwards across the first wound, the gauze along the
-// patient, the laser from the heart to the right and back; the others tap where they are to work.
+// patient, the laser from the heart to the right and back, the swab round the training point; the others tap where
+// they are to work.
 TEST(TrainingHints, TheInstrumentsShowWhatToDoOnceTakenUp) {
     enum class Way { Down, Right, Along };
     using Style = engine::TweenStyle;
@@ -216,6 +217,14 @@ TEST(TrainingHints, TheInstrumentsShowWhatToDoOnceTakenUp) {
         ASSERT_TRUE(overlay);
         EXPECT_TRUE(overlay->clickGesture->activeSelf());
     }
+    // The swab's finger circles over the training point, where the main camera shows it.
+    AidWorld w(UIPlaying::TrainingLevelA);
+    UITutorial* overlay = TakeUpOnTraining(w, "TweezersCutton", UITutorial::SelectTweezers);
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(Circling(*overlay));
+    engine::vec3 point = w.registry().TutorialScreenPos();
+    EXPECT_LT(glm::distance(w.ScreenPoint(*overlay->movAroundGesture->transform().parent()), engine::vec2(point)), 1);
+    EXPECT_FALSE(overlay->clickGesture->activeSelf());
 }
 
 // On the first guided level the advice overlay's finger drags a lodged ring to the forceps' tray, until the jaws

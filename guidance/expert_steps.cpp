@@ -20,6 +20,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -447,6 +448,7 @@ bool SutureInsideWound::CheckIfDone() {
         if (!mgr || !Near(*wound, startPos, endPos, InsideWoundReach)) continue;
         if (mgr->forignBodyNum > 0 || !mgr->isSutured) tarKnifeWoundMgr = mgr, ReadAreas(*wound);
     }
+    if (tarKnifeWoundMgr) engine::Log::Debug("area num:{}", hitAreaList.size());
     KnifeWoundMgr* target = tarKnifeWoundMgr.ifAlive();
     return Data().isKeyStepFinish() && (!target || target->isSutured);
 }

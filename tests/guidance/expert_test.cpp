@@ -91,6 +91,28 @@ TEST(Expert, AJumpInsideFromOutsideRecordsTheAnglesThatTheWayOutReturnsTo) {
     EXPECT_NEAR(recorded.y, before.y, 0.01f);
 }
 
+// Only the first levels glide the camera back over the target line, and only from outside the body.
+TEST(Expert, OnTheFirstLevelsAStepThatEndsOutsideLetsTheCameraRecentreAgain) {
+    using D = DiseaseMgr::DiseaseType;
+    struct Row {
+        int level, step;
+        D disease;
+        bool recentres;
+    };
+    for (Row row : {Row{2, 3, D::LegLeft_Amputation, true}, Row{3, 3, D::LegLeft_Amputation, false},
+                    Row{2, 11, D::Heart_Change, false}}) {
+        SCOPED_TRACE(testing::Message() << "level " << row.level << " step " << row.step);
+        ExpertWorld w(row.level, row.disease);
+        OperationCamMov& camera = *OperationCamMov::Current();
+        camera.SetMovBackState(false);
+        w.Use({row.step});
+        w.Seconds(0.8f);
+        w.expert().ExpertOptFinish();
+        EXPECT_FALSE(w.expert().IsWorking());
+        EXPECT_EQ(camera.camMoveClass->canMovBack, row.recentres);
+    }
+}
+
 TEST(Expert, AStepTakesItsInstrumentUpAgainAndEndsWhenTheLevelHasNone) {
     {
         ExpertWorld w(28, DiseaseMgr::DiseaseType::LegLeft_Amputation);

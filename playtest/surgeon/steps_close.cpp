@@ -66,10 +66,12 @@ bool Surgeon::Stitch(bool inside) {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     // The wound takes no stitch while a foreign body lies in it: one left behind is taken out first.
     if (inside && !LodgedRings().empty() && !Pluck()) return false;
-    engine::Handle<engine::Object> wound(LastWound());
+    // Inside it is the cut made there: once it has healed, the last wound left open is the skin's, out of reach.
+    engine::Handle<engine::Object> wound(inside && innerCut_ ? innerCut_ : engine::Handle<engine::Object>(LastWound()));
     if (!wound) return inside ? Fail("there is no inner wound to stitch") : true;
     engine::Object* healed = tools->cureWoundContainer.ifAlive();
     auto isHealed = [&] { return !wound || wound->transform().parent().ifAlive() == healed; };
+    if (isHealed()) return PutAway();
     auto areas = TargetAreas(*wound);
     if (areas.size() < 2) return Fail("the wound has no stitch target areas");
     std::vector<engine::vec3> places;

@@ -243,6 +243,7 @@ bool Surgeon::CutInside() {
     engine::Object* cut = LastWound();
     if (!cut || Eyes::CentreLine(*cut).size() < 3) return Fail("the inner cut does not stay open");
     if (LodgedRings().empty()) return Fail("the inner cut shows no foreign body");
+    innerCut_ = cut->handle();
     return PutAway();
 }
 

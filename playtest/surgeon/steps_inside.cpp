@@ -239,7 +239,7 @@ bool Surgeon::CutInside() {
     }
     if (!ends) return Fail("no line to cut is marked inside");
     hand_.Stroke({ends->first, ends->second}, 0.1f);
-    // A view moved under the blade leaves no strip at the lift, and the cut goes with what lay in it.
+    // A stroke cut short before it drew a strip is no cut: it is cleared away with whatever showed in it.
     engine::Object* cut = LastWound();
     if (!cut || Eyes::CentreLine(*cut).size() < 3) return Fail("the inner cut does not stay open");
     if (LodgedRings().empty()) return Fail("the inner cut shows no foreign body");

@@ -23,9 +23,9 @@ using engine::vec2;
 using engine::vec3;
 using D = DiseaseMgr::DiseaseType;
 
-constexpr float kShortestDressing = 0.2f;  // of the screen's width
-constexpr float kSawSeconds = 4.6f;        // the hand saw takes a limb off after four seconds on it
-constexpr float kSpraySeconds = 5.5f;      // a stump stops bleeding after five
+constexpr float kShortestDressing = 0.12f;  // of the screen's height: a length on the patient
+constexpr float kSawSeconds = 4.6f;         // the hand saw takes a limb off after four seconds on it
+constexpr float kSpraySeconds = 5.5f;       // a stump stops bleeding after five
 
 bool KeyStep() { return DataManager::Instance && DataManager::Instance->isKeyStepFinish(); }
 
@@ -109,7 +109,7 @@ bool Surgeon::Dress() {
         auto from = eyes_.Sees(points[0]), to = eyes_.Sees(points[1]);
         if (!from || !to) return std::nullopt;
         // A scrap of a wound (a cut cut short) takes a stroke of a gauze strip's usual length over it.
-        float shortest = eyes_.screen().x * kShortestDressing, length = glm::distance(*from, *to);
+        float shortest = eyes_.screen().y * kShortestDressing, length = glm::distance(*from, *to);
         if (length < shortest) {
             vec2 along = length > 1 ? (*to - *from) / length : vec2(1, 0), middle = (*from + *to) * 0.5f;
             return std::pair{middle - along * shortest * 0.5f, middle + along * shortest * 0.5f};

@@ -64,6 +64,8 @@ std::vector<vec2> Signature(vec2 middle, vec2 size) {
 // The needle swiped from lip to lip, from one target area to its partner, pair by pair until the wound has healed.
 bool Surgeon::Stitch(bool inside) {
     SelectTool* tools = SelectTool::Instance.ifAlive();
+    // The wound takes no stitch while a foreign body lies in it: one left behind is taken out first.
+    if (inside && !LodgedRings().empty() && !Pluck()) return false;
     engine::Handle<engine::Object> wound(LastWound());
     if (!wound) return inside ? Fail("there is no inner wound to stitch") : true;
     engine::Object* healed = tools->cureWoundContainer.ifAlive();

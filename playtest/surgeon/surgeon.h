@@ -99,6 +99,7 @@ private:
     bool Drop();
     bool CutInside();
     bool Pluck();
+    std::vector<engine::Object*> LodgedRings() const;
     // steps_close.cpp
     bool Stitch(bool inside);
     bool Dress();

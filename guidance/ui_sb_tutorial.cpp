@@ -231,7 +231,10 @@ void UISBTutorial::SlideIn(int height, bool fromBottom) {
         boxWidth = labelBack->width();
     }
     if (label) label->transform().SetLocalPosition({label->transform().localPosition().x, -(boxHeight / 2), 0});
-    float b = ClearOfSheet(float(height) - ScreenHalfHeight, boxHeight, boxWidth);
+    baseFoot_ = float(height) - ScreenHalfHeight;
+    boxHeight_ = boxHeight;
+    boxWidth_ = boxWidth;
+    float b = ClearOfSheet(baseFoot_, boxHeight, boxWidth);
     if (nurse && nurseTweenPos) {
         int w = nurse->width() / 2, n = nurse->height() / 2;
         nurseTweenPos->from = {-w - ScreenHalfWidth, b + n, 0};
@@ -251,11 +254,21 @@ void UISBTutorial::SlideIn(int height, bool fromBottom) {
     }
 }
 
-// A widget's rectangle in the overlay's space: x0, y0, x1, y1.
-engine::vec4 UISBTutorial::LocalRect(const engine::Widget& widget) const {
+// A widget of the case sheet in the overlay's space as it will stand once the sheet has opened: the sheet grows
+// into place while the first advice comes in.
+engine::vec4 UISBTutorial::SheetRect(const engine::Widget& widget, engine::Object& sheet) const {
+    UIPlaying* s = Screen();
+    engine::TweenScale* opening = s ? s->profileTweenScale.ifAlive() : nullptr;
+    engine::Transform& t = sheet.transform();
+    engine::vec3 scale = opening && opening->enabled() ? opening->to : t.localScale();
+    engine::Handle<engine::Object> parent = t.parent();
+    auto rest = [&](engine::vec3 world) {
+        engine::vec3 local = t.localPosition() + t.InverseTransformPoint(world) * scale;
+        return transform().InverseTransformPoint(parent ? parent->transform().TransformPoint(local) : local);
+    };
     engine::vec4 r = widget.localRect();
-    engine::vec3 a = transform().InverseTransformPoint(widget.transform().TransformPoint({r.x, r.y, 0}));
-    engine::vec3 c = transform().InverseTransformPoint(widget.transform().TransformPoint({r.z, r.w, 0}));
+    engine::vec3 a = rest(widget.transform().TransformPoint({r.x, r.y, 0}));
+    engine::vec3 c = rest(widget.transform().TransformPoint({r.z, r.w, 0}));
     return {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
 }
 
@@ -275,10 +288,27 @@ float UISBTutorial::ClearOfSheet(float foot, int boxHeight, int boxWidth) const 
         auto obj = sheet->transform().Find(row);
         auto widget = obj ? obj->GetComponent<engine::Widget>() : engine::Handle<engine::Widget>();
         if (!widget) continue;
-        engine::vec4 r = LocalRect(*widget);
+        engine::vec4 r = SheetRect(*widget, *sheet);
         if (overlaps(her, r) || overlaps(box, r)) top = std::max(top, r.w + SheetMargin);
     }
     return top;
+}
+
+// The sheet may still be growing into place as she comes in: she follows where its lowest row comes to stand.
+void UISBTutorial::KeepClearOfSheet() {
+    if (!isShown || !nurse || !nurseTweenPos || !labelTweenPos) return;
+    float foot = ClearOfSheet(baseFoot_, boxHeight_, boxWidth_);
+    float nurseY = foot + float(nurse->height() / 2), boxY = foot + float(boxHeight_);
+    auto follow = [](engine::TweenPosition& tween, float y) {
+        if (std::abs(tween.to.y - y) < 0.5f) return;
+        if (tween.from.y == tween.to.y) tween.from.y = y;  // a slide from the side keeps its height
+        tween.to.y = y;
+        if (tween.enabled()) return;
+        engine::vec3 at = tween.transform().localPosition();
+        tween.transform().SetLocalPosition({at.x, y, at.z});
+    };
+    follow(*nurseTweenPos, nurseY);
+    follow(*labelTweenPos, boxY);
 }
 
 engine::Routine UISBTutorial::ActivateButtonLater() {
@@ -492,6 +522,7 @@ void UISBTutorial::OnBtnClick() {
 }
 
 void UISBTutorial::PanelUpdate() {
+    KeepClearOfSheet();
     if (showClick) PlaceClickFinger();
     TouchStep();
 }

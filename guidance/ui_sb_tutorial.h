@@ -85,7 +85,8 @@ private:
     void SwitchCopiesOff();
     void SlideIn(int height, bool fromBottom);
     float ClearOfSheet(float foot, int boxHeight, int boxWidth) const;
-    engine::vec4 LocalRect(const engine::Widget& widget) const;
+    void KeepClearOfSheet();
+    engine::vec4 SheetRect(const engine::Widget& widget, engine::Object& sheet) const;
     void Act(int level, int index);
     void ActLevel0(int index);
     void ActLevel1(int index);
@@ -101,5 +102,7 @@ private:
     engine::Routine ChainNext();
     engine::Routine CountTouchesLater();
     bool chainedFromLeft_ = false;
+    float baseFoot_ = 0;  // where the advice showing now stands without the sheet
+    int boxHeight_ = 0, boxWidth_ = 0;
     int64_t shownFrame_ = -1;
 };

@@ -84,8 +84,9 @@ private:
     void WireCopies();
     void SwitchCopiesOff();
     void SlideIn(int height, bool fromBottom);
-    float ClearOfSheet(float foot, int boxHeight, int boxWidth) const;
-    void KeepClearOfSheet();
+    std::vector<engine::vec4> KeptClear() const;
+    float ClearOfTargets(float foot, int boxHeight, int boxWidth) const;
+    void KeepClearOfTargets();
     engine::vec4 SheetRect(const engine::Widget& widget, engine::Object& sheet) const;
     void Act(int level, int index);
     void ActLevel0(int index);

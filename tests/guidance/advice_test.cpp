@@ -157,9 +157,10 @@ TEST(AdviceOverlay, LevelZeroChainsItsFirstAdvicesOnTapsAndCountsNoTapTooEarly) 
     EXPECT_TRUE(o.finger->activeSelf());
 }
 
-// Over the open case sheet the nurse and her box leave its lowest row to be read, and the close button's copy lies
-// on the close button, on the usual screen and on a tall one, whose sheet is shrunk to its width.
-TEST(AdviceOverlay, TheSheetsAdvicesLeaveItsLowestRowClearAndTheCopyOnTheCloseButton) {
+// Over the open case sheet the nurse and her box leave its lowest row to be read, and over the room the camera
+// button that she asks for; each copy lies on its button, on the usual screen and on a tall one, whose sheet is
+// shrunk to its width.
+TEST(AdviceOverlay, TheAdvicesLeaveTheSheetsLowestRowAndTheCameraButtonInView) {
     for (engine::ivec2 size : {engine::ivec2(480, 800), engine::ivec2(1080, 2400)}) {
         SCOPED_TRACE(size.y);
         OperationWorld w(0);
@@ -191,6 +192,21 @@ TEST(AdviceOverlay, TheSheetsAdvicesLeaveItsLowestRowClearAndTheCopyOnTheCloseBu
         engine::vec3 copy = o.profileBoxClollider->transform().position();
         engine::vec3 close = w.playing().profileCrossBtn->transform().position();
         EXPECT_LT(glm::distance(engine::vec2(copy), engine::vec2(close)), 0.01f);
+
+        // The advice that asks for the camera leaves its button in view, beside its copy.
+        ButtonBase& closing = *o.profileBoxClollider->gameObject().GetComponent<ButtonBase>();
+        closing.OnClick(closing);
+        w.Seconds(1);
+        ASSERT_FALSE(w.playing().profile->activeInHierarchy());
+        o.ShowAdvice(0, true, 9, true);
+        w.Seconds(0.4f);
+        auto camera = w.playing().camMovBtn->GetComponent<engine::Widget>();
+        engine::vec4 button = rect(*camera, camera->transform().localPosition());
+        EXPECT_FALSE(overlaps(rect(*o.labelBack, o.labelTweenPos->to), button));
+        EXPECT_FALSE(overlaps(rect(*o.nurse, o.nurseTweenPos->to), button));
+        EXPECT_LT(glm::distance(engine::vec2(o.camBoxCollider->transform().position()),
+                                engine::vec2(camera->transform().position())),
+                  0.01f);
     }
 }
 

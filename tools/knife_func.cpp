@@ -242,7 +242,12 @@ std::shared_ptr<engine::Mesh> KnifeFunc::DrawWoundMesh(vec3 screenStart, vec3 sc
     auto mesh = std::make_shared<engine::Mesh>("KnifeWound");
     engine::Camera* eye = Eye();
     OperationCamera* camera = OperationCamera::Current();
-    if ((camera && camera->isMoving()) || !eye) return mesh;
+    // While the view moves the finger no longer points along the cut: the strip made so far stays, with whatever
+    // lies in it, rather than vanishing at the lift.
+    if ((camera && camera->isMoving()) || !eye) {
+        bool made = woundMeshFilter && woundMeshFilter->sharedMesh;
+        return made ? woundMeshFilter->sharedMesh : mesh;
+    }
     Disease disease = DiseaseMgr::Instance->curDiseaseType;
     bool foreignCase = disease == Disease::ForeignBody || disease == Disease::Dachang_ForeignBody;
     vec3 eyePos = eye->transform().position();

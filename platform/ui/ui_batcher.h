@@ -13,6 +13,7 @@ namespace engine {
 class Panel;
 class Texture;
 class UIRoot;
+class Widget;
 
 struct UIDrawCall {
     std::shared_ptr<Texture> texture;
@@ -21,6 +22,14 @@ struct UIDrawCall {
     UIGeometry geometry;  // in the root's space
 };
 
-std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root);
+// What one widget adds to the calls, for telling frames apart (frame_damage.h): a hash of its triangles, texture
+// and clip, and the rectangle they cover in the root's space (x0, y0, x1, y1), cut to the clip.
+struct UIPiece {
+    const Widget* widget;
+    uint64_t content;
+    vec4 bounds;
+};
+
+std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root, std::vector<UIPiece>* pieces = nullptr);
 
 }  // namespace engine

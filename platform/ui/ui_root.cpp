@@ -1,6 +1,7 @@
 #include "platform/ui/ui_root.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/frame_damage.h"
 #include "platform/render/gl_context.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -22,12 +23,28 @@ void UIRoot::LateUpdate() {
     camera->orthographicSize = kHeight * 0.5f * transform().lossyScale().y;
     if (camera == camera_) return;
     camera_ = camera;
-    camera->AddDrawCallback(AnyHandle(life()), [this](Camera&) { Draw(); });
+    camera->AddDrawCallback(
+        AnyHandle(life()), [this](Camera&) { Draw(); },
+        [this](Camera& c, FrameDamage& damage) { Describe(c, damage); });
 }
 
 void UIRoot::Draw() {
     if (!GlContext::alive()) return;
     UIRenderer::Draw(BuildDrawCalls(*this), vec2(virtualWidth(), kHeight) * 0.5f);
+}
+
+void UIRoot::Describe(const Camera& camera, FrameDamage& damage) {
+    std::vector<UIPiece> pieces;
+    BuildDrawCalls(*this, &pieces);
+    // The root's space spans the camera's rectangle, as UIRenderer draws it.
+    vec4 r = camera.pixelRect();
+    vec2 half = vec2(virtualWidth(), kHeight) * 0.5f, origin(r.x, r.y), size(r.z, r.w);
+    auto pixel = [&](vec2 p) { return origin + (p / half * 0.5f + 0.5f) * size; };
+    for (const UIPiece& piece : pieces) {
+        vec4 b = piece.bounds;
+        damage.Add(uint64_t(reinterpret_cast<uintptr_t>(piece.widget)), piece.content,
+                   PixelBox::Around(pixel(vec2(b.x, b.y)), pixel(vec2(b.z, b.w))));
+    }
 }
 
 UIRoot* UIRoot::Of(Object& object) { return object.GetComponentInParent<UIRoot>().ifAlive(); }

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Camera;
+class FrameDamage;
 class Object;
 
 class UIRoot : public Component {
@@ -34,6 +35,8 @@ public:
 
     // Draws every widget below the root into the bound framebuffer now; the widget camera calls it.
     void Draw();
+    // Adds to the frame's pieces (frame_damage.h) what Draw would draw now through this camera, a piece a widget.
+    void Describe(const Camera& camera, FrameDamage& damage);
 
 private:
     Handle<Camera> camera_;

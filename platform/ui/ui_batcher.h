@@ -2,6 +2,7 @@
 // panel and a texture merged into one call, so that a panel of one atlas and its text draw in a call or two.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct UIPiece {
     vec4 bounds;
 };
 
-std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root, std::vector<UIPiece>* pieces = nullptr);
+// Only the widgets of panels whose depth lies in [fromDepth, toDepth) (a widget without a panel counts as depth 0);
+// with `pieces`, a piece for each widget drawn.
+std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root, int fromDepth = INT_MIN, int toDepth = INT_MAX,
+                                       std::vector<UIPiece>* pieces = nullptr);
 
 }  // namespace engine

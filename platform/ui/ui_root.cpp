@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/frame_damage.h"
 #include "platform/render/gl_context.h"
+#include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
@@ -13,29 +14,48 @@ namespace engine {
 
 ENGINE_COMPONENT(UIRoot);
 
-void UIRoot::Bind(Fields&) {}
+void UIRoot::Bind(Fields& fields) {
+    fields("upperCamera", upperCamera);
+    fields("upperFrom", upperFrom);
+}
 
-// The camera below the root draws it, and is kept looking at exactly the virtual screen.
+// The camera below the root draws it (the upper camera its upper panels), each kept looking at exactly the
+// virtual screen.
 void UIRoot::LateUpdate() {
     auto camera = gameObject().GetComponentInChildren<Camera>();
-    if (!camera) return;
-    camera->orthographic = true;
-    camera->orthographicSize = kHeight * 0.5f * transform().lossyScale().y;
-    if (camera == camera_) return;
+    Camera* upper = upperCamera.ifAlive();
+    for (Camera* c : {camera.ifAlive(), upper}) {
+        if (!c) continue;
+        c->orthographic = true;
+        c->orthographicSize = kHeight * 0.5f * transform().lossyScale().y;
+    }
+    if (upper && upper != camera.ifAlive() && upper != upperAttached_.ifAlive()) {
+        upperAttached_ = upper;
+        upper->AddDrawCallback(
+            AnyHandle(life()), [this](Camera&) { Draw(upperFrom, INT_MAX); },
+            [this](Camera& c, FrameDamage& damage) { Describe(c, damage, upperFrom, INT_MAX); });
+    }
+    if (!camera || camera == camera_) return;
     camera_ = camera;
     camera->AddDrawCallback(
-        AnyHandle(life()), [this](Camera&) { Draw(); },
-        [this](Camera& c, FrameDamage& damage) { Describe(c, damage); });
+        AnyHandle(life()), [this](Camera&) { Draw(INT_MIN, LowerTo()); },
+        [this](Camera& c, FrameDamage& damage) { Describe(c, damage, INT_MIN, LowerTo()); });
 }
 
-void UIRoot::Draw() {
+// While the upper camera draws, the lower panels alone are left to the widget camera.
+int UIRoot::LowerTo() const {
+    Camera* upper = upperAttached_.ifAlive();
+    return upper && upper->isActiveAndEnabled() ? upperFrom : INT_MAX;
+}
+
+void UIRoot::Draw(int fromDepth, int toDepth) {
     if (!GlContext::alive()) return;
-    UIRenderer::Draw(BuildDrawCalls(*this), vec2(virtualWidth(), kHeight) * 0.5f);
+    UIRenderer::Draw(BuildDrawCalls(*this, fromDepth, toDepth), vec2(virtualWidth(), kHeight) * 0.5f);
 }
 
-void UIRoot::Describe(const Camera& camera, FrameDamage& damage) {
+void UIRoot::Describe(const Camera& camera, FrameDamage& damage, int fromDepth, int toDepth) {
     std::vector<UIPiece> pieces;
-    BuildDrawCalls(*this, &pieces);
+    BuildDrawCalls(*this, fromDepth, toDepth, &pieces);
     // The root's space spans the camera's rectangle, as UIRenderer draws it.
     vec4 r = camera.pixelRect();
     vec2 half = vec2(virtualWidth(), kHeight) * 0.5f, origin(r.x, r.y), size(r.z, r.w);

@@ -3,7 +3,13 @@
 // Everything below a root is laid out in its space. Screen pixels (from the bottom left) map onto it by the
 // screen's height alone, so a layout keeps its proportions on every screen and text is drawn at the pixel size it
 // will show at. The widget camera below the root (if any) is kept looking at exactly this area.
+//
+// A root may draw in two passes: with an `upperCamera`, the panels from `upperFrom` up are drawn by that camera and
+// the rest by the widget camera, so that a camera whose depth lies between the two (the operation's instrument
+// camera) draws over the lower widgets and under the upper ones.
 #pragma once
+
+#include <climits>
 
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -33,13 +39,19 @@ public:
     // The root's space from an object's own space.
     mat4 FromObject(const Object& object) const;
 
-    // Draws every widget below the root into the bound framebuffer now; the widget camera calls it.
-    void Draw();
+    // Draws the widgets below the root whose panel depth lies in [fromDepth, toDepth) into the bound framebuffer
+    // now; the widget cameras call it.
+    void Draw(int fromDepth = INT_MIN, int toDepth = INT_MAX);
     // Adds to the frame's pieces (frame_damage.h) what Draw would draw now through this camera, a piece a widget.
-    void Describe(const Camera& camera, FrameDamage& damage);
+    void Describe(const Camera& camera, FrameDamage& damage, int fromDepth = INT_MIN, int toDepth = INT_MAX);
+
+    Handle<Camera> upperCamera;
+    int upperFrom = INT_MAX;
 
 private:
-    Handle<Camera> camera_;
+    int LowerTo() const;
+
+    Handle<Camera> camera_, upperAttached_;
 };
 
 }  // namespace engine

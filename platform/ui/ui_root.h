@@ -18,6 +18,7 @@
 namespace engine {
 
 class Camera;
+class FrameDamage;
 class Object;
 
 class UIRoot : public Component {
@@ -41,11 +42,15 @@ public:
     // Draws the widgets below the root whose panel depth lies in [fromDepth, toDepth) into the bound framebuffer
     // now; the widget cameras call it.
     void Draw(int fromDepth = INT_MIN, int toDepth = INT_MAX);
+    // Adds to the frame's pieces (frame_damage.h) what Draw would draw now through this camera, a piece a widget.
+    void Describe(const Camera& camera, FrameDamage& damage, int fromDepth = INT_MIN, int toDepth = INT_MAX);
 
     Handle<Camera> upperCamera;
     int upperFrom = INT_MAX;
 
 private:
+    int LowerTo() const;
+
     Handle<Camera> camera_, upperAttached_;
 };
 

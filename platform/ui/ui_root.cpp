@@ -5,6 +5,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
+#include "platform/ui/glyph_atlas.h"
 #include "platform/ui/ui_batcher.h"
 #include "platform/ui/ui_renderer.h"
 
@@ -27,7 +28,15 @@ void UIRoot::LateUpdate() {
 
 void UIRoot::Draw() {
     if (!GlContext::alive()) return;
-    UIRenderer::Draw(BuildDrawCalls(*this), vec2(virtualWidth(), kHeight) * 0.5f);
+    UIRenderer::Draw(DrawCalls(), vec2(virtualWidth(), kHeight) * 0.5f);
+}
+
+std::vector<UIDrawCall> UIRoot::DrawCalls() {
+    GlyphAtlas& glyphs = GlyphAtlas::Get();
+    uint64_t page = glyphs.generation();
+    std::vector<UIDrawCall> calls = BuildDrawCalls(*this);
+    if (glyphs.generation() != page) calls = BuildDrawCalls(*this);
+    return calls;
 }
 
 UIRoot* UIRoot::Of(Object& object) { return object.GetComponentInParent<UIRoot>().ifAlive(); }

@@ -5,6 +5,8 @@
 // will show at. The widget camera below the root (if any) is kept looking at exactly this area.
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 #include "platform/scene/math.h"
@@ -13,6 +15,7 @@ namespace engine {
 
 class Camera;
 class Object;
+struct UIDrawCall;
 
 class UIRoot : public Component {
 public:
@@ -34,6 +37,9 @@ public:
 
     // Draws every widget below the root into the bound framebuffer now; the widget camera calls it.
     void Draw();
+    // What Draw draws: the widgets' draw calls, filled once more when the glyph page grew or was cleared while they
+    // filled, so that no text filled before that points at glyphs that have moved.
+    std::vector<UIDrawCall> DrawCalls();
 
 private:
     Handle<Camera> camera_;

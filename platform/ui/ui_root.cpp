@@ -7,6 +7,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
+#include "platform/ui/glyph_atlas.h"
 #include "platform/ui/ui_batcher.h"
 #include "platform/ui/ui_renderer.h"
 
@@ -50,7 +51,7 @@ int UIRoot::LowerTo() const {
 
 void UIRoot::Draw(int fromDepth, int toDepth) {
     if (!GlContext::alive()) return;
-    UIRenderer::Draw(BuildDrawCalls(*this, fromDepth, toDepth), vec2(virtualWidth(), kHeight) * 0.5f);
+    UIRenderer::Draw(DrawCalls(fromDepth, toDepth), vec2(virtualWidth(), kHeight) * 0.5f);
 }
 
 void UIRoot::Describe(const Camera& camera, FrameDamage& damage, int fromDepth, int toDepth) {
@@ -65,6 +66,14 @@ void UIRoot::Describe(const Camera& camera, FrameDamage& damage, int fromDepth, 
         damage.Add(uint64_t(reinterpret_cast<uintptr_t>(piece.widget)), piece.content,
                    PixelBox::Around(pixel(vec2(b.x, b.y)), pixel(vec2(b.z, b.w))));
     }
+}
+
+std::vector<UIDrawCall> UIRoot::DrawCalls(int fromDepth, int toDepth) {
+    GlyphAtlas& glyphs = GlyphAtlas::Get();
+    uint64_t page = glyphs.generation();
+    std::vector<UIDrawCall> calls = BuildDrawCalls(*this, fromDepth, toDepth);
+    if (glyphs.generation() != page) calls = BuildDrawCalls(*this, fromDepth, toDepth);
+    return calls;
 }
 
 UIRoot* UIRoot::Of(Object& object) { return object.GetComponentInParent<UIRoot>().ifAlive(); }

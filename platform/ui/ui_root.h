@@ -10,6 +10,7 @@
 #pragma once
 
 #include <climits>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -20,6 +21,7 @@ namespace engine {
 class Camera;
 class FrameDamage;
 class Object;
+struct UIDrawCall;
 
 class UIRoot : public Component {
 public:
@@ -44,6 +46,10 @@ public:
     void Draw(int fromDepth = INT_MIN, int toDepth = INT_MAX);
     // Adds to the frame's pieces (frame_damage.h) what Draw would draw now through this camera, a piece a widget.
     void Describe(const Camera& camera, FrameDamage& damage, int fromDepth = INT_MIN, int toDepth = INT_MAX);
+
+    // What Draw draws: the widgets' draw calls, filled once more when the glyph page grew or was cleared while they
+    // filled, so that no text filled before that points at glyphs that have moved.
+    std::vector<UIDrawCall> DrawCalls(int fromDepth = INT_MIN, int toDepth = INT_MAX);
 
     Handle<Camera> upperCamera;
     int upperFrom = INT_MAX;

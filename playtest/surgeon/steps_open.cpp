@@ -168,7 +168,8 @@ bool Surgeon::Spread() {
     engine::Object* wound = LastWound();
     auto middle = wound ? WoundMiddle(*wound) : std::nullopt;
     if (!middle) return Fail("there is no wound to open");
-    InView({*middle});
+    // Both fingers go far out across the wound: it is brought near the middle, clear of the corners' widgets.
+    if (InView({*middle})) BringIntoView(*middle);
     if (!Take(ToolType::Retractor)) return false;
     auto at = eyes_.Sees(*middle);
     if (!at) return Fail("the wound is not in view");

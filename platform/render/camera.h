@@ -3,9 +3,9 @@
 // Left-handed like the rest of the engine: a camera looks along its own +z with +y up. Perspective cameras have a
 // vertical field of view in degrees, orthographic ones a half-height in world units. Cameras draw in order of
 // `depth` (lower first; equal depths in order of creation): scene cameras, then widget cameras, then the
-// instrument camera. A camera draws the renderers whose object's layer is in its culling mask, opaque ones front
-// to back and then transparent ones back to front, and then runs its draw callbacks, through which other services
-// (widgets) draw into the same pass.
+// instrument camera, and a widget root's upper camera last (ui_root.h). A camera draws the renderers whose object's
+// layer is in its culling mask, opaque ones front to back and then transparent ones back to front, and then runs its
+// draw callbacks, through which other services (widgets) draw into the same pass.
 //
 // Screen points are in pixels from the bottom left of the whole screen; viewport points go from 0 to 1 across the
 // camera's own rectangle. The z of both is the distance in front of the camera along its forward axis.

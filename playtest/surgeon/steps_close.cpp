@@ -66,10 +66,12 @@ bool Surgeon::Stitch(bool inside) {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     // The wound takes no stitch while a foreign body lies in it: one left behind is taken out first.
     if (inside && !LodgedRings().empty() && !Pluck()) return false;
-    engine::Handle<engine::Object> wound(LastWound());
+    // Inside it is the cut made there: once it has healed, the last wound left open is the skin's, out of reach.
+    engine::Handle<engine::Object> wound(inside && innerCut_ ? innerCut_ : engine::Handle<engine::Object>(LastWound()));
     if (!wound) return inside ? Fail("there is no inner wound to stitch") : true;
     engine::Object* healed = tools->cureWoundContainer.ifAlive();
     auto isHealed = [&] { return !wound || wound->transform().parent().ifAlive() == healed; };
+    if (isHealed()) return PutAway();
     auto areas = TargetAreas(*wound);
     if (areas.size() < 2) return Fail("the wound has no stitch target areas");
     std::vector<engine::vec3> places;
@@ -95,11 +97,16 @@ bool Surgeon::Stitch(bool inside) {
 bool Surgeon::Dress() {
     SelectTool* tools = SelectTool::Instance.ifAlive();
     engine::Object* healed = tools ? tools->cureWoundContainer.ifAlive() : nullptr;
-    auto ends = [&](engine::Object& wound) -> std::optional<std::pair<vec2, vec2>> {
+    auto reach = [](engine::Object& wound) {
         auto line = Eyes::CentreLine(wound);
-        if (line.size() < 2) return std::nullopt;
+        if (line.size() < 2) return std::vector<vec3>{};
         vec3 past = (line.back() - line.front()) * 0.15f;
-        auto from = eyes_.Sees(line.front() - past), to = eyes_.Sees(line.back() + past);
+        return std::vector<vec3>{line.front() - past, line.back() + past};
+    };
+    auto ends = [&](engine::Object& wound) -> std::optional<std::pair<vec2, vec2>> {
+        auto points = reach(wound);
+        if (points.empty()) return std::nullopt;
+        auto from = eyes_.Sees(points[0]), to = eyes_.Sees(points[1]);
         if (!from || !to) return std::nullopt;
         // A scrap of a wound (a cut cut short) takes a stroke of a gauze strip's usual length over it.
         float shortest = eyes_.screen().y * kShortestDressing, length = glm::distance(*from, *to);
@@ -115,8 +122,11 @@ bool Surgeon::Dress() {
         return found;
     };
     if (inView().empty()) return true;
-    if (!Take(ToolType::Bandage)) return false;
     for (int tries = 0; tries < 4 && !inView().empty(); tries++) {
+        // A stroke that starts on an aid's button presses the button: both ends are brought onto the patient.
+        InView(reach(*inView().front()));
+        if (!Take(ToolType::Bandage)) return false;
+        if (inView().empty()) break;
         auto [from, to] = *ends(*inView().front());
         hand_.Stroke({from, to}, 0.1f);
     }

@@ -115,9 +115,12 @@ bool Surgeon::Hammer() {
         }
         return best;
     };
-    if (ribs().empty()) return true;
+    // Once the blows have thrown the ribs off, the few that a weak throw leaves lying in view are no more work for
+    // the hammer: the way in is open.
+    auto done = [&] { return ribs().empty() || DataManager::Instance->isBoneFlys; };
+    if (done()) return true;
     if (!Take(ToolType::Hammer)) return false;
-    for (int blows = 0; blows < 12 && !ribs().empty(); blows++) {
+    for (int blows = 0; blows < 12 && !done(); blows++) {
         auto [rib, at] = nearestRib();
         // The last ones may sit under a button at the view's edge (a view moved while the hammer was away).
         if (!rib && InView({Eyes::Middle(*ribs().front())})) std::tie(rib, at) = nearestRib();
@@ -134,7 +137,7 @@ bool Surgeon::Hammer() {
         // In training the nurse stops the hammer after a few ribs and asks for it back herself.
         if (NurseWaitsIn(UITutorial::RemoveHammer)) return true;
     }
-    if (!ribs().empty()) return Fail("hammering the ribs does not break them away");
+    if (!done()) return Fail("hammering the ribs does not break them away");
     return PutAway();
 }
 
@@ -239,10 +242,11 @@ bool Surgeon::CutInside() {
     }
     if (!ends) return Fail("no line to cut is marked inside");
     hand_.Stroke({ends->first, ends->second}, 0.1f);
-    // A view moved under the blade leaves no strip at the lift, and the cut goes with what lay in it.
+    // A stroke cut short before it drew a strip is no cut: it is cleared away with whatever showed in it.
     engine::Object* cut = LastWound();
     if (!cut || Eyes::CentreLine(*cut).size() < 3) return Fail("the inner cut does not stay open");
     if (LodgedRings().empty()) return Fail("the inner cut shows no foreign body");
+    innerCut_ = cut->handle();
     return PutAway();
 }
 

@@ -247,14 +247,15 @@ bool Surgeon::GuideAlong(const std::vector<engine::vec2>& points, float hold, co
 
 bool Surgeon::BringIntoView(engine::vec3 world) {
     engine::vec2 middle = eyes_.screen() * 0.5f;
-    float near = eyes_.screen().y * 0.25f;
+    // Near on each axis by its own side: on a tall screen a quarter of the height is most of the width.
+    auto near = [&](engine::vec2 off) { return glm::all(glm::lessThan(glm::abs(off), eyes_.screen() * 0.25f)); };
     std::optional<engine::vec2> before;
     bool stuck = false;
     for (int drags = 0; drags < 8; drags++) {
         auto at = eyes_.Toward(world);
         if (!at) return Fail("the place is behind the camera");
         engine::vec2 off = middle - *at;
-        if (glm::length(off) < near) return true;
+        if (near(off)) return true;
         if (!PutAway()) return false;
         // A drag that moved nothing met a wall (the elevator's): one along a single axis may still get through.
         stuck = stuck || (before && glm::length(*at - *before) < 2);
@@ -265,7 +266,7 @@ bool Surgeon::BringIntoView(engine::vec3 world) {
         hand_.Stroke({middle - off * 0.5f, middle + off * 0.5f});
     }
     auto at = eyes_.Toward(world);
-    if (!at || glm::length(middle - *at) >= near) return Fail("panning does not bring the place into view");
+    if (!at || !near(middle - *at)) return Fail("panning does not bring the place into view");
     return true;
 }
 

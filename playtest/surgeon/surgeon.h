@@ -135,9 +135,10 @@ private:
     std::function<int()> interruptions_ = [] { return 0; };
     // Finger and tip as seen, for each kind of instrument: each rides at its own height above the finger.
     std::map<ToolType, std::vector<std::pair<engine::vec2, engine::vec2>>> sightings_;
-    ToolType taken_ = ToolType::Knife;     // the kind last taken up
-    std::optional<engine::vec3> swabbed_;  // the middle of the swabbed strip, where the narcotic goes
-    float bedRate_ = 0;                    // how far along the CT gauge a second of pushing takes the bar, seen
+    ToolType taken_ = ToolType::Knife;         // the kind last taken up
+    std::optional<engine::vec3> swabbed_;      // the middle of the swabbed strip, where the narcotic goes
+    engine::Handle<engine::Object> innerCut_;  // the cut made inside the patient, to be stitched there
+    float bedRate_ = 0;                        // how far along the CT gauge a second of pushing takes the bar, seen
 };
 
 }  // namespace playtest

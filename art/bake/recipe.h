@@ -12,7 +12,7 @@
 
 namespace art {
 
-// What a recipe made: the bytes of each file by its path among the resources, such as "models/tools/saw.glb".
+// What a recipe made: the bytes of each file by its path among the resources, such as "models/tools/hand_saw.glb".
 using Files = std::map<std::string, std::string>;
 
 struct Recipe {
@@ -23,7 +23,7 @@ struct Recipe {
 
 std::vector<Recipe>& AllRecipes();
 
-// Registers recipes from a file's static scope:  const RegisterRecipes registered{{"tools/saw", {...}, BakeSaw}};
+// Registers recipes from a file's static scope: const RegisterRecipes registered{{"tools/hammer", {...}, Bake}};
 struct RegisterRecipes {
     RegisterRecipes(std::initializer_list<Recipe> recipes) : RegisterRecipes(std::vector<Recipe>(recipes)) {}
     explicit RegisterRecipes(const std::vector<Recipe>& recipes);

@@ -11,7 +11,7 @@ namespace art::sound {
 
 struct SoundRecipe {
     std::string name;    // the game's name of the sound, "S_Knife"
-    std::string source;  // the file of the recipe under art/, "sounds/instruments.cpp"
+    std::string source;  // the file of the recipe under art/, "sounds/blades.cpp"
     Sound (*play)();
     double loudness = -16.0;  // dB, as Loudness() measures it
     bool loops = false;

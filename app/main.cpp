@@ -40,7 +40,7 @@ void Describe(CLI::App& app, Options& o) {
     app.add_option("--level", o.level, "For development: go on from the main table into this level");
     app.add_option("--memory", o.memoryMB, "For development: the device's memory in MB (below 350 it is a weak one)")
         ->check(CLI::Range(1, 1 << 20));
-    app.add_option("--test-scene", o.testScene, "Open a diagnostic scene instead of the game: touches")
+    app.add_option("--test-scene", o.testScene, "Open a diagnostic scene instead of the game: touches or showcase")
         ->check(CLI::IsMember({"touches", "showcase"}));
 }
 

@@ -170,7 +170,7 @@ void KnifeWoundMgr::OnSurture(vec3 lineS, vec3 lineE, const engine::Handle<engin
     float ceof = float((a + b) / 4) / float(n / 2) + 1.0f / float(n);
     SutureWound(ceof);
     DrawSurturedLine(lineS, lineE);
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_DropMeat);
+    AudioManager::Play(AudioManager::AudioType::S_DropMeat);
     // The nurse's finger showed the first stitch; it has been made.
     if (Data().curLevelIndex < 0) {
         if (UITutorial* overlay = UITutorial::Instance.ifAlive()) overlay->HideGesture();

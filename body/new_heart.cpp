@@ -84,7 +84,7 @@ void NewHeart::SnapIn() {
     UITutorial::Finish(UITutorial::SelectHeart);
     if (DataManager::Instance->curLevelIndex == 0) UISBTutorial::Advise(NewHeartAdvice);
     if (ExpertLink* expert = ExpertLink::Current()) expert->ExpertOptFinish();
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_DropMeat);
+    AudioManager::Play(AudioManager::AudioType::S_DropMeat);
     if (gameObject().name() == kHeartName) {
         if (auto beat = gameObject().GetComponent<engine::Animation>()) beat->Play();
         SelectTool::SetLayerRecursively(&gameObject(), 0);

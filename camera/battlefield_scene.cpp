@@ -33,10 +33,6 @@ namespace {
 
 using AudioType = AudioManager::AudioType;
 
-void Play(AudioType type) {
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(type);
-}
-
 bool Weak() { return DataManager::Instance->IsLowPerformance(); }
 
 }  // namespace
@@ -81,7 +77,7 @@ void BattleFiledAniEvent::StartAniPlay() {
     if (bombFire) bombFire->SetActiveRecursively(true);
     if (auto* bomb = bombCtlScript.ifAlive()) bomb->Bloom();
     if (smoke) smoke->SetActiveRecursively(true);
-    Play(AudioType::S_Boom);
+    AudioManager::Play(AudioType::S_Boom);
     if (auto clip = gameObject().GetComponent<engine::Animation>()) clip->Play("BattleFieldStart");
 }
 
@@ -152,10 +148,10 @@ void GodRayCtl::NextEffect() {
         canStart = true;
         duration = float(random.Range(2, 7));
         if (auto* renderer = meshRenderer.ifAlive()) renderer->material().SetFloat("_Duration", duration);
-        Play(AudioType::S_Boom);
+        AudioManager::Play(AudioType::S_Boom);
     } else {
         if (auto* sand = sandScript.ifAlive()) sand->flow = !sand->flow;
-        Play(AudioType::S_Dust);
+        AudioManager::Play(AudioType::S_Dust);
     }
     static constexpr std::array<const char*, 3> Shakes{"Shaking", "Shaking1", "Shaking2"};
     engine::Camera* camera = engine::Camera::main();

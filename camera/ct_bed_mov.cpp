@@ -27,12 +27,6 @@ constexpr const char* kPatientTemplate = "PatientPrefab/patient";
 
 bool Training() { return DataManager::Instance->curLevelIndex < 0; }
 UIPlaying* Screen() { return UIPlaying::Instance.ifAlive(); }
-void Play(Sound sound) {
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(sound);
-}
-void Stop(Sound sound) {
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->StopSound(sound);
-}
 
 }  // namespace
 
@@ -135,8 +129,8 @@ void CTBedMov::ZoneTest(UIPlaying& screen, float fill) {
         bedPos = transform().position();
         // The CT training's nurse stops the first start here to explain the gauge.
         if (Training()) UITutorial::CTBedEntered();
-        Play(Sound::S_CTMachine);
-        Play(Sound::S_CTStart);
+        AudioManager::Play(Sound::S_CTMachine);
+        AudioManager::Play(Sound::S_CTStart);
     }
     if (firstTouchArea && c > 1) screen.b_CTBedGameFail = true;
 }
@@ -154,7 +148,7 @@ void CTBedMov::Arrive(UIPlaying* screen) {
         bedMovFinish = true;
         screen->StopCTBedGame();
     }
-    Stop(Sound::S_CTMachine);
+    AudioManager::Stop(Sound::S_CTMachine);
     canPushBed = false;
     tarPos = t = 0;
     bedPos = bedOriPos;

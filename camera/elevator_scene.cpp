@@ -48,9 +48,7 @@ void ElevatorAniEvent::Start() {
     if (!DataManager::Instance->IsLowPerformance()) engine::Templates::Instantiate(SetTemplate, world());
 }
 
-void ElevatorAniEvent::PlayArriveSound() {
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_Elevator);
-}
+void ElevatorAniEvent::PlayArriveSound() { AudioManager::Play(AudioManager::AudioType::S_Elevator); }
 
 // The advice overlay greets the player on level 2 once the doors have opened.
 void ElevatorAniEvent::EnableMovScript() {
@@ -84,8 +82,7 @@ void ElevatorDoor::Update() {
     if (!b_CloseDoor) {
         if (Onece) {
             Onece = false;
-            if (AudioManager* audio = AudioManager::Instance.ifAlive())
-                audio->PlaySound(AudioManager::AudioType::S_Elevator);
+            AudioManager::Play(AudioManager::AudioType::S_Elevator);
         }
         if (x > OpenedAt) {
             b_CloseDoor = true;

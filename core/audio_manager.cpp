@@ -68,6 +68,12 @@ void AudioManager::CreatePlayers() {
     }
 }
 
+void AudioManager::Play(AudioType type) {
+    if (AudioManager* audio = Instance.ifAlive()) audio->PlaySound(type);
+}
+void AudioManager::Stop(AudioType type) {
+    if (AudioManager* audio = Instance.ifAlive()) audio->StopSound(type);
+}
 void AudioManager::PlaySound(AudioType type) {
     if (auto* sound = soundPlay.ifAlive()) sound->PlaySound(type);
 }

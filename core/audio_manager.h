@@ -61,6 +61,10 @@ public:
     float MusicVolum() const;
     void SetMusicVolum(float value);
 
+    // A sound through the running manager, and nothing where there is none (a scene or a test without one).
+    static void Play(AudioType type);
+    static void Stop(AudioType type);
+
     void PlaySound(AudioType type);
     void StopSound(AudioType type);
     void StopAllSounds();

@@ -87,38 +87,31 @@ void ButtonBase::Update() {
     if (m_ButtonIsPressed && !m_TweenPlayForward) ShowPressed();
 }
 
-// Scale when it is allowed, colour otherwise; a button never shows both.
-void ButtonBase::ShowPressed() {
-    if (m_CanTweenScale) {
-        tweenScale->from = m_TweenNormalScale;
-        tweenScale->to = m_TweenSmallScale;
-        tweenScale->duration = m_TweenDuration;
-        tweenScale->ResetToBeginning();
-        tweenScale->PlayForward();
-    } else if (m_CanTweenColor) {
-        tweenColor->from = m_TweenFromColor;
-        tweenColor->to = m_TweenToColor;
-        tweenColor->duration = m_TweenDuration;
-        tweenColor->ResetToBeginning();
-        tweenColor->PlayForward();
-    }
-    m_TweenPlayForward = true;
+namespace {
+
+// Towards the pressed look, or back to the resting one.
+template <class Tween, class Value>
+void Play(Tween& tween, Value resting, Value pressedLook, float duration, bool pressed) {
+    tween.from = pressed ? resting : pressedLook;
+    tween.to = pressed ? pressedLook : resting;
+    tween.duration = duration;
+    tween.ResetToBeginning();
+    tween.PlayForward();
 }
 
+}  // namespace
+
+// Scale when it is allowed, colour otherwise; a button never shows both.
+void ButtonBase::ShowFeedback(bool pressed) {
+    if (m_CanTweenScale)
+        Play(*tweenScale, m_TweenNormalScale, m_TweenSmallScale, m_TweenDuration, pressed);
+    else if (m_CanTweenColor)
+        Play(*tweenColor, m_TweenFromColor, m_TweenToColor, m_TweenDuration, pressed);
+    m_TweenPlayForward = pressed;
+}
+
+void ButtonBase::ShowPressed() { ShowFeedback(true); }
+
 void ButtonBase::ShowReleased() {
-    if (!m_TweenPlayForward) return;
-    if (m_CanTweenScale) {
-        tweenScale->from = m_TweenSmallScale;
-        tweenScale->to = m_TweenNormalScale;
-        tweenScale->duration = m_TweenDuration;
-        tweenScale->ResetToBeginning();
-        tweenScale->PlayForward();
-    } else if (m_CanTweenColor) {
-        tweenColor->from = m_TweenToColor;
-        tweenColor->to = m_TweenFromColor;
-        tweenColor->duration = m_TweenDuration;
-        tweenColor->ResetToBeginning();
-        tweenColor->PlayForward();
-    }
-    m_TweenPlayForward = false;
+    if (m_TweenPlayForward) ShowFeedback(false);
 }

@@ -52,4 +52,5 @@ private:
     bool Accepts() const { return isActive && (!IsTouch || IsTouch()); }
     void ShowPressed();
     void ShowReleased();
+    void ShowFeedback(bool pressed);
 };

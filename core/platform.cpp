@@ -40,10 +40,6 @@ constexpr std::array<AwardInfo, 7> kAwards{{
 }};
 constexpr int kVideoCash = 100;
 
-void PlaySound(AudioManager::AudioType type) {
-    if (auto* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(type);
-}
-
 DataManager* Data() { return DataManager::Instance.ifAlive(); }
 
 }  // namespace
@@ -232,11 +228,11 @@ void Platform::GiveRewardAfterPurchase(int index) {
     if (index < kFirstEnergyPack) {
         Flurry_BuyCoin(coinSkus[size_t(index)]);
         data->AddCashNum(coinCount[size_t(index)]);
-        PlaySound(AudioManager::AudioType::S_Cash);
+        AudioManager::Play(AudioManager::AudioType::S_Cash);
     } else if (index < kFirstOffer) {
         Flurry_BuyEnergy(coinSkus[size_t(index)]);
         data->AddEnergyNum(coinCount[size_t(index)]);
-        PlaySound(AudioManager::AudioType::S_Energy);
+        AudioManager::Play(AudioManager::AudioType::S_Energy);
     } else {
         GrantSale(index);
     }

@@ -61,6 +61,14 @@ engine::Handle<ButtonBase> UIPanelFunc::InitSingleButton(engine::Object& obj) {
     return button ? button : obj.AddComponent<ButtonBase>();
 }
 
+void WireDialogButton(const engine::Handle<engine::Object>& obj, bool newPage,
+                      std::function<void(ButtonBase*)> onClick) {
+    if (!obj) return;
+    auto button = UIPanelFunc::InitSingleButton(*obj);
+    button->Init(newPage, true, true);
+    button->OnClick = [onClick = std::move(onClick)](ButtonBase& btn) { onClick(&btn); };
+}
+
 void UIPanelFunc::StartTweenScale(float duration, engine::Object* obj) {
     if (!obj) {
         if (transform().childCount() == 0) return;

@@ -6,6 +6,8 @@
 // no screen at all before the first level has ever been started.
 #pragma once
 
+#include <functional>
+
 #include "core/ui_panel_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -55,3 +57,8 @@ private:
     engine::Handle<engine::Panel> curPanelScript;  // looked up the first time the depth is set
     bool depthSet_ = false;
 };
+
+// Wires a screen's button, with the click sound and the pressed feedback; `newPage` when it opens another screen. A
+// missing button is left alone.
+void WireDialogButton(const engine::Handle<engine::Object>& obj, bool newPage,
+                      std::function<void(ButtonBase*)> onClick);

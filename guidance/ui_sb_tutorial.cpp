@@ -1,6 +1,7 @@
 #include "guidance/ui_sb_tutorial.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/button_base.h"
 #include "core/data_manager.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tween.h"
+#include "platform/ui/widget.h"
 #include "platform/ui/widget_collider.h"
 
 ENGINE_COMPONENT(UISBTutorial);
@@ -29,6 +31,7 @@ constexpr engine::Color Covered{0, 0, 0, 0.01f}, Clear{1, 1, 1, 0.001f};
 constexpr float ScreenHalfHeight = 400, ScreenHalfWidth = 240;
 constexpr int BoxX = 27, BoxPadding = 30, CellHeight = 140;
 constexpr float TapHintTip = 30;  // half the tap arrow's height
+constexpr float SheetMargin = 6;  // between the case sheet's lowest row and the nurse's feet
 
 // Where the advices of level 0 and 1 point.
 constexpr engine::vec3 CtPicture{0, -76, 0}, TreatmentLine{-56, -296, 0}, SheetClose{197, 264, 0};
@@ -144,8 +147,48 @@ void UISBTutorial::SwitchCopiesOff() {
     for (auto* c : {&camBoxCollider, &caseBoxCollider, &cancelBoxCollider, &profileBoxClollider}) Collide(*c, false);
 }
 
+// The screen's own button that a copy stands for.
+engine::Object* UISBTutorial::Target(ButtonType type) const {
+    UIPlaying* s = Screen();
+    if (!s) return nullptr;
+    switch (type) {
+        case ButtonType::Cam: return s->camMovBtn.ifAlive();
+        case ButtonType::Case: return s->caseBtn.ifAlive();
+        case ButtonType::Cancel: return s->toolCancelBtn.ifAlive();
+        case ButtonType::ProfileCross: return s->profileCrossBtn.ifAlive();
+    }
+    return nullptr;
+}
+
+engine::Object* UISBTutorial::SheetPart(const char* name) const {
+    UIPlaying* s = Screen();
+    engine::Object* sheet = s ? s->profile.ifAlive() : nullptr;
+    auto part = sheet ? sheet->transform().Find(name) : engine::Handle<engine::Object>();
+    return part.ifAlive();
+}
+
+// The frame sizes are those of the 480 x 800 layout: they grow and shrink with what they frame, and the frame
+// stands where it is on every screen. Without it the frame takes the layout's place.
+void UISBTutorial::FrameOn(engine::Object* target, engine::vec3 designPos, int width, int height) {
+    if (!target) return ShowRedArea(designPos, width, height);
+    engine::vec3 at = transform().InverseTransformPoint(target->transform().position());
+    engine::Handle<engine::Object> parent = target->transform().parent();
+    engine::vec3 scale = parent ? parent->transform().lossyScale() : engine::vec3(1);
+    engine::vec3 own = transform().lossyScale();
+    ShowRedArea({at.x, at.y, 0}, int(std::lround(float(width) * scale.x / own.x)),
+                int(std::lround(float(height) * scale.y / own.y)));
+}
+
 void UISBTutorial::EnableBtn(ButtonType type) {
     SwitchCopiesOff();
+    // The copy lies over the button it stands for, wherever the screen's shape has put that.
+    const engine::Handle<engine::WidgetCollider>* copies[] = {&camBoxCollider, &caseBoxCollider, &cancelBoxCollider,
+                                                              &profileBoxClollider};
+    engine::WidgetCollider* copy = copies[int(type)]->ifAlive();
+    if (engine::Object* target = Target(type); copy && target) {
+        engine::vec3 at = transform().InverseTransformPoint(target->transform().position());
+        copy->transform().SetLocalPosition({at.x, at.y, 0});
+    }
     switch (type) {
         case ButtonType::Cam: Collide(camBoxCollider, true); break;
         case ButtonType::Case: Collide(caseBoxCollider, true); break;
@@ -188,7 +231,7 @@ void UISBTutorial::SlideIn(int height, bool fromBottom) {
         boxWidth = labelBack->width();
     }
     if (label) label->transform().SetLocalPosition({label->transform().localPosition().x, -(boxHeight / 2), 0});
-    float b = float(height) - ScreenHalfHeight;
+    float b = ClearOfSheet(float(height) - ScreenHalfHeight, boxHeight, boxWidth);
     if (nurse && nurseTweenPos) {
         int w = nurse->width() / 2, n = nurse->height() / 2;
         nurseTweenPos->from = {-w - ScreenHalfWidth, b + n, 0};
@@ -208,6 +251,36 @@ void UISBTutorial::SlideIn(int height, bool fromBottom) {
     }
 }
 
+// A widget's rectangle in the overlay's space: x0, y0, x1, y1.
+engine::vec4 UISBTutorial::LocalRect(const engine::Widget& widget) const {
+    engine::vec4 r = widget.localRect();
+    engine::vec3 a = transform().InverseTransformPoint(widget.transform().TransformPoint({r.x, r.y, 0}));
+    engine::vec3 c = transform().InverseTransformPoint(widget.transform().TransformPoint({r.z, r.w, 0}));
+    return {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+}
+
+// Over the open case sheet the nurse and her box stand on its lowest row (the treatment and the signature) when
+// they would cover it from the foot of the screen, so that all of the sheet's text can be read beside them.
+float UISBTutorial::ClearOfSheet(float foot, int boxHeight, int boxWidth) const {
+    UIPlaying* s = Screen();
+    engine::Object* sheet = s ? s->profile.ifAlive() : nullptr;
+    if (!sheet || !sheet->activeInHierarchy() || !nurse) return foot;
+    auto overlaps = [](engine::vec4 a, engine::vec4 b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; };
+    float nurseRight = float(nurse->width()) - ScreenHalfWidth;
+    engine::vec4 her{-ScreenHalfWidth, foot, nurseRight, foot + float(nurse->height())};
+    engine::vec4 box{float(BoxX) - float(boxWidth / 2), foot, float(BoxX) + float(boxWidth / 2),
+                     foot + float(boxHeight)};
+    float top = foot;
+    for (const char* row : {"Treatment", "SignName/Frame"}) {
+        auto obj = sheet->transform().Find(row);
+        auto widget = obj ? obj->GetComponent<engine::Widget>() : engine::Handle<engine::Widget>();
+        if (!widget) continue;
+        engine::vec4 r = LocalRect(*widget);
+        if (overlaps(her, r) || overlaps(box, r)) top = std::max(top, r.w + SheetMargin);
+    }
+    return top;
+}
+
 engine::Routine UISBTutorial::ActivateButtonLater() {
     co_await engine::RealSeconds(duration);
     btnActive = true;
@@ -221,10 +294,10 @@ void UISBTutorial::Act(int level, int index) {
 
 void UISBTutorial::ActLevel0(int index) {
     switch (index) {
-        case 1: ShowRedArea(CtPicture, 390, 370); break;
-        case 2: ShowRedArea(TreatmentLine, 300, 74); break;
+        case 1: FrameOn(SheetPart("CT"), CtPicture, 390, 370); break;
+        case 2: FrameOn(SheetPart("Treatment"), TreatmentLine, 300, 74); break;
         case 3:
-            ShowRedArea(SheetClose, 50, 50);
+            FrameOn(Target(ButtonType::ProfileCross), SheetClose, 50, 50);
             EnableBtn(ButtonType::ProfileCross);
             break;
         case 4: ShowTwoFinger(); break;
@@ -235,7 +308,7 @@ void UISBTutorial::ActLevel0(int index) {
         case 9: ShowCameraFrame(); break;
         case 11: HighlightOnly(5); break;
         case 12:
-            ShowRedArea(ToolCancel, 50, 50);
+            FrameOn(Target(ButtonType::Cancel), ToolCancel, 50, 50);
             EnableBtn(ButtonType::Cancel);
             break;
         case 13: HighlightOnly(6); break;
@@ -253,7 +326,7 @@ void UISBTutorial::ActLevel0(int index) {
 
 void UISBTutorial::ActLevel1(int index) {
     if (index == 1) {
-        ShowRedArea(CaseButton, 80, 90);
+        FrameOn(Target(ButtonType::Case), CaseButton, 80, 90);
         EnableBtn(ButtonType::Case);
     } else if (index >= 2 && index <= 5) {
         HighlightOnly(index - 2);

@@ -22,6 +22,7 @@ namespace engine {
 class Label;
 class Sprite;
 class TweenPosition;
+class Widget;
 class WidgetCollider;
 }  // namespace engine
 
@@ -77,9 +78,14 @@ public:
 
 private:
     void FindWidgets();
+    engine::Object* Target(ButtonType type) const;
+    engine::Object* SheetPart(const char* name) const;
+    void FrameOn(engine::Object* target, engine::vec3 designPos, int width, int height);
     void WireCopies();
     void SwitchCopiesOff();
     void SlideIn(int height, bool fromBottom);
+    float ClearOfSheet(float foot, int boxHeight, int boxWidth) const;
+    engine::vec4 LocalRect(const engine::Widget& widget) const;
     void Act(int level, int index);
     void ActLevel0(int index);
     void ActLevel1(int index);

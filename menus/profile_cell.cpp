@@ -24,10 +24,6 @@ namespace {
 using Reward = AchievementMgr::AchievementRewardType;
 constexpr float MinShownShare = 0.01f;
 
-void Play(AudioManager::AudioType sound) {
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(sound);
-}
-
 }  // namespace
 
 void ProfileCell::Bind(engine::Fields& fields) {
@@ -150,9 +146,9 @@ void ProfileCell::GiveReward(AchievementMgr::AchievementRewardType type) {
     DataManager& data = *DataManager::Instance;
     if (type == Reward::Energy) {
         data.AddEnergyNum(rewardNum);
-        Play(AudioManager::AudioType::S_Energy);
+        AudioManager::Play(AudioManager::AudioType::S_Energy);
     } else {
         data.AddCashNum(rewardNum);
-        Play(AudioManager::AudioType::S_Cash);
+        AudioManager::Play(AudioManager::AudioType::S_Cash);
     }
 }

@@ -3,7 +3,6 @@
 #include "core/button_base.h"
 #include "core/platform.h"
 #include "core/playing_screen.h"
-#include "operation/ui_pause.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"

@@ -1,7 +1,6 @@
 #include "menus/ui_credits.h"
 
 #include "core/button_base.h"
-#include "operation/ui_pause.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"

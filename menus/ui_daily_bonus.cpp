@@ -4,7 +4,6 @@
 #include "core/button_base.h"
 #include "core/data_manager.h"
 #include "core/platform.h"
-#include "operation/ui_pause.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -21,10 +20,6 @@ using Sound = AudioManager::AudioType;
 constexpr int ScalpelReward = 3, AdrenalineReward = 3;
 
 DataManager& Data() { return *DataManager::Instance; }
-
-void Play(Sound sound) {
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(sound);
-}
 
 }  // namespace
 
@@ -141,11 +136,11 @@ void UIDailyBonus::GiveReward(int day) {
     switch (day) {
         case 1:
         case 2:
-        case 5: data.AddCashNum(dailyRewardVal[size_t(day - 1)]); return Play(Sound::S_Cash);
-        case 3: data.SetToolNum(Shop::Knife, ScalpelReward); return Play(Sound::S_Energy);
+        case 5: data.AddCashNum(dailyRewardVal[size_t(day - 1)]); return AudioManager::Play(Sound::S_Cash);
+        case 3: data.SetToolNum(Shop::Knife, ScalpelReward); return AudioManager::Play(Sound::S_Energy);
         case 4:
-        case 6: data.AddEnergyNum(dailyRewardVal[size_t(day - 1)]); return Play(Sound::S_Energy);
-        case 7: data.SetToolNum(Shop::NeedleB, AdrenalineReward); return Play(Sound::S_Energy);
+        case 6: data.AddEnergyNum(dailyRewardVal[size_t(day - 1)]); return AudioManager::Play(Sound::S_Energy);
+        case 7: data.SetToolNum(Shop::NeedleB, AdrenalineReward); return AudioManager::Play(Sound::S_Energy);
         default: return;
     }
 }

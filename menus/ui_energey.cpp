@@ -7,7 +7,6 @@
 #include "core/ui_manager.h"
 #include "menus/ui_cash.h"
 #include "menus/ui_main_table.h"
-#include "operation/ui_pause.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -91,7 +90,7 @@ void UIEnergey::OnValBtnClick(ButtonBase& btn) {
     }
     data.AddCashNum(-deal.cash);
     data.AddEnergyNum(deal.energy);
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_Energy);
+    AudioManager::Play(AudioManager::AudioType::S_Energy);
 }
 
 void UIEnergey::OnCrossBtnClick(ButtonBase&) { OnEscapeKeyBtnClick(); }

@@ -74,7 +74,6 @@ private:
         int patientIndex;
         std::string name, sex, description, operation;
     };
-    void Wire(const engine::Handle<engine::Object>& obj, void (UIFinish::*handler)(ButtonBase&));
     void UnlockAndFirstWin();
     bool ShowRating();
     void ShowTutorialHint();

@@ -22,17 +22,10 @@ bool PanelOpen(UIPanelType type) { return UIManager::Instance->GetPanelDepth(typ
 
 // --- Buttons.
 
-void UIFinish::Wire(const engine::Handle<engine::Object>& obj, void (UIFinish::*handler)(ButtonBase&)) {
-    if (!obj) return;
-    auto button = InitSingleButton(*obj);
-    button->Init(false, true, true);
-    button->OnClick = [this, handler](ButtonBase& btn) { (this->*handler)(btn); };
-}
-
 void UIFinish::InitAllButton() {
-    if (IsWin()) Wire(okBtn, &UIFinish::OnOkBtnClick);
-    Wire(tryAgainBtn, &UIFinish::OnTryAgainBtnClick);
-    Wire(homeBtn, &UIFinish::OnHomeBtnClick);
+    if (IsWin()) WireDialogButton(okBtn, false, [this](ButtonBase* btn) { OnOkBtnClick(*btn); });
+    WireDialogButton(tryAgainBtn, false, [this](ButtonBase* btn) { OnTryAgainBtnClick(*btn); });
+    WireDialogButton(homeBtn, false, [this](ButtonBase* btn) { OnHomeBtnClick(*btn); });
 }
 
 void UIFinish::OnOkBtnClick(ButtonBase&) {

@@ -82,29 +82,18 @@ void UIMainTable::PanelStart() {
     }
 }
 
-void UIMainTable::Wire(const engine::Handle<engine::Object>& obj, bool newPage,
-                       void (UIMainTable::*handler)(ButtonBase&)) {
-    if (!obj) return;
-    auto button = InitSingleButton(*obj);
-    button->Init(newPage, true, true);
-    button->OnClick = [this, handler](ButtonBase& btn) { (this->*handler)(btn); };
-}
-
 void UIMainTable::InitAllButton() {
-    Wire(shopBtn, true, &UIMainTable::OnShopBtnClick);
-    Wire(energeyBtn, true, &UIMainTable::OnEnergyBtnClick);
-    Wire(cashBtn, true, &UIMainTable::OnCashBtnClick);
-    Wire(playerProfileBtn, true, &UIMainTable::OnPlayerProfileBtnClick);
-    Wire(patientProfileBtn, true, &UIMainTable::OnPatientProfileBtnClick);
-    Wire(settingBtn, true, &UIMainTable::OnSettingBtnClick);
-    Wire(dailyBonusBtn, true, &UIMainTable::OnDailBonusBtnClick);
-    Wire(moreGameBtn, false, &UIMainTable::OnMoreGameBtnClick);
+    WireDialogButton(shopBtn, true, [this](ButtonBase* btn) { OnShopBtnClick(*btn); });
+    WireDialogButton(energeyBtn, true, [this](ButtonBase* btn) { OnEnergyBtnClick(*btn); });
+    WireDialogButton(cashBtn, true, [this](ButtonBase* btn) { OnCashBtnClick(*btn); });
+    WireDialogButton(playerProfileBtn, true, [this](ButtonBase* btn) { OnPlayerProfileBtnClick(*btn); });
+    WireDialogButton(patientProfileBtn, true, [this](ButtonBase* btn) { OnPatientProfileBtnClick(*btn); });
+    WireDialogButton(settingBtn, true, [this](ButtonBase* btn) { OnSettingBtnClick(*btn); });
+    WireDialogButton(dailyBonusBtn, true, [this](ButtonBase* btn) { OnDailBonusBtnClick(*btn); });
+    WireDialogButton(moreGameBtn, false, [this](ButtonBase* btn) { OnMoreGameBtnClick(*btn); });
     if (engine::Object* video = VideoButton()) {
-        if (Platform::CanShowVideoAds()) {
-            auto button = InitSingleButton(*video);
-            button->Init(true, true, true);
-            button->OnClick = [this](ButtonBase& btn) { OnEnergyAdsBtnClick(btn); };
-        }
+        if (Platform::CanShowVideoAds())
+            WireDialogButton(video->handle(), true, [this](ButtonBase* btn) { OnEnergyAdsBtnClick(*btn); });
         UpdateVedioBtnState();
         Platform::SetVideoStateListener(this, [this] { UpdateVedioBtnState(); });
     }
@@ -112,7 +101,7 @@ void UIMainTable::InitAllButton() {
         if (Data().SaleTimeOver())
             sale->SetActive(false);
         else
-            Wire(saleBtn, true, &UIMainTable::OnSaleBtnClick);
+            WireDialogButton(saleBtn, true, [this](ButtonBase* btn) { OnSaleBtnClick(*btn); });
     }
     ShowCounters();
     Data().OnCashChange.Subscribe(this, [this](float before) { OnCashChange(before); });

@@ -74,7 +74,6 @@ public:
     float startCash = 0, startEnergy = 0;
 
 private:
-    void Wire(const engine::Handle<engine::Object>& obj, bool newPage, void (UIMainTable::*handler)(ButtonBase&));
     void ShowCounters();
     void StepCountUps();
     engine::Object* VideoButton() const;

@@ -5,7 +5,6 @@
 #include "core/button_base.h"
 #include "core/data_manager.h"
 #include "core/platform.h"
-#include "operation/ui_pause.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"

@@ -3,7 +3,6 @@
 #include "core/audio_manager.h"
 #include "core/button_base.h"
 #include "core/platform.h"
-#include "operation/ui_pause.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -21,7 +20,7 @@ void UIRating::Bind(engine::Fields& fields) {
 void UIRating::PanelStart() {
     StartTweenScale(OpeningTime, frame.get());
     InitAllButton();
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_Page);
+    AudioManager::Play(AudioManager::AudioType::S_Page);
 }
 
 void UIRating::InitAllButton() {

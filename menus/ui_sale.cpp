@@ -7,7 +7,6 @@
 #include "core/platform.h"
 #include "core/ui_manager.h"
 #include "menus/ui_main_table.h"
-#include "operation/ui_pause.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"

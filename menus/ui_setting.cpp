@@ -4,7 +4,6 @@
 #include "core/button_base.h"
 #include "core/data_manager.h"
 #include "core/ui_manager.h"
-#include "operation/ui_pause.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -82,7 +81,7 @@ void UISetting::OnNotificationChange() {
     if (!toggle) return;
     DataManager& data = *DataManager::Instance;
     if (toggle->value() != data.Notification()) {
-        if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_Button);
+        AudioManager::Play(AudioManager::AudioType::S_Button);
     }
     data.SetNotification(toggle->value());
 }

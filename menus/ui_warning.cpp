@@ -23,17 +23,10 @@ void UIWarning::Bind(engine::Fields& fields) {
 
 void UIWarning::PanelStart() { InitAllButton(); }
 
-void UIWarning::Wire(const engine::Handle<engine::Object>& obj, void (UIWarning::*handler)(ButtonBase&)) {
-    if (!obj) return;
-    auto button = InitSingleButton(*obj);
-    button->Init(false, true, true);
-    button->OnClick = [this, handler](ButtonBase& btn) { (this->*handler)(btn); };
-}
-
 void UIWarning::InitAllButton() {
-    Wire(crossBtn, &UIWarning::OnCrossBtnClick);
-    Wire(shopBtn, &UIWarning::OnShopBtnClick);
-    Wire(continueBtn, &UIWarning::OnContinueBtnClick);
+    WireDialogButton(crossBtn, false, [this](ButtonBase* btn) { OnCrossBtnClick(*btn); });
+    WireDialogButton(shopBtn, false, [this](ButtonBase* btn) { OnShopBtnClick(*btn); });
+    WireDialogButton(continueBtn, false, [this](ButtonBase* btn) { OnContinueBtnClick(*btn); });
     SetUnavailableTool();
 }
 

@@ -35,7 +35,4 @@ public:
     engine::Handle<engine::Grid> grid;
     // The start that opened the warning; without one, the current level by the replay column.
     std::optional<LevelStart::Request> request;
-
-private:
-    void Wire(const engine::Handle<engine::Object>& obj, void (UIWarning::*handler)(ButtonBase&));
 };

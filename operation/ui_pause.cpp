@@ -19,14 +19,6 @@ bool Training() { return DataManager::Instance->curLevelIndex < 0; }
 
 }  // namespace
 
-void WireDialogButton(const engine::Handle<engine::Object>& obj, bool newPage,
-                      std::function<void(ButtonBase*)> onClick) {
-    if (!obj) return;
-    auto button = UIPanelFunc::InitSingleButton(*obj);
-    button->Init(newPage, true, true);
-    button->OnClick = [onClick = std::move(onClick)](ButtonBase& btn) { onClick(&btn); };
-}
-
 // --- Pause.
 
 void UIPause::Bind(engine::Fields& fields) {

@@ -3,8 +3,6 @@
 // restarts the clock. While it is open the host's feature view shows.
 #pragma once
 
-#include <functional>
-
 #include "core/ui_panel_func.h"
 
 class UIPause : public UIPanelFunc {
@@ -36,7 +34,3 @@ public:
 
     engine::Handle<engine::Object> frame, yesBtn, noBtn;
 };
-
-// Wires a dialog's button (with the click sound and scale feedback); a missing button is left alone.
-void WireDialogButton(const engine::Handle<engine::Object>& obj, bool newPage,
-                      std::function<void(ButtonBase*)> onClick);

@@ -30,6 +30,8 @@ std::string Lesson(std::string& name) {
     for (auto* hint : {&nurse->clickGesture, &nurse->rightDragGesture, &nurse->leftDragGesture,
                        &nurse->rightAndLeftGesture, &nurse->movStraightGesture})
         hints += Shows(*hint) ? '1' : '0';
+    // The circling finger shows through its parent.
+    hints += nurse->movAroundGesture && nurse->movAroundGesture->activeInHierarchy() ? '1' : '0';
     const engine::Object* body = nurse->nurseTweenPos ? &nurse->nurseTweenPos->gameObject() : nullptr;
     const engine::Object* box = nurse->textBack ? &nurse->textBack->gameObject() : nullptr;
     return fmt::format("{}|{}|{}|{}|{}|{}|{}", nurse->curTutorialStep,

@@ -35,7 +35,7 @@ void ChuChan::SetChuChanPos() {
 
 void ChuChan::OnDisable() {
     if (UIPlaying* screen = UIPlaying::Instance.ifAlive()) screen->StopChuChanGame();
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->StopSound(AudioManager::AudioType::S_Electric2);
+    AudioManager::Stop(AudioManager::AudioType::S_Electric2);
 }
 
 void ChuChan::ResetPos() {

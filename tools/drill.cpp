@@ -19,10 +19,6 @@ constexpr int kDrillLayers = Layer::Mask(Layer::Skin, Layer::Bone, Layer::Organ,
 constexpr engine::vec3 kDrillPos{1.7f, -0.048f, 1.88f}, kDrillEuler{16.777f, 260, 12.5f};
 using Sound = AudioManager::AudioType;
 
-void Play(Sound s, bool on) {
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) on ? audio->PlaySound(s) : audio->StopSound(s);
-}
-
 }  // namespace
 
 void Drill::Bind(engine::Fields& fields) {
@@ -47,7 +43,7 @@ void Drill::ToolFunction() {
     ScaleInside();
     if (Aim(*bonePiece, kDrillLayers)) {
         CheckCurrentOperate();
-        Play(Sound::S_Drill, true);
+        AudioManager::Play(Sound::S_Drill);
         int layer = HitLayer();
         if (layer == Layer::Bone || layer == Layer::LooseBone) {
             OnBone(*hit.object);
@@ -55,7 +51,7 @@ void Drill::ToolFunction() {
             SetEffects(false, true);
         }
     } else {
-        Play(Sound::S_Drill, false);
+        AudioManager::Stop(Sound::S_Drill);
         SetEffects(false, false);
     }
     oldHitGo = curHitGo;
@@ -81,7 +77,7 @@ void Drill::SetEffects(bool dust, bool blood) {
 void Drill::TouchEnded() {
     SetEffects(false, false);
     oldHitGo = nullptr;
-    Play(Sound::S_Drill, false);
+    AudioManager::Stop(Sound::S_Drill);
     findNewGo = false;
 }
 

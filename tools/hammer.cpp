@@ -76,7 +76,7 @@ void Hammer::ToolFunction() {
 
 void Hammer::OnHammerHit() {
     if (!isHitting || !hit.object) return;
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_Hammer);
+    AudioManager::Play(AudioManager::AudioType::S_Hammer);
     int layer = HitLayer();
     if (layer == Layer::Bone) {
         HitBone(*hit.object);

@@ -46,14 +46,6 @@ const vec3 kParked{100};
 
 DataManager& Data() { return *DataManager::Instance; }
 
-void Play(Sound s) {
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(s);
-}
-
-void Stop(Sound s) {
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->StopSound(s);
-}
-
 }  // namespace
 
 void KnifeFunc::Bind(engine::Fields& fields) {
@@ -108,7 +100,7 @@ void KnifeFunc::ToolBegin() {
     const engine::Device& device = world().device();
     rayStep = 4.0f * float(device.screenWidth) * float(device.screenHeight) / (480.0f * 800.0f);
     if (data.curLevelIndex < 0) ShowCutHint();
-    Play(Sound::S_Knife);
+    AudioManager::Play(Sound::S_Knife);
 }
 
 // A training surgeon is shown the cut: a finger drawing down through the training target, over and over.
@@ -138,7 +130,7 @@ void KnifeFunc::ShowGrade() {
 void KnifeFunc::OnDisable() {
     if (woundMgrScript && curWound && !endingCut_ && !cutting_ && gameObject().destroying()) TouchUp();
     Data().oldBleeding = -1;
-    Stop(Sound::S_Open);
+    AudioManager::Stop(Sound::S_Open);
     woundPos.clear(), woundNor.clear(), leftWoundPos.clear(), rightWoundPos.clear();
     if (tarArea) tarArea->SetActive(false);
 }
@@ -164,12 +156,12 @@ void KnifeFunc::Cut() {
         if (engine::Ends(touch.phase)) TouchUp();
         PlaceTip(ray, touch.phase);
     } else {
-        Stop(Sound::S_Open);
+        AudioManager::Stop(Sound::S_Open);
         Park();
         isTouching = false;
         SetTipEffect(false);
     }
-    if (!isTouching) return Stop(Sound::S_Open);
+    if (!isTouching) return AudioManager::Stop(Sound::S_Open);
     if (curWound && woundMeshFilter)
         woundMeshFilter->sharedMesh = DrawWoundMesh(woundScreenStartPos, woundScreenEndPos);
 }
@@ -211,7 +203,7 @@ void KnifeFunc::TouchUp() {
     if (screen && finished && !OperationCamera::IsIn() && nearTarget && Eye())
         screen->PlayHookAnimation(Eye()->WorldToScreenPoint(curWound->transform().position()));
     Park();
-    Stop(Sound::S_Open);
+    AudioManager::Stop(Sound::S_Open);
     CheckTutorialOperate();
     if (canLoseBlood) CheckOperate();
     canLoseBlood = false;
@@ -230,14 +222,14 @@ void KnifeFunc::PlaceTip(const engine::Ray& ray, engine::TouchPhase phase) {
             transform().SetPosition(hit.point);
             transform().SetUp(-hit.normal);
         }
-        if (phase == engine::TouchPhase::Moved) Play(Sound::S_Open);
+        if (phase == engine::TouchPhase::Moved) AudioManager::Play(Sound::S_Open);
         SetTipEffect(true);
     } else {
-        Stop(Sound::S_Open);
+        AudioManager::Stop(Sound::S_Open);
         Park();
         SetTipEffect(false);
     }
-    if (engine::Ends(phase)) Stop(Sound::S_Open);
+    if (engine::Ends(phase)) AudioManager::Stop(Sound::S_Open);
 }
 
 void KnifeFunc::Park() { transform().SetPosition(kParked); }
@@ -250,7 +242,12 @@ std::shared_ptr<engine::Mesh> KnifeFunc::DrawWoundMesh(vec3 screenStart, vec3 sc
     auto mesh = std::make_shared<engine::Mesh>("KnifeWound");
     engine::Camera* eye = Eye();
     OperationCamera* camera = OperationCamera::Current();
-    if ((camera && camera->isMoving()) || !eye) return mesh;
+    // While the view moves the finger no longer points along the cut: the strip made so far stays, with whatever
+    // lies in it, rather than vanishing at the lift.
+    if ((camera && camera->isMoving()) || !eye) {
+        bool made = woundMeshFilter && woundMeshFilter->sharedMesh;
+        return made ? woundMeshFilter->sharedMesh : mesh;
+    }
     Disease disease = DiseaseMgr::Instance->curDiseaseType;
     bool foreignCase = disease == Disease::ForeignBody || disease == Disease::Dachang_ForeignBody;
     vec3 eyePos = eye->transform().position();

@@ -164,7 +164,7 @@ void SprayEmission::Bind(engine::Fields& fields) { fields("sprayEmitter", sprayE
 
 void SprayEmission::EnableSprayEmite() {
     bleeding::SetEmitting(sprayEmitter, true);
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_Spray);
+    AudioManager::Play(AudioManager::AudioType::S_Spray);
 }
 
 void SprayEmission::DisableSprayEmite() { bleeding::SetEmitting(sprayEmitter, false); }

@@ -117,7 +117,7 @@ void Tweezers::Drop() {
     body->transform().SetPosition(hit.point);
     if (DiseaseMgr* disease = DiseaseMgr::Instance.ifAlive()) disease->foreignBodyNum--;
     if (tweezerGo) AniPlayReverse(*tweezerGo);
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_Drop);
+    AudioManager::Play(AudioManager::AudioType::S_Drop);
 }
 
 void Tweezers::AniPlay(engine::Object& animation) {

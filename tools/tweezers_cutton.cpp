@@ -193,7 +193,7 @@ void TweezersCutton::CheckIfTutorialFinish() {
     if (!registry || glm::distance(AveragePos(), registry->tutorialPos) >= TutorialReach ||
         medicineCnt <= TutorialMarks)
         return;
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(AudioManager::AudioType::S_Right);
+    AudioManager::Play(AudioManager::AudioType::S_Right);
     tutorialFinish = true;
     UITutorial::Finish(UITutorial::SelectTweezers);
     hasShowRightOpt = true;

@@ -38,12 +38,6 @@ bool TutorialShown() {
     UIManager* ui = UIManager::Instance.ifAlive();
     return ui && ui->tutorialPanel;
 }
-void Play(Sound sound) {
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->PlaySound(sound);
-}
-void Stop(Sound sound) {
-    if (AudioManager* audio = AudioManager::Instance.ifAlive()) audio->StopSound(sound);
-}
 
 }  // namespace
 
@@ -140,7 +134,7 @@ void UIPlaying::CTBedGameFinish() {
 void UIPlaying::StartChuChanGame() {
     b_StartChuChanGame = true;
     b_ChuChanGameDir = true;
-    Play(Sound::S_Electric2);
+    AudioManager::Play(Sound::S_Electric2);
     if (bedSpeedSprite) bedSpeedSprite->SetSpriteName(kChargeBarSprite);
     f_ChuChanGameCeof = 0;
     pushTime = -2;
@@ -150,7 +144,7 @@ void UIPlaying::StartChuChanGame() {
 
 void UIPlaying::StopChuChanGame() {
     b_StartChuChanGame = false;
-    Stop(Sound::S_Electric2);
+    AudioManager::Stop(Sound::S_Electric2);
     ShowGauge(false);
 }
 
@@ -158,7 +152,7 @@ void UIPlaying::DefibrillatorStep() {
     if (!b_StartChuChanGame) return;
     double now = world().time().time;
     if (now - pushTime < kShockPause) return;
-    Play(Sound::S_Electric2);
+    AudioManager::Play(Sound::S_Electric2);
     gauge::Charge charge{f_ChuChanGameCeof, b_ChuChanGameDir};
     charge.Step(world().time().deltaTime);
     f_ChuChanGameCeof = charge.value;
@@ -170,8 +164,8 @@ void UIPlaying::DefibrillatorStep() {
 }
 
 void UIPlaying::Shock() {
-    Stop(Sound::S_Electric2);
-    Play(Sound::S_Electric);
+    AudioManager::Stop(Sound::S_Electric2);
+    AudioManager::Play(Sound::S_Electric);
     if (engine::Camera* camera = engine::Camera::main()) {
         if (auto clip = camera->gameObject().GetComponent<engine::Animation>()) clip->Play(kShakeClip);
     }

@@ -16,12 +16,14 @@ struct Item {
     Panel* panel;
 };
 
-std::vector<Item> VisibleWidgets(UIRoot& root) {
+std::vector<Item> VisibleWidgets(UIRoot& root, int fromDepth, int toDepth) {
     std::vector<Item> items;
     for (const TreeEntry& e : WalkTree(root)) {
+        int panelDepth = e.panel ? e.panel->depth() : 0;
+        if (panelDepth < fromDepth || panelDepth >= toDepth) continue;
         for (auto& w : e.object->GetComponents<Widget>()) {
             if (!w->enabled() || w->finalAlpha() <= 0.001f) continue;
-            items.push_back({{e.panel ? e.panel->depth() : 0, w->depth(), e.order}, w.get(), e.panel});
+            items.push_back({{panelDepth, w->depth(), e.order}, w.get(), e.panel});
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
@@ -43,13 +45,13 @@ bool MayShow(const Widget& w, const mat4& m, const ClipArea& clip) {
 
 }  // namespace
 
-std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root) {
+std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root, int fromDepth, int toDepth) {
     std::vector<UIDrawCall> calls;
     UIGeometry local;
     const Panel* clipPanel = nullptr;
     ClipArea clip;
     bool first = true;
-    for (const Item& item : VisibleWidgets(root)) {
+    for (const Item& item : VisibleWidgets(root, fromDepth, toDepth)) {
         mat4 m = root.FromObject(item.widget->gameObject());
         if (first || item.panel != clipPanel) {
             clip = ClipOf(item.panel, root);

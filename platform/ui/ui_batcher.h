@@ -2,6 +2,7 @@
 // panel and a texture merged into one call, so that a panel of one atlas and its text draw in a call or two.
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct UIDrawCall {
     UIGeometry geometry;  // in the root's space
 };
 
-std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root);
+// Only the widgets of panels whose depth lies in [fromDepth, toDepth) (a widget without a panel counts as depth 0).
+std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root, int fromDepth = INT_MIN, int toDepth = INT_MAX);
 
 }  // namespace engine

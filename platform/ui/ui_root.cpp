@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/gl_context.h"
+#include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/world.h"
@@ -13,29 +14,44 @@ namespace engine {
 
 ENGINE_COMPONENT(UIRoot);
 
-void UIRoot::Bind(Fields&) {}
+void UIRoot::Bind(Fields& fields) {
+    fields("upperCamera", upperCamera);
+    fields("upperFrom", upperFrom);
+}
 
-// The camera below the root draws it, and is kept looking at exactly the virtual screen.
+// The camera below the root draws it (the upper camera its upper panels), each kept looking at exactly the
+// virtual screen.
 void UIRoot::LateUpdate() {
     auto camera = gameObject().GetComponentInChildren<Camera>();
-    if (!camera) return;
-    camera->orthographic = true;
-    camera->orthographicSize = kHeight * 0.5f * transform().lossyScale().y;
-    if (camera == camera_) return;
+    Camera* upper = upperCamera.ifAlive();
+    for (Camera* c : {camera.ifAlive(), upper}) {
+        if (!c) continue;
+        c->orthographic = true;
+        c->orthographicSize = kHeight * 0.5f * transform().lossyScale().y;
+    }
+    if (upper && upper != camera.ifAlive() && upper != upperAttached_.ifAlive()) {
+        upperAttached_ = upper;
+        upper->AddDrawCallback(AnyHandle(life()), [this](Camera&) { Draw(upperFrom, INT_MAX); });
+    }
+    if (!camera || camera == camera_) return;
     camera_ = camera;
-    camera->AddDrawCallback(AnyHandle(life()), [this](Camera&) { Draw(); });
+    // While the upper camera draws, the lower panels alone are left to this one.
+    camera->AddDrawCallback(AnyHandle(life()), [this](Camera&) {
+        Camera* upper = upperAttached_.ifAlive();
+        Draw(INT_MIN, upper && upper->isActiveAndEnabled() ? upperFrom : INT_MAX);
+    });
 }
 
-void UIRoot::Draw() {
+void UIRoot::Draw(int fromDepth, int toDepth) {
     if (!GlContext::alive()) return;
-    UIRenderer::Draw(DrawCalls(), vec2(virtualWidth(), kHeight) * 0.5f);
+    UIRenderer::Draw(DrawCalls(fromDepth, toDepth), vec2(virtualWidth(), kHeight) * 0.5f);
 }
 
-std::vector<UIDrawCall> UIRoot::DrawCalls() {
+std::vector<UIDrawCall> UIRoot::DrawCalls(int fromDepth, int toDepth) {
     GlyphAtlas& glyphs = GlyphAtlas::Get();
     uint64_t page = glyphs.generation();
-    std::vector<UIDrawCall> calls = BuildDrawCalls(*this);
-    if (glyphs.generation() != page) calls = BuildDrawCalls(*this);
+    std::vector<UIDrawCall> calls = BuildDrawCalls(*this, fromDepth, toDepth);
+    if (glyphs.generation() != page) calls = BuildDrawCalls(*this, fromDepth, toDepth);
     return calls;
 }
 

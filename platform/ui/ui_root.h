@@ -3,8 +3,13 @@
 // Everything below a root is laid out in its space. Screen pixels (from the bottom left) map onto it by the
 // screen's height alone, so a layout keeps its proportions on every screen and text is drawn at the pixel size it
 // will show at. The widget camera below the root (if any) is kept looking at exactly this area.
+//
+// A root may draw in two passes: with an `upperCamera`, the panels from `upperFrom` up are drawn by that camera and
+// the rest by the widget camera, so that a camera whose depth lies between the two (the operation's instrument
+// camera) draws over the lower widgets and under the upper ones.
 #pragma once
 
+#include <climits>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -35,14 +40,18 @@ public:
     // The root's space from an object's own space.
     mat4 FromObject(const Object& object) const;
 
-    // Draws every widget below the root into the bound framebuffer now; the widget camera calls it.
-    void Draw();
+    // Draws the widgets below the root whose panel depth lies in [fromDepth, toDepth) into the bound framebuffer
+    // now; the widget cameras call it.
+    void Draw(int fromDepth = INT_MIN, int toDepth = INT_MAX);
     // What Draw draws: the widgets' draw calls, filled once more when the glyph page grew or was cleared while they
     // filled, so that no text filled before that points at glyphs that have moved.
-    std::vector<UIDrawCall> DrawCalls();
+    std::vector<UIDrawCall> DrawCalls(int fromDepth = INT_MIN, int toDepth = INT_MAX);
+
+    Handle<Camera> upperCamera;
+    int upperFrom = INT_MAX;
 
 private:
-    Handle<Camera> camera_;
+    Handle<Camera> camera_, upperAttached_;
 };
 
 }  // namespace engine

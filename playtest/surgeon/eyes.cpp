@@ -114,12 +114,18 @@ std::optional<vec2> Eyes::SeesSolidNear(vec2 near) const {
     auto solid = [&](vec2 p) { return OnOperatingArea(p) && engine::Physics::Raycast(camera->ScreenPointToRay(p)); };
     // Rings of growing radius around the point, eight virtual units apart.
     float step = 8 * screen().y / 800;
+    auto inside = [&](vec2 p) {
+        for (vec2 d : {vec2(0), vec2(step, 0), vec2(-step, 0), vec2(0, step), vec2(0, -step)}) {
+            if (!solid(p + d)) return false;
+        }
+        return true;
+    };
     for (float r = 0; r < screen().y / 3; r += step) {
         int count = r == 0 ? 1 : int(6.2831853f * r / step);
         for (int k = 0; k < count; k++) {
             float a = 6.2831853f * float(k) / float(count);
             vec2 p = near + r * vec2(std::cos(a), std::sin(a));
-            if (solid(p)) return p;
+            if (inside(p)) return p;
         }
     }
     return std::nullopt;

@@ -45,7 +45,8 @@ public:
     // operating area.
     bool OnOperatingArea(engine::vec2 p) const;
     // The point nearest `near` where something solid of the scene shows, with only the operating area over it:
-    // where a tool that works on what it points at takes effect. Nothing within a third of the screen.
+    // where a tool that works on what it points at takes effect, with solid a ring's step around it so that a hand
+    // that misses by a little still meets it. Nothing within a third of the screen.
     std::optional<engine::vec2> SeesSolidNear(engine::vec2 near) const;
     // Where a touch at that point meets the patient's bare skin first, with only the operating area over it.
     std::optional<engine::vec3> SkinAt(engine::vec2 p) const;

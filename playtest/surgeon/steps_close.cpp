@@ -23,9 +23,9 @@ using engine::vec2;
 using engine::vec3;
 using D = DiseaseMgr::DiseaseType;
 
-constexpr float kShortestDressing = 0.2f;  // of the screen's width
-constexpr float kSawSeconds = 4.6f;        // the hand saw takes a limb off after four seconds on it
-constexpr float kSpraySeconds = 5.5f;      // a stump stops bleeding after five
+constexpr float kShortestDressing = 0.12f;  // of the screen's height: a length on the patient
+constexpr float kSawSeconds = 4.6f;         // the hand saw takes a limb off after four seconds on it
+constexpr float kSpraySeconds = 5.5f;       // a stump stops bleeding after five
 
 bool KeyStep() { return DataManager::Instance && DataManager::Instance->isKeyStepFinish(); }
 
@@ -64,6 +64,8 @@ std::vector<vec2> Signature(vec2 middle, vec2 size) {
 // The needle swiped from lip to lip, from one target area to its partner, pair by pair until the wound has healed.
 bool Surgeon::Stitch(bool inside) {
     SelectTool* tools = SelectTool::Instance.ifAlive();
+    // The wound takes no stitch while a foreign body lies in it: one left behind is taken out first.
+    if (inside && !LodgedRings().empty() && !Pluck()) return false;
     engine::Handle<engine::Object> wound(LastWound());
     if (!wound) return inside ? Fail("there is no inner wound to stitch") : true;
     engine::Object* healed = tools->cureWoundContainer.ifAlive();
@@ -100,7 +102,7 @@ bool Surgeon::Dress() {
         auto from = eyes_.Sees(line.front() - past), to = eyes_.Sees(line.back() + past);
         if (!from || !to) return std::nullopt;
         // A scrap of a wound (a cut cut short) takes a stroke of a gauze strip's usual length over it.
-        float shortest = eyes_.screen().x * kShortestDressing, length = glm::distance(*from, *to);
+        float shortest = eyes_.screen().y * kShortestDressing, length = glm::distance(*from, *to);
         if (length < shortest) {
             vec2 along = length > 1 ? (*to - *from) / length : vec2(1, 0), middle = (*from + *to) * 0.5f;
             return std::pair{middle - along * shortest * 0.5f, middle + along * shortest * 0.5f};

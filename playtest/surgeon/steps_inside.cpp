@@ -239,26 +239,40 @@ bool Surgeon::CutInside() {
     }
     if (!ends) return Fail("no line to cut is marked inside");
     hand_.Stroke({ends->first, ends->second}, 0.1f);
-    auto rings = SceneObjects(eyes_.world(), -1, parts::ForeignBody);
-    if (rings.empty()) return Fail("the inner cut shows no foreign body");
+    // A view moved under the blade leaves no strip at the lift, and the cut goes with what lay in it.
+    engine::Object* cut = LastWound();
+    if (!cut || Eyes::CentreLine(*cut).size() < 3) return Fail("the inner cut does not stay open");
+    if (LodgedRings().empty()) return Fail("the inner cut shows no foreign body");
     return PutAway();
 }
 
-// Each foreign body picked from the wound by the forceps and dropped on their tray.
+// The foreign bodies still lying in a cut: those on the tray or in the jaws are out.
+std::vector<engine::Object*> Surgeon::LodgedRings() const {
+    SelectTool* tools = SelectTool::Instance.ifAlive();
+    engine::Object* wounds = tools ? tools->knifeWoundContainer.ifAlive() : nullptr;
+    auto found = SceneObjects(eyes_.world(), -1, parts::ForeignBody);
+    std::erase_if(found, [&](engine::Object* ring) {
+        engine::Object* wound = ring->transform().parent().ifAlive();
+        return !wound || !wounds || wound->transform().parent().ifAlive() != wounds;
+    });
+    return found;
+}
+
+// Each foreign body picked from the wound by the forceps and dropped on their tray. The eye goes back to the cut
+// for each one, since a view moved while the hand was busy may have taken the rest out of sight.
 bool Surgeon::Pluck() {
-    auto rings = [&] {
-        auto found = SceneObjects(eyes_.world(), -1, parts::ForeignBody);
-        std::erase_if(found, [&](engine::Object* o) { return !eyes_.Sees(Eyes::Middle(*o)); });
-        return found;
-    };
-    if (!Take(ToolType::Tweezers)) return false;
-    for (int tries = 0; tries < 8 && !rings().empty(); tries++) {
-        auto at = eyes_.Sees(Eyes::Middle(*rings().front()));
+    for (int tries = 0; tries < 8 && !LodgedRings().empty(); tries++) {
+        engine::Handle<engine::Object> ring = LodgedRings().front()->handle();
+        if (!InView({Eyes::Middle(*ring)}))
+            return Fail("the foreign body left in the wound cannot be brought into view");
+        if (!Take(ToolType::Tweezers)) return false;
+        auto at = ring ? eyes_.Sees(Eyes::Middle(*ring)) : std::nullopt;
+        if (!at) continue;
         auto tray = eyes_.SeesInHand(kTrayPlace);
         if (!tray) return Fail("the forceps' tray is not in view");
         if (!GuideAlong({*at, *tray}, 0.3f)) return false;
     }
-    if (!rings().empty()) return Fail("the forceps do not take the foreign bodies out");
+    if (!LodgedRings().empty()) return Fail("the forceps do not take the foreign bodies out");
     return PutAway();
 }
 

@@ -20,10 +20,10 @@ namespace {
 
 using engine::vec2;
 
-constexpr float kShortestCut = 48;   // virtual units: the shortest stroke that the scalpel makes a wound of
-constexpr int kTrainingStrokes = 6;  // back and forth in one stroke
-constexpr float kWellAway = 2;       // world units between a cut off the line and the line: a hand's width
-constexpr float kFingertip = 24;     // virtual units
+constexpr float kShortestCut = 48;    // virtual units: the shortest stroke that the scalpel makes a wound of
+constexpr int kTrainingStrokes = 24;  // back and forth in one stroke, at most: on a slow screen a pass lays fewer marks
+constexpr float kWellAway = 2;        // world units between a cut off the line and the line: a hand's width
+constexpr float kFingertip = 24;      // virtual units
 
 // A wound strip's middle section's centre, where the retractor sits.
 std::optional<engine::vec3> WoundMiddle(engine::Object& wound) {
@@ -70,7 +70,8 @@ bool Surgeon::Swab() {
     auto ends = line ? eyes_.SeesStrip(*line) : std::nullopt;
     if (!ends) return Fail("no swab target strip is in view");
     swabbed_ = centre[centre.size() / 2];
-    // In training the nurse waits for a long stroke over the place: the swab goes back and forth until she speaks.
+    // In training the nurse waits for a long stroke over the place: the swab goes back and forth until she speaks,
+    // which takes longer on a screen of fewer frames (a pass lays at most a mark a frame).
     // With the advice on she moves on only once the swab has been held on the skin long enough for its tick.
     bool training = NurseWaitsIn(UITutorial::SelectTweezers);
     UIPlaying* screen = UIPlaying::Instance.ifAlive();
@@ -78,7 +79,8 @@ bool Surgeon::Swab() {
     std::vector<vec2> stroke;
     for (int i = 0; i < (training ? kTrainingStrokes : 2); i++)
         stroke.insert(stroke.end(), {ends->first, ends->second});
-    if (!GuideAlong(stroke, hold)) return false;
+    auto spoken = [&] { return training && !NurseWaitsIn(UITutorial::SelectTweezers); };
+    if (!GuideAlong(stroke, hold, spoken)) return false;
     return PutAway();
 }
 

@@ -228,11 +228,11 @@ engine::vec2 Surgeon::FingerFor(engine::vec2 target) const {
     return nearest ? target - (nearest->second - nearest->first) : target;
 }
 
-bool Surgeon::GuideAlong(const std::vector<engine::vec2>& points, float hold) {
+bool Surgeon::GuideAlong(const std::vector<engine::vec2>& points, float hold, const std::function<bool()>& done) {
     if (points.empty()) return false;
     hand_.Press(FingerFor(points.front()));
     hand_.Keep(0.1f);
-    for (size_t i = 0; i < points.size(); i++) {
+    for (size_t i = 0; i < points.size() && !(done && done()); i++) {
         if (i > 0) hand_.MoveTo(FingerFor(points[i]));
         if (!hand_.Steer(
                 points[i], [&] { return TipSeen(); }, 0)) {

@@ -99,6 +99,7 @@ private:
     bool Drop();
     bool CutInside();
     bool Pluck();
+    std::vector<engine::Object*> LodgedRings() const;
     // steps_close.cpp
     bool Stitch(bool inside);
     bool Dress();
@@ -116,8 +117,8 @@ private:
     // was seen before at about that height; the target itself before any sighting.
     engine::vec2 FingerFor(engine::vec2 target) const;
     // The instrument's working point led along screen points, steered by eye onto each; `hold` seconds at the
-    // last. False when the tip is never seen.
-    bool GuideAlong(const std::vector<engine::vec2>& points, float hold);
+    // last; `done`, when given, ends the way early once it holds. False when the tip is never seen.
+    bool GuideAlong(const std::vector<engine::vec2>& points, float hold, const std::function<bool()>& done = {});
     engine::Object* LastWound() const;
     // Pans the camera with one finger, the hand empty, until the point shows near the screen's middle.
     bool BringIntoView(engine::vec3 world);

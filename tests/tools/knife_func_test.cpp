@@ -230,6 +230,29 @@ TEST(Scalpel, ALongCutInsideInTheForeignBodyCaseLodgesRingsThatStitchingWaitsFor
     EXPECT_EQ(DiseaseMgr::Instance->foreignBodyAppear, 4);
 }
 
+// A second finger that moves the view in mid-cut leaves the strip made so far, rings and all, to be stitched later.
+TEST(Scalpel, ACutWhoseViewMovesUnderTheBladeKeepsItsStripAndRings) {
+    WoundWorld w;
+    w.CameraInside(true);
+    DiseaseMgr::Instance->curDiseaseType = DiseaseMgr::DiseaseType::ForeignBody;
+    DiseaseMgr::Instance->foreignBodyNum = 3;
+    Scalpel s(w);
+    s.Down({-1, 0, 1});
+    s.MoveTo({-1, 0, 1}, {1, 0, 1});
+    int sections = s.Sections();
+    OperationCamMov::Instance->camMoveClass->isMoving = true;
+    s.MoveTo({1, 0, 1}, {1.5f, 0, 1}, 3);
+    EXPECT_EQ(s.Sections(), sections);
+    auto wound = s.knife->curWound;
+    s.Up({1.5f, 0, 1});
+    OperationCamMov::Instance->camMoveClass->isMoving = false;
+    w.Frames(101);  // past the check that clears away failed cuts
+    ASSERT_TRUE(wound);
+    KnifeWoundMgr& mgr = *wound->GetComponent<KnifeWoundMgr>();
+    EXPECT_EQ(mgr.forignBodyNum, 3);
+    EXPECT_FALSE(mgr.hitAreaList.empty());
+}
+
 // One prompt bar for every 90 wound vertices, the first at section 15; a shorter wound's prompt is empty.
 TEST(Scalpel, APromptHasABarForEveryNinetyVertices) {
     WoundWorld w;

@@ -131,6 +131,39 @@ void PictureTest::DrawScreen(int width, int height, const std::string& file) {
     EXPECT_LE(BuildDrawCalls(*root->GetComponent<UIRoot>()).size(), 6u);
 }
 
+// With an upper camera the root draws in two passes, and a camera drawn between them covers the lower widgets and
+// lies under the upper ones: here one that fills the screen's middle with green.
+TEST_F(PictureTest, AnUpperCameraDrawsTheUpperPanelsOverACameraBetween) {
+    StartDrawing(480, 800);
+    Put(*root, "ui_white", {0, 0}, {480, 800}, 0).SetColor(Color::FromHex(0xFBEBCB));
+    Object& upper = AddPanel(*root, "Overlay", 5);
+    Put(upper, "ui_white", {0, 0}, {60, 60}, 0).SetColor(Color::FromHex(0x26323F));
+    Camera& between = *world.CreateObject("Between")->AddComponent<Camera>();
+    between.depth = 20;
+    between.cullingMask = 0;
+    between.rect = {0.25f, 0.25f, 0.5f, 0.5f};
+    between.backgroundColor = Color::FromHex(0x45B049);
+    camera->depth = 10;
+    Camera& top = *world.CreateObject("Top", root->handle())->AddComponent<Camera>();
+    top.depth = 30;
+    top.cullingMask = 0;
+    top.clearFlags = ClearFlags::Depth;
+    auto ui = root->GetComponent<UIRoot>();
+    ui->upperCamera = Handle<Camera>(&top);
+    ui->upperFrom = 1;
+    auto rgb = [&](vec2 units) {
+        Frames(1);
+        Picture shot = ReadScreen(0, 0, 480, 800);
+        vec2 p = Pixel(units);
+        return shot.At(int(p.x), int(p.y)) >> 8;
+    };
+    EXPECT_EQ(rgb({0, 0}), 0x26323Fu);    // the upper panel over the camera between
+    EXPECT_EQ(rgb({0, 150}), 0x45B049u);  // which covers the lower widgets
+    EXPECT_EQ(rgb({0, 300}), 0xFBEBCBu);  // where it does not draw, they show
+    top.SetEnabled(false);                // without its upper camera the root draws everything in one pass
+    EXPECT_EQ(rgb({0, 0}), 0x45B049u);
+}
+
 // The baked atlases, once the art has been baked: a dialog of the game's own sprites.
 TEST_F(PictureTest, ADialogOfTheBakedSprites) {
     if (!Atlases::Find("panel_wood")) GTEST_SKIP() << "the sprites have not been baked";

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include <fmt/format.h>
+
 #include "core/platform.h"
 #include "core/playing_screen.h"
 #include "core/text_table.h"
@@ -171,6 +173,26 @@ void DataManager::SetLastGiveEnergyTime(int64_t value) {
     lastGiveEnergyTime_ = value;
     Store().SetNumber(Key::LastGiveEnergyTime, value);
 }
+
+int DataManager::TickEnergyClock(bool carryOver) {
+    int64_t now = TimeSec::LocalTime();
+    if (energyNum_ >= MaxEnergyNum) {
+        SetLastGiveEnergyTime(now);
+        return 0;
+    }
+    int64_t elapsed = now - lastGiveEnergyTime_;
+    if (elapsed < 0) {
+        SetLastGiveEnergyTime(now);
+        elapsed = 0;
+    }
+    if (int64_t points = elapsed / EnergyInterval; points > 0) {
+        SetEnergyNum(std::min<int64_t>(energyNum_ + points, MaxEnergyNum));
+        SetLastGiveEnergyTime(carryOver ? now - elapsed % EnergyInterval : now);
+    }
+    return EnergyInterval - int(elapsed % EnergyInterval);
+}
+
+std::string DataManager::CountdownText(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
 
 void DataManager::SetSaleTime(int value) {
     saleTime_ = value;

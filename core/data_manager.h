@@ -87,6 +87,14 @@ public:
     void AddCashNum(int64_t delta) { SetCashNum(int64_t(cashNum_) + delta); }
     int64_t LastGiveEnergyTime() const { return lastGiveEnergyTime_; }
     void SetLastGiveEnergyTime(int64_t value);
+    // The energy clock, ticked every second by the screens that show it: a point comes back every EnergyInterval
+    // seconds up to MaxEnergyNum, counted from the stored period start, and a clock set back starts the period
+    // again. With `carryOver` the part of a period already gone counts towards the next point (the main table);
+    // without, the next period starts at the grant (the operation screen). Returns the seconds to the next point,
+    // or 0 when energy is full.
+    int TickEnergyClock(bool carryOver);
+    // Minutes and seconds as "09:10".
+    static std::string CountdownText(int seconds);
     int SaleTime() const { return saleTime_; }
     void SetSaleTime(int value);
     bool SaleTimeOver() const { return TimeSec::LocalTimeSpan() >= saleTime_; }

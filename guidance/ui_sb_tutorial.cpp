@@ -31,7 +31,7 @@ constexpr engine::Color Covered{0, 0, 0, 0.01f}, Clear{1, 1, 1, 0.001f};
 constexpr float ScreenHalfHeight = 400, ScreenHalfWidth = 240;
 constexpr int BoxX = 27, BoxPadding = 30, CellHeight = 140;
 constexpr float TapHintTip = 30;  // half the tap arrow's height
-constexpr float SheetMargin = 6;  // between the case sheet's lowest row and the nurse's feet
+constexpr float SheetMargin = 6;  // between what she leaves in view and her feet
 
 // Where the advices of level 0 and 1 point.
 constexpr engine::vec3 CtPicture{0, -76, 0}, TreatmentLine{-56, -296, 0}, SheetClose{197, 264, 0};
@@ -231,7 +231,10 @@ void UISBTutorial::SlideIn(int height, bool fromBottom) {
         boxWidth = labelBack->width();
     }
     if (label) label->transform().SetLocalPosition({label->transform().localPosition().x, -(boxHeight / 2), 0});
-    float b = ClearOfSheet(float(height) - ScreenHalfHeight, boxHeight, boxWidth);
+    baseFoot_ = float(height) - ScreenHalfHeight;
+    boxHeight_ = boxHeight;
+    boxWidth_ = boxWidth;
+    float b = ClearOfTargets(baseFoot_, boxHeight, boxWidth);
     if (nurse && nurseTweenPos) {
         int w = nurse->width() / 2, n = nurse->height() / 2;
         nurseTweenPos->from = {-w - ScreenHalfWidth, b + n, 0};
@@ -251,34 +254,72 @@ void UISBTutorial::SlideIn(int height, bool fromBottom) {
     }
 }
 
-// A widget's rectangle in the overlay's space: x0, y0, x1, y1.
-engine::vec4 UISBTutorial::LocalRect(const engine::Widget& widget) const {
+// A widget below `sheet` in the overlay's space, as it will stand once the case sheet has opened: the sheet grows
+// into place while the first advice comes in.
+engine::vec4 UISBTutorial::SheetRect(const engine::Widget& widget, engine::Object& sheet) const {
+    UIPlaying* s = Screen();
+    engine::TweenScale* opening = s && &sheet == s->profile.ifAlive() ? s->profileTweenScale.ifAlive() : nullptr;
+    engine::Transform& t = sheet.transform();
+    engine::vec3 scale = opening && opening->enabled() ? opening->to : t.localScale();
+    engine::Handle<engine::Object> parent = t.parent();
+    auto rest = [&](engine::vec3 world) {
+        engine::vec3 local = t.localPosition() + t.InverseTransformPoint(world) * scale;
+        return transform().InverseTransformPoint(parent ? parent->transform().TransformPoint(local) : local);
+    };
     engine::vec4 r = widget.localRect();
-    engine::vec3 a = transform().InverseTransformPoint(widget.transform().TransformPoint({r.x, r.y, 0}));
-    engine::vec3 c = transform().InverseTransformPoint(widget.transform().TransformPoint({r.z, r.w, 0}));
+    engine::vec3 a = rest(widget.transform().TransformPoint({r.x, r.y, 0}));
+    engine::vec3 c = rest(widget.transform().TransformPoint({r.z, r.w, 0}));
     return {std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
 }
 
-// Over the open case sheet the nurse and her box stand on its lowest row (the treatment and the signature) when
-// they would cover it from the foot of the screen, so that all of the sheet's text can be read beside them.
-float UISBTutorial::ClearOfSheet(float foot, int boxHeight, int boxWidth) const {
+// What an advice must leave in view: the open case sheet's lowest row (the treatment and the signature) and the
+// camera button while she asks for it. When she and her box would cover one of them from the foot of the screen,
+// they stand on it instead.
+std::vector<engine::vec4> UISBTutorial::KeptClear() const {
+    std::vector<engine::vec4> rects;
     UIPlaying* s = Screen();
-    engine::Object* sheet = s ? s->profile.ifAlive() : nullptr;
-    if (!sheet || !sheet->activeInHierarchy() || !nurse) return foot;
+    if (!s) return rects;
+    if (engine::Object* sheet = s->profile.ifAlive(); sheet && sheet->activeInHierarchy()) {
+        for (const char* row : {"Treatment", "SignName/Frame"}) {
+            auto obj = sheet->transform().Find(row);
+            auto widget = obj ? obj->GetComponent<engine::Widget>() : engine::Handle<engine::Widget>();
+            if (widget) rects.push_back(SheetRect(*widget, *sheet));
+        }
+    }
+    engine::Object* camera = s->camMovBtn.ifAlive();
+    auto widget = camera ? camera->GetComponent<engine::Widget>() : engine::Handle<engine::Widget>();
+    if (widget && camBoxCollider && camBoxCollider->enabled()) rects.push_back(SheetRect(*widget, *camera));
+    return rects;
+}
+
+float UISBTutorial::ClearOfTargets(float foot, int boxHeight, int boxWidth) const {
+    if (!nurse) return foot;
     auto overlaps = [](engine::vec4 a, engine::vec4 b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; };
     float nurseRight = float(nurse->width()) - ScreenHalfWidth;
     engine::vec4 her{-ScreenHalfWidth, foot, nurseRight, foot + float(nurse->height())};
     engine::vec4 box{float(BoxX) - float(boxWidth / 2), foot, float(BoxX) + float(boxWidth / 2),
                      foot + float(boxHeight)};
     float top = foot;
-    for (const char* row : {"Treatment", "SignName/Frame"}) {
-        auto obj = sheet->transform().Find(row);
-        auto widget = obj ? obj->GetComponent<engine::Widget>() : engine::Handle<engine::Widget>();
-        if (!widget) continue;
-        engine::vec4 r = LocalRect(*widget);
+    for (engine::vec4 r : KeptClear())
         if (overlaps(her, r) || overlaps(box, r)) top = std::max(top, r.w + SheetMargin);
-    }
     return top;
+}
+
+// The sheet may still be growing into place as she comes in, and a camera frame comes after her: she follows.
+void UISBTutorial::KeepClearOfTargets() {
+    if (!isShown || !nurse || !nurseTweenPos || !labelTweenPos) return;
+    float foot = ClearOfTargets(baseFoot_, boxHeight_, boxWidth_);
+    float nurseY = foot + float(nurse->height() / 2), boxY = foot + float(boxHeight_);
+    auto follow = [](engine::TweenPosition& tween, float y) {
+        if (std::abs(tween.to.y - y) < 0.5f) return;
+        if (tween.from.y == tween.to.y) tween.from.y = y;  // a slide from the side keeps its height
+        tween.to.y = y;
+        if (tween.enabled()) return;
+        engine::vec3 at = tween.transform().localPosition();
+        tween.transform().SetLocalPosition({at.x, y, at.z});
+    };
+    follow(*nurseTweenPos, nurseY);
+    follow(*labelTweenPos, boxY);
 }
 
 engine::Routine UISBTutorial::ActivateButtonLater() {
@@ -492,6 +533,7 @@ void UISBTutorial::OnBtnClick() {
 }
 
 void UISBTutorial::PanelUpdate() {
+    KeepClearOfTargets();
     if (showClick) PlaceClickFinger();
     TouchStep();
 }

@@ -84,8 +84,10 @@ private:
     void WireCopies();
     void SwitchCopiesOff();
     void SlideIn(int height, bool fromBottom);
-    float ClearOfSheet(float foot, int boxHeight, int boxWidth) const;
-    engine::vec4 LocalRect(const engine::Widget& widget) const;
+    std::vector<engine::vec4> KeptClear() const;
+    float ClearOfTargets(float foot, int boxHeight, int boxWidth) const;
+    void KeepClearOfTargets();
+    engine::vec4 SheetRect(const engine::Widget& widget, engine::Object& sheet) const;
     void Act(int level, int index);
     void ActLevel0(int index);
     void ActLevel1(int index);
@@ -101,5 +103,7 @@ private:
     engine::Routine ChainNext();
     engine::Routine CountTouchesLater();
     bool chainedFromLeft_ = false;
+    float baseFoot_ = 0;  // where the advice showing now stands without the sheet
+    int boxHeight_ = 0, boxWidth_ = 0;
     int64_t shownFrame_ = -1;
 };

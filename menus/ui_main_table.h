@@ -21,8 +21,6 @@ class Sprite;
 
 class UIMainTable : public UIPanelFunc {
 public:
-    static constexpr int MaxEnergy = 8;
-    static constexpr int EnergyPeriod = 600;  // seconds for one point of energy
     static constexpr int StarsPerMedal = 24, MedalCount = 7;
     static constexpr float RowWidth = 480;  // the bottom row's items share it evenly
     inline static const std::string ActiveBtnSpriteName = "lvChaoShiPin", InactiveBtnSpriteName = "lvChaoShiPin_Hui";

@@ -85,30 +85,11 @@ void UIMainTable::ShowDailyBonuse() {
 
 void UIMainTable::SetEnergyTime() {
     SetSaleTime();
-    DataManager& data = Data();
-    int64_t now = Clock::LocalTime();
-    auto* label = energyTimeLabel.ifAlive();
-    if (data.EnergyNum() >= MaxEnergy) {
-        if (label) {
-            label->SetText(TwoDigits(EnergyPeriod / 60) + ":" + TwoDigits(0));
-            label->SetEnabled(false);
-        }
-        data.SetLastGiveEnergyTime(now);
-        return;
+    int left = Data().TickEnergyClock(true);
+    if (auto* label = energyTimeLabel.ifAlive()) {
+        label->SetText(DataManager::CountdownText(left > 0 ? left : DataManager::EnergyInterval));
+        label->SetEnabled(left > 0);
     }
-    if (label) label->SetEnabled(true);
-    int64_t elapsed = now - data.LastGiveEnergyTime();
-    if (elapsed < 0) {
-        data.SetLastGiveEnergyTime(now);
-        elapsed = 0;
-    }
-    int64_t points = elapsed / EnergyPeriod;
-    if (points > 0) {
-        data.SetEnergyNum(std::min<int64_t>(data.EnergyNum() + points, MaxEnergy));
-        data.SetLastGiveEnergyTime(now - elapsed % EnergyPeriod);
-    }
-    int left = EnergyPeriod - int(elapsed % EnergyPeriod);
-    if (label) label->SetText(TwoDigits(left / 60) + ":" + TwoDigits(left % 60));
 }
 
 void UIMainTable::SetSaleTime() {

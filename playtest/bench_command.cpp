@@ -37,11 +37,14 @@ constexpr int kStreetFrame = 150;
 // Everything measured, and why a figure is missing.
 struct Figures {
     ordered_json values = ordered_json::object(), views = ordered_json::object(), viewsCpu = ordered_json::object();
-    ordered_json notes = ordered_json::object();
+    ordered_json notes = ordered_json::object(), memory = ordered_json::object();
     void Missing(const std::string& key, const std::string& why) {
         values[key] = nullptr;
         notes[key] = why;
     }
+    // What the process holds as a phase ends, and its peak so far: where the memory grows and what a left scene
+    // leaves behind.
+    void Memory(const std::string& phase) { memory[phase] = {{"resident", ResidentMiB()}, {"peak", PeakMiB()}}; }
 };
 
 // Wall time of each of `frames` frames, on average.
@@ -131,6 +134,7 @@ void TheTable(Player& player, const LevelChoice& level, Figures& f) {
     player.Wait(kTableFrames);
     f.values["tableCpuMs"] = (ProcessorMillis() - cpu) / kTableFrames;
     f.values["tableMs"] = MedianFrame(player.drawnFrames());
+    f.Memory("table");
 }
 
 // The slowest drawn frame while `appear` brings something up for the first time and it settles.
@@ -150,6 +154,7 @@ void TheRoom(Player& player, Figures& f) {
     player.ForgetDrawnFrames();
     if (!StartFromTheTable(player, level)) return;
     f.values["loadMs"] = MillisSince(start);
+    f.Memory("loaded");
     if (!player.drawnFrames().empty()) f.values["loadFrameMs"] = SlowestFrame(player.drawnFrames());
     player.Wait(kTableFrames);  // the bar is built and the start's routines have run
     Eyes eyes(player.world());
@@ -175,6 +180,7 @@ void TheRoom(Player& player, Figures& f) {
     std::string note;
     f.values["cutMs"] = CutMillis(player, note);
     if (!note.empty()) f.notes["cutMs"] = note;
+    f.Memory("room");
 }
 
 // Inside the opened chest of a heart change, as the surgeon dives.
@@ -187,6 +193,7 @@ void TheDive(Player& player, Figures& f) {
         return;
     }
     DrawView(player, f, "dive");
+    f.Memory("dive");
 }
 
 // The ambulance's arrival up its street.
@@ -194,6 +201,7 @@ void TheStreet(Player& player, Figures& f) {
     if (!StartAtLevel(player, {6, D::Appendix_Excise, false})) return;
     player.Wait(kStreetFrame);
     DrawView(player, f, "street");
+    f.Memory("street");
 }
 
 int Bench(const Options& options) {
@@ -214,6 +222,7 @@ int Bench(const Options& options) {
     line["viewsCpuMs"] = f.viewsCpu;
     for (const auto& [key, value] : f.values.items()) line[key] = value;
     line["peakMiB"] = PeakMiB();
+    line["memoryMiB"] = f.memory;
     if (busiest.is_null()) f.notes["drawMs"] = "no view could be drawn";
     if (!f.notes.empty()) line["notes"] = f.notes;
     fmt::print("{}\n", line.dump());

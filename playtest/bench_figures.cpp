@@ -39,13 +39,21 @@ double ProcessorMillis() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-double PeakMiB() {
+namespace {
+
+// A figure of /proc/self/status in kB ("VmHWM:"), as MiB.
+double StatusMiB(const std::string& key) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024;
     }
     return 0;
 }
+
+}  // namespace
+
+double PeakMiB() { return StatusMiB("VmHWM:"); }
+double ResidentMiB() { return StatusMiB("VmRSS:"); }
 
 double SlowestFrame(const std::vector<Player::FrameTime>& frames) {
     double slowest = 0;

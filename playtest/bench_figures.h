@@ -16,8 +16,9 @@ double MillisSince(BenchClock::time_point since);
 double MillisFromProcessStart(BenchClock::time_point then);
 // Processor time of every thread of the process so far, user and system.
 double ProcessorMillis();
-// The process's peak resident memory.
+// The process's peak resident memory, and what it holds now.
 double PeakMiB();
+double ResidentMiB();
 
 // Drawn frames' wall times: the slowest and the median.
 double SlowestFrame(const std::vector<Player::FrameTime>& frames);

@@ -158,12 +158,10 @@ void Player::Note(std::string line) {
 void Player::Frame() {
     auto* render = world_.Find<RenderService>();
     bool draw = drawEveryFrame_ && render;
-    if (render) render->drawing = draw;
+    if (render) render->drawing = render->keepsLastFrame = draw;
     auto start = std::chrono::steady_clock::now();
-    if (draw) {
-        GlContext::Offscreen(options_.size.x, options_.size.y);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);  // as a window's frame begins
-    }
+    // As on a window, the framebuffer keeps the last frame and the drawing service draws over what changed.
+    if (draw) GlContext::Offscreen(options_.size.x, options_.size.y);
     double dt = 1.0 / options_.fps;
     seconds_ += dt;
     world_.Frame(float(dt));
@@ -294,15 +292,21 @@ void Player::Shot(const std::filesystem::path& file) {
     GlContext::Offscreen(options_.size.x, options_.size.y);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    render->drawing = true;
-    world_.Redraw();
-    render->drawing = false;
+    DrawWhole(*render);
     try {
         if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
         SavePng(ReadScreen(0, 0, options_.size.x, options_.size.y), path.string());
     } catch (const std::exception& e) {
         Log::Error("{}", e.what());
     }
+}
+
+// The frame as it stands, all of it, over the framebuffer that the caller has cleared.
+void Player::DrawWhole(RenderService& render) {
+    render.drawing = true;
+    render.keepsLastFrame = false;
+    world_.Redraw();
+    render.drawing = false;
 }
 
 std::optional<double> Player::TimeDrawing() {
@@ -314,9 +318,7 @@ std::optional<double> Player::TimeDrawing() {
     GlContext::Offscreen(options_.size.x, options_.size.y);
     auto start = std::chrono::steady_clock::now();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    render->drawing = true;
-    world_.Redraw();
-    render->drawing = false;
+    DrawWhole(*render);
     glFinish();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

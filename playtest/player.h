@@ -14,6 +14,10 @@
 #include "platform/scene/math.h"
 #include "platform/scene/world.h"
 
+namespace engine {
+class RenderService;
+}
+
 namespace playtest {
 
 using engine::vec2;
@@ -92,6 +96,7 @@ public:
 
 private:
     void Frame();
+    void DrawWhole(engine::RenderService& render);
     void Note(std::string line);
 
     Options options_;

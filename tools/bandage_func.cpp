@@ -89,8 +89,7 @@ void BandageFunc::ToolBegin() {
     }
     if (LowMemory()) bandageMesh->AddComponent<engine::LineRenderer>()->SetWidth(0, 0);
     if (SelectTool* registry = SelectTool::Instance.ifAlive()) cureWoundContainer = registry->cureWoundContainer;
-    const engine::Device& device = world().device();
-    rayStep = float(device.screenHeight) * float(device.screenWidth) * 4 / 3.84e5f;
+    rayStep = strip_builder::CoarseStep(world().device().screenHeight);
     woundWidth = StartWidth;
     startRotation = engine::Euler(kStartEuler);
     if (OperationCamera* camera = OperationCamera::Current()) {

@@ -97,8 +97,7 @@ void KnifeFunc::ToolBegin() {
     woundPos.clear(), woundNor.clear(), leftWoundPos.clear(), rightWoundPos.clear();
     woundLen = maxWoundLen = 0;
     foreignBodyNumSingleWound = 0;
-    const engine::Device& device = world().device();
-    rayStep = 4.0f * float(device.screenWidth) * float(device.screenHeight) / (480.0f * 800.0f);
+    rayStep = strip_builder::CoarseStep(world().device().screenHeight);
     if (data.curLevelIndex < 0) ShowCutHint();
     AudioManager::Play(Sound::S_Knife);
 }

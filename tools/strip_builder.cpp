@@ -66,4 +66,6 @@ void CastLips(const Axis& axis, float halfWidth, bool unitSide, const Probe& pro
     }
 }
 
+float CoarseStep(int screenHeight) { return 4.0f * float(screenHeight) / 800.0f; }
+
 }  // namespace strip_builder

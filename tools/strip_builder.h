@@ -32,6 +32,11 @@ struct Axis {
     float length() const;
 };
 
+// The coarse probe's step in screen pixels: 4 on the 800-high screen that the game is laid out for, and as many of its
+// units on any other. The cameras keep their height of view, so a drag covers the same stretch of body in the same
+// number of steps on every screen.
+float CoarseStep(int screenHeight);
+
 // The first unbroken run of surface hits of `rays`, in order; the first ray after it that misses (or hits something
 // that is no surface) ends it.
 std::vector<engine::vec3> CoarseRun(const std::vector<engine::Ray>& rays, const Probe& probe);

@@ -3,7 +3,6 @@
 // hand, the energy clock and the cash and energy buttons and counters.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
 #include "camera/operation_cam_mov.h"
@@ -43,12 +42,6 @@ constexpr engine::vec3 Parked{100, 100, 100};
 const std::vector<const char*> TrainingAReports{"Opt_Forceps", "Opt_Narcosis", "Opt_Scalpel", "Opt_Retractor"};
 const std::vector<const char*> TrainingBReports{"Opt_Hammer", "Opt_Laser",  "Opt_Styptic",
                                                 "Opt_Heart",  "Opt_Needle", "Opt_Gauze"};
-
-std::string TwoDigits(int64_t n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", int(n));
-    return text;
-}
 
 // The texts of the screen's descriptions, by description value minus one.
 const std::vector<std::string> DescriptionTexts{"FORCEPS",       "SCALPEL",   "RETRACTOR",   "LASER",  "NARCOSIS",
@@ -396,29 +389,13 @@ void UIPlaying::OnCashBtnClick() {
 // A clock set back restarts the period, so the countdown never shows more than ten minutes.
 void UIPlaying::SetEnergyTime() {
     DataManager& data = *DataManager::Instance;
-    int64_t now = DataManager::TimeSec::LocalTime();
-    engine::Label* label = energyTimeLabel.ifAlive();
-    if (data.EnergyNum() >= DataManager::MaxEnergyNum) {
-        if (label) {
-            label->SetText(TwoDigits(EnergyPeriod / 60) + ":" + TwoDigits(0));
-            label->gameObject().SetActive(false);
-        }
-        data.SetLastGiveEnergyTime(now);
-        return;
+    int before = data.EnergyNum();
+    int left = data.TickEnergyClock(false);
+    if (engine::Label* label = energyTimeLabel.ifAlive()) {
+        label->SetText(DataManager::CountdownText(left > 0 ? left : DataManager::EnergyInterval));
+        label->gameObject().SetActive(left > 0);
     }
-    if (label) label->gameObject().SetActive(true);
-    int64_t e = now - data.LastGiveEnergyTime();
-    if (e < 0) {
-        data.SetLastGiveEnergyTime(now);
-        e = 0;
-    }
-    if (e / EnergyPeriod >= 1) {
-        data.SetEnergyNum(std::min<int64_t>(data.EnergyNum() + e / EnergyPeriod, DataManager::MaxEnergyNum));
-        data.SetLastGiveEnergyTime(now);
-        if (energyNumLabel) energyNumLabel->SetText(EnergyText(data.EnergyNum()));
-    }
-    int64_t r = EnergyPeriod - e % EnergyPeriod;
-    if (label) label->SetText(TwoDigits(r / 60) + ":" + TwoDigits(r % 60));
+    if (data.EnergyNum() != before && energyNumLabel) energyNumLabel->SetText(EnergyText(data.EnergyNum()));
 }
 
 void UIPlaying::OnCashChange(float startVal) {

@@ -143,8 +143,7 @@ public:
     static constexpr float CellShift = 8;  // the selected cell stands out to the right by this
     static constexpr int CellLabelSize = 18;
     static constexpr int HudIconWidth = 100;
-    static constexpr int EnergyPeriod = 600;  // seconds to regain one energy
-    bool CanToolUsed = false;                 // the tool-use button is held
+    bool CanToolUsed = false;  // the tool-use button is held
     const std::string& SelectedToolName() const { return selectedToolName_; }
     void SetSelectedToolName(std::string name);
     OperateDescriptin Description() const { return description_; }

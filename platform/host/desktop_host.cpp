@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/render/render_service.h"
 #include "platform/scene/log.h"
 #include "platform/scene/world.h"
 
@@ -117,6 +118,8 @@ void DesktopHost::Frame() {
     UpdateScreen();
     KeepScreenAwake(display_.neverSleeps() && !minimised_);
     window_.BeginFrame();
+    // The window's framebuffer keeps its pixels, so an idle screen is drawn again only where it changed.
+    if (auto* render = world_.Find<RenderService>()) render->keepsLastFrame = true;
     world_.Frame(dt);
     window_.Present();
 }

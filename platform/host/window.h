@@ -44,7 +44,8 @@ public:
     unsigned id() const;
     SDL_Window* sdl() const { return window_; }
 
-    // Binds the game's framebuffer, sized to the area, with the viewport on all of it, cleared to black.
+    // Binds the game's framebuffer, sized to the area, with the viewport on all of it. It keeps the last frame's
+    // pixels, which the drawing service draws over (RenderService::keepsLastFrame); a new size holds nothing.
     void BeginFrame();
     // Puts the game's picture between black bars and shows it.
     void Present();

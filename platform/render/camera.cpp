@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/frame_damage.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/object.h"
 #include "platform/scene/registry.h"
@@ -98,8 +99,16 @@ Ray Camera::ViewportPointToRay(vec3 viewport) const {
 
 Ray Camera::ScreenPointToRay(vec3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
-int Camera::AddDrawCallback(const AnyHandle& owner, std::function<void(Camera&)> draw) {
-    return afterRenderers_.Subscribe(owner, std::move(draw));
+int Camera::AddDrawCallback(const AnyHandle& owner, std::function<void(Camera&)> draw, DescribeDraw describe) {
+    return afterRenderers_.Subscribe(
+        owner, [draw = std::move(draw), describe = std::move(describe)](Camera& camera, FrameDamage* damage) {
+            if (!damage)
+                draw(camera);
+            else if (describe)
+                describe(camera, *damage);
+            else
+                damage->Unknown();
+        });
 }
 
 }  // namespace engine

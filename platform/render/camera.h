@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class FrameDamage;
+
 enum class ClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Component {
@@ -63,13 +65,18 @@ public:
     Ray ViewportPointToRay(vec3 viewport) const;
 
     // --- Drawing into this camera's pass. Callbacks run after the camera's renderers, with its viewport set, the
-    // depth test on and writing, blending off; they may change that state. The owner ends the callback with it.
-    int AddDrawCallback(const AnyHandle& owner, std::function<void(Camera&)> draw);
+    // depth test on and writing, blending off; they may change that state but leave the scissor as it is, since
+    // the frame may be drawn again only inside it. The owner ends the callback with it. `describe`, when given,
+    // adds to the frame's pieces what `draw` will draw this frame (frame_damage.h), so that a frame that changed
+    // in part is drawn again only there; a callback without one makes each frame in which it draws a whole one.
+    using DescribeDraw = std::function<void(Camera&, FrameDamage&)>;
+    int AddDrawCallback(const AnyHandle& owner, std::function<void(Camera&)> draw, DescribeDraw describe = {});
     void RemoveDrawCallback(int id) { afterRenderers_.Unsubscribe(id); }
-    void RunDrawCallbacks() { afterRenderers_.Raise(*this); }
+    void RunDrawCallbacks() { afterRenderers_.Raise(*this, nullptr); }
+    void DescribeDrawCallbacks(FrameDamage& damage) { afterRenderers_.Raise(*this, &damage); }
 
 private:
-    Event<Camera&> afterRenderers_;
+    Event<Camera&, FrameDamage*> afterRenderers_;  // drawing without the pieces, describing with them
 };
 
 }  // namespace engine

@@ -96,6 +96,14 @@ struct Gathered {
     std::vector<vec4> colors, surface, baked;
     std::vector<uint32_t> triangles;
 
+    // The arrays grew by appending; the mesh keeps them for as long as the model is loaded, so without their slack.
+    void Fit() {
+        for (auto* v : {&positions, &normals}) v->shrink_to_fit();
+        uv.shrink_to_fit();
+        for (auto* v : {&colors, &surface, &baked}) v->shrink_to_fit();
+        triangles.shrink_to_fit();
+    }
+
     // `place` is the carrying node's transform in the file's space; quantised positions rely on it.
     void Add(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive, const mat4& place) {
         auto attribute = [&](const char* name) {
@@ -178,6 +186,7 @@ std::shared_ptr<Mesh> MakeMesh(const tinygltf::Model& gltf, const tinygltf::Mesh
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw CheckedError("mesh " + name + " is not of triangles");
         g.Add(gltf, primitive, place);
     }
+    g.Fit();
     auto mesh = std::make_shared<Mesh>(name);
     mesh->SetVertices(std::move(g.positions));
     mesh->SetNormals(std::move(g.normals));

@@ -29,17 +29,29 @@ void Clear(const Camera& camera) {
     if (bits) glClear(bits);
 }
 
-void SetViewport(const Camera& camera, ivec2 origin) {
+// The camera's rectangle in the framebuffer, rounded as the viewport is.
+PixelBox CameraBox(const Camera& camera, ivec2 origin) {
     vec4 r = camera.pixelRect() + vec4(vec2(origin), 0, 0);
-    GLint x = GLint(std::lround(r.x)), y = GLint(std::lround(r.y));
-    GLsizei w = GLsizei(std::lround(r.z)), h = GLsizei(std::lround(r.w));
-    glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
+    ivec2 low(std::lround(r.x), std::lround(r.y)), size(std::lround(r.z), std::lround(r.w));
+    return {low, low + size};
+}
+
+// Scissors to the box, narrowed to the part of the frame being drawn again.
+void Scissor(PixelBox box, const std::optional<PixelBox>& redraw) {
+    if (redraw) box = box.Intersection(*redraw);
+    ivec2 size = glm::max(box.high - box.low, ivec2(0));
+    glScissor(box.low.x, box.low.y, size.x, size.y);
+}
+
+void SetViewport(const Camera& camera, ivec2 origin, const std::optional<PixelBox>& redraw) {
+    PixelBox box = CameraBox(camera, origin);
+    glViewport(box.low.x, box.low.y, box.high.x - box.low.x, box.high.y - box.low.y);
+    Scissor(box, redraw);
     glEnable(GL_SCISSOR_TEST);
 }
 
 // The camera's rectangle, narrowed to a renderer's own clip when it has one.
-void SetScissor(const Camera& camera, ivec2 origin, vec4 clip) {
+void SetScissor(const Camera& camera, ivec2 origin, vec4 clip, const std::optional<PixelBox>& redraw) {
     vec4 r = camera.pixelRect();
     if (clip.z > 0) {
         vec2 low = glm::max(vec2(r.x, r.y), vec2(clip.x, clip.y));
@@ -47,8 +59,25 @@ void SetScissor(const Camera& camera, ivec2 origin, vec4 clip) {
         r = vec4(low, high - low);
     }
     r += vec4(vec2(origin), 0, 0);
-    glScissor(GLint(std::lround(r.x)), GLint(std::lround(r.y)), GLsizei(std::lround(r.z)), GLsizei(std::lround(r.w)));
+    ivec2 low(std::lround(r.x), std::lround(r.y)), size(std::lround(r.z), std::lround(r.w));
+    Scissor({low, low + size}, redraw);
 }
+
+// Black, with depth and stencil, as a window's frame begins: all of the framebuffer, or one box of it.
+void ClearToBlack(const std::optional<PixelBox>& box) {
+    if (box) {
+        glEnable(GL_SCISSOR_TEST);
+        Scissor(*box, std::nullopt);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+uint64_t KeyOf(const void* thing) { return uint64_t(reinterpret_cast<uintptr_t>(thing)); }
 
 // The state that every camera's pass starts from, and that draw callbacks can count on.
 void DefaultState() {
@@ -118,35 +147,92 @@ void RenderService::Gather(World& world) {
 
 void RenderService::Draw(World& world) {
     stats_ = {};
-    if (!drawing || !GlContext::alive()) return;
+    if (!drawing || !GlContext::alive()) {
+        damage_.Forget();
+        return;
+    }
+    bool warmed = false;
     if (warmup_ && framesDrawn_++ > 0) {  // the first frame is never held up
         DefaultState();
         glEnable(GL_SCISSOR_TEST);  // as in a camera's pass
         if (warmup_->Step(warmupMsPerFrame_)) warmup_.reset();
+        warmed = true;
     }
     Gather(world);
-    for (Camera* camera : DrawOrder(world)) DrawPass(world, *camera);
+    std::vector<Camera*> cameras = DrawOrder(world);
+    std::optional<std::vector<PixelBox>> boxes;
+    if (keepsLastFrame)
+        boxes = Damage(world, cameras);
+    else
+        damage_.Forget();
+    if (warmed) boxes.reset();  // the warm-up has drawn over the last frame
+    stats_.whole = !boxes;
+    if (!boxes) {
+        if (keepsLastFrame) ClearToBlack(std::nullopt);
+        for (Camera* camera : cameras) DrawPass(world, *camera);
+    } else {
+        DrawOver(world, cameras, *boxes);
+    }
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
 }
 
+// Each box is cleared and drawn again by every camera, as if it were the whole frame.
+void RenderService::DrawOver(World& world, const std::vector<Camera*>& cameras, const std::vector<PixelBox>& boxes) {
+    for (const PixelBox& box : boxes) {
+        redraw_ = box;
+        stats_.redrawnPixels += box.area();
+        ClearToBlack(box);
+        for (Camera* camera : cameras) DrawPass(world, *camera);
+    }
+    redraw_.reset();
+}
+
+std::optional<std::vector<PixelBox>> RenderService::Damage(World& world, const std::vector<Camera*>& cameras) {
+    glm::ivec4 screen(world.device().screenWidth, world.device().screenHeight, screenOrigin);
+    if (screen != lastScreen_) damage_.Forget();  // a framebuffer of another size holds nothing of the last frame
+    lastScreen_ = screen;
+    damage_.SetOrigin(screenOrigin);
+    for (Camera* camera : cameras) {
+        Collect(*camera);
+        if (!items_.empty()) {
+            damage_.Unknown();
+            break;
+        }
+        PixelBox box = CameraBox(*camera, ivec2(0));
+        damage_.Add(KeyOf(camera), ContentHash().Add(camera->clearFlags).Add(camera->backgroundColor).Add(box).value(),
+                    box);
+        bool described = false;  // stays false when a callback fails
+        world.Call(&camera->gameObject(), [&] {
+            camera->DescribeDrawCallbacks(damage_);
+            described = true;
+        });
+        if (!described) damage_.Unknown();
+        if (damage_.unknown()) break;
+    }
+    stats_.culled = 0;  // counted again as the passes draw
+    return damage_.Finish();
+}
+
 void RenderService::DrawCamera(World& world, Camera& camera) {
+    damage_.Forget();  // the picture is drawn over whatever the framebuffer held
     Gather(world);
     DrawPass(world, camera);
     glDisable(GL_SCISSOR_TEST);
 }
 
 void RenderService::DrawPass(World& world, Camera& camera) {
-    SetViewport(camera, screenOrigin);
+    if (redraw_ && !CameraBox(camera, screenOrigin).Overlaps(*redraw_)) return;
+    SetViewport(camera, screenOrigin, redraw_);
     Clear(camera);
     DefaultState();
     Collect(camera);
     preparedPrograms_.clear();
     for (const Item& item : items_) {
         bool clipped = item.renderer->screenClip.z > 0;
-        if (clipped) SetScissor(camera, screenOrigin, item.renderer->screenClip);
+        if (clipped) SetScissor(camera, screenOrigin, item.renderer->screenClip, redraw_);
         world.Call(&item.renderer->gameObject(), [&] { DrawItem(camera, item); });
-        if (clipped) SetScissor(camera, screenOrigin, vec4(0));
+        if (clipped) SetScissor(camera, screenOrigin, vec4(0), redraw_);
     }
     glBindVertexArray(0);
     DefaultState();

@@ -6,6 +6,11 @@
 // (widgets). Nothing is drawn when there is no GL context, so the windowless player plays exactly as one that
 // draws.
 //
+// Where the framebuffer keeps its pixels from frame to frame (`keepsLastFrame`), the service clears and draws
+// again only the rectangles where this frame differs from the last (frame_damage.h), and nothing when nothing
+// changed. That holds for frames of widgets alone: a camera that sees a renderer, or a draw callback that cannot
+// say what it draws, makes the frame a whole one.
+//
 // Every program gets these uniforms, besides its material's properties:
 //     uViewProjection, uModel, uNormalMatrix (mat4)  uEye, uViewForward (vec3)  uOrthographic (1 or 0)
 //     uToLight, uLightColor, uSky, uGround, uRim (vec3)  uTime (seconds of game time)
@@ -13,9 +18,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/render/frame_damage.h"
 #include "platform/scene/math.h"
 #include "platform/scene/service.h"
 
@@ -45,6 +52,10 @@ public:
 
     // Skips drawing while false, for runs that only need pictures now and then.
     bool drawing = true;
+    // The framebuffer holds what the last frame drew when the next begins, and nobody else clears it: the
+    // service clears it to black (colour, depth and stencil) where it draws. Off, whoever binds the framebuffer
+    // clears it, and every frame is drawn whole.
+    bool keepsLastFrame = false;
     // Where the screen's bottom left lies in the framebuffer, for a window that letterboxes it.
     ivec2 screenOrigin{0, 0};
 
@@ -52,6 +63,8 @@ public:
     struct Stats {
         int drawCalls = 0;
         int culled = 0;
+        bool whole = false;         // drawn whole, not in part over the last frame
+        int64_t redrawnPixels = 0;  // of the rectangles drawn again, when in part
     };
     const Stats& stats() const { return stats_; }
 
@@ -67,6 +80,9 @@ private:
         vec3 toLight{0, 1, 0}, light{0}, sky{0}, ground{0}, rim{0};
     };
     void Gather(World& world);
+    // The rectangles to draw again over the last frame; nullopt to draw the frame whole.
+    std::optional<std::vector<PixelBox>> Damage(World& world, const std::vector<Camera*>& cameras);
+    void DrawOver(World& world, const std::vector<Camera*>& cameras, const std::vector<PixelBox>& boxes);
     void DrawPass(World& world, Camera& camera);
     void Collect(const Camera& camera);
     void DrawItem(const Camera& camera, const Item& item);
@@ -79,6 +95,9 @@ private:
     float time_ = 0;
     float timeSinceLoad_ = 0;
     Stats stats_;
+    FrameDamage damage_;
+    std::optional<PixelBox> redraw_;  // the part of the framebuffer being drawn again, or all of it
+    glm::ivec4 lastScreen_{0};        // the size and origin of the screen that the last frame was drawn for
     std::unique_ptr<ShaderWarmup> warmup_;
     double warmupMsPerFrame_ = 0;
     int framesDrawn_ = 0;

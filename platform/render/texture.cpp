@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include <stb_image.h>
@@ -11,6 +12,14 @@
 #include "platform/scene/resources.h"
 
 namespace engine {
+namespace {
+
+uint64_t NextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> pixels, Format format) : format_(format) {
     SetPixels(width, height, std::move(pixels));
@@ -86,6 +95,7 @@ void Texture::Write(ivec2 at, ivec2 size, const uint8_t* block) {
 }
 
 void Texture::Changed(int fromRow, int toRow) {
+    version_ = NextVersion();
     if (dirtyFrom_ >= dirtyTo_) {
         dirtyFrom_ = fromRow;
         dirtyTo_ = toRow;
@@ -123,6 +133,7 @@ void Texture::SendWhole(const uint8_t* pixels) {
 
 void Texture::SetRepeat(bool repeat) {
     wrapChanged_ = wrapChanged_ || repeat != repeat_;
+    if (repeat != repeat_) version_ = NextVersion();
     repeat_ = repeat;
 }
 

@@ -49,6 +49,9 @@ public:
     void Apply() { Changed(0, height_); }
     bool repeat() const { return repeat_; }
     void SetRepeat(bool repeat);
+    // Differs from every other texture's and from this one's before any change of its pixels or wrap, so that a
+    // frame can tell whether what it samples is what the last one sampled.
+    uint64_t version() const { return version_; }
 
     // Binds the texture to a texture unit, uploading it first when it changed. Needs a current GL context.
     void Bind(int unit);
@@ -69,6 +72,7 @@ private:
     int dirtyFrom_ = 0, dirtyTo_ = 0;  // rows changed since the last upload
     bool fromFile_ = false;
     bool repeat_ = false, wrapChanged_ = true;
+    uint64_t version_ = 0;
 };
 
 }  // namespace engine

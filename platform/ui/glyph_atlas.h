@@ -1,7 +1,8 @@
 // Rasterised glyphs, packed in rows into one texture that every label shares, so that labels batch together.
 //
-// A glyph is kept by font, pixel size and thickening. When the page is full it is cleared and refilled, which
-// only costs a frame's worth of rasterising. The page holds coverage alone, a byte a pixel.
+// A glyph is kept by font, pixel size and thickening. The page grows taller as it fills; when it is full at its
+// tallest it is cleared and refilled, which only costs a frame's worth of rasterising. The page holds coverage alone, a
+// byte a pixel.
 #pragma once
 
 #include <cstdint>
@@ -30,11 +31,19 @@ public:
     // The page that labels draw from: an alpha texture, whose rows that new glyphs took go to the GPU when it is
     // next bound.
     std::shared_ptr<Texture> texture();
+    // Counts the page's growths and clearings: text filled before one points at glyphs that have moved.
+    uint64_t generation() const { return generation_; }
 
 private:
-    static constexpr int kSize = 2048;
+    // The page is as wide as it can be and grows downwards, doubling, as glyphs fill it: a small screen's few sizes
+    // of text take a quarter of the tallest page.
+    static constexpr int kWidth = 2048, kFirstHeight = 512, kMaxHeight = 2048;
     bool Place(ivec2 size, ivec2& at);
+    void Grow();
     void Clear();
+
+    int height_ = kFirstHeight;
+    uint64_t generation_ = 0;
 
     std::map<std::tuple<const Font*, uint32_t, int, bool>, Glyph> glyphs_;
     ivec2 cursor_{1, 1};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/frame_damage.h"
+#include "platform/render/texture.h"
 #include "platform/scene/object.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/ui_root.h"
@@ -43,9 +45,27 @@ bool MayShow(const Widget& w, const mat4& m, const ClipArea& clip) {
     return hi.x > clip.rect.x && lo.x < clip.rect.z && hi.y > clip.rect.y && lo.y < clip.rect.w;
 }
 
+// `vertices` are the widget's, in the root's space; `local` its own geometry.
+UIPiece PieceOf(const Widget& widget, const Texture& texture, const ClipArea& clip, const UIVertex* vertices,
+                const UIGeometry& local) {
+    size_t count = local.vertices.size();
+    vec2 lo(1e9f), hi(-1e9f);
+    for (size_t i = 0; i < count; i++) lo = glm::min(lo, vertices[i].position), hi = glm::max(hi, vertices[i].position);
+    if (clip.clips)
+        lo = glm::max(lo, vec2(clip.rect.x, clip.rect.y)), hi = glm::min(hi, vec2(clip.rect.z, clip.rect.w));
+    ContentHash hash;
+    hash.Add(texture.version())
+        .Add(clip.rect)
+        .Add(clip.softness)
+        .Add(clip.clips)
+        .Bytes(vertices, count * sizeof(UIVertex))
+        .AddAll(local.indices);
+    return {&widget, hash.value(), vec4(lo, hi)};
+}
+
 }  // namespace
 
-std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root, int fromDepth, int toDepth) {
+std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root, int fromDepth, int toDepth, std::vector<UIPiece>* pieces) {
     std::vector<UIDrawCall> calls;
     UIGeometry local;
     const Panel* clipPanel = nullptr;
@@ -73,6 +93,7 @@ std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root, int fromDepth, int toDepth)
             g.vertices.push_back(v);
         }
         for (uint32_t i : local.indices) g.indices.push_back(base + i);
+        if (pieces) pieces->push_back(PieceOf(*item.widget, *texture, clip, &g.vertices[base], local));
     }
     return calls;
 }

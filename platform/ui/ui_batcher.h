@@ -14,6 +14,7 @@ namespace engine {
 class Panel;
 class Texture;
 class UIRoot;
+class Widget;
 
 struct UIDrawCall {
     std::shared_ptr<Texture> texture;
@@ -22,7 +23,17 @@ struct UIDrawCall {
     UIGeometry geometry;  // in the root's space
 };
 
-// Only the widgets of panels whose depth lies in [fromDepth, toDepth) (a widget without a panel counts as depth 0).
-std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root, int fromDepth = INT_MIN, int toDepth = INT_MAX);
+// What one widget adds to the calls, for telling frames apart (frame_damage.h): a hash of its triangles, texture
+// and clip, and the rectangle they cover in the root's space (x0, y0, x1, y1), cut to the clip.
+struct UIPiece {
+    const Widget* widget;
+    uint64_t content;
+    vec4 bounds;
+};
+
+// Only the widgets of panels whose depth lies in [fromDepth, toDepth) (a widget without a panel counts as depth 0);
+// with `pieces`, a piece for each widget drawn.
+std::vector<UIDrawCall> BuildDrawCalls(UIRoot& root, int fromDepth = INT_MIN, int toDepth = INT_MAX,
+                                       std::vector<UIPiece>* pieces = nullptr);
 
 }  // namespace engine

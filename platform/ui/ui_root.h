@@ -10,6 +10,7 @@
 #pragma once
 
 #include <climits>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
@@ -18,7 +19,9 @@
 namespace engine {
 
 class Camera;
+class FrameDamage;
 class Object;
+struct UIDrawCall;
 
 class UIRoot : public Component {
 public:
@@ -41,11 +44,19 @@ public:
     // Draws the widgets below the root whose panel depth lies in [fromDepth, toDepth) into the bound framebuffer
     // now; the widget cameras call it.
     void Draw(int fromDepth = INT_MIN, int toDepth = INT_MAX);
+    // Adds to the frame's pieces (frame_damage.h) what Draw would draw now through this camera, a piece a widget.
+    void Describe(const Camera& camera, FrameDamage& damage, int fromDepth = INT_MIN, int toDepth = INT_MAX);
+
+    // What Draw draws: the widgets' draw calls, filled once more when the glyph page grew or was cleared while they
+    // filled, so that no text filled before that points at glyphs that have moved.
+    std::vector<UIDrawCall> DrawCalls(int fromDepth = INT_MIN, int toDepth = INT_MAX);
 
     Handle<Camera> upperCamera;
     int upperFrom = INT_MAX;
 
 private:
+    int LowerTo() const;
+
     Handle<Camera> camera_, upperAttached_;
 };
 

@@ -115,9 +115,12 @@ bool Surgeon::Hammer() {
         }
         return best;
     };
-    if (ribs().empty()) return true;
+    // Once the blows have thrown the ribs off, the few that a weak throw leaves lying in view are no more work for
+    // the hammer: the way in is open.
+    auto done = [&] { return ribs().empty() || DataManager::Instance->isBoneFlys; };
+    if (done()) return true;
     if (!Take(ToolType::Hammer)) return false;
-    for (int blows = 0; blows < 12 && !ribs().empty(); blows++) {
+    for (int blows = 0; blows < 12 && !done(); blows++) {
         auto [rib, at] = nearestRib();
         // The last ones may sit under a button at the view's edge (a view moved while the hammer was away).
         if (!rib && InView({Eyes::Middle(*ribs().front())})) std::tie(rib, at) = nearestRib();
@@ -134,7 +137,7 @@ bool Surgeon::Hammer() {
         // In training the nurse stops the hammer after a few ribs and asks for it back herself.
         if (NurseWaitsIn(UITutorial::RemoveHammer)) return true;
     }
-    if (!ribs().empty()) return Fail("hammering the ribs does not break them away");
+    if (!done()) return Fail("hammering the ribs does not break them away");
     return PutAway();
 }
 

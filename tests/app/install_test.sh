@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed game runs from anywhere: `cmake --install` into a fresh prefix, then the link in its bin starts the
 # game from another folder, which draws its first screens with its data found and no error, and the desktop entry
-# names a program and an icon that were installed.
+# is valid and names a program and an icon that were installed.
 #     install_test.sh BUILD_FOLDER
 set -eu
 build=$1
@@ -14,6 +14,7 @@ prefix=$work/prefix
 entry=$prefix/share/applications/tarnwick.desktop
 [ -f "$entry" ] || fail "no desktop entry"
 grep -q '^Exec=tarnwick$' "$entry" || fail "the desktop entry does not start tarnwick"
+desktop-file-validate "$entry" >"$work/validate.out" 2>&1 || { cat "$work/validate.out"; fail "the desktop entry is not valid"; }
 [ -f "$prefix/share/icons/hicolor/256x256/apps/tarnwick.png" ] || fail "no icon"
 
 start_screen 480x800 150

@@ -16,6 +16,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/tween.h"
+#include "platform/ui/widget.h"
 #include "platform/ui/widget_collider.h"
 #include "tools/bandage_func.h"
 #include "tools/retractor_func.h"
@@ -154,6 +155,59 @@ TEST(AdviceOverlay, LevelZeroChainsItsFirstAdvicesOnTapsAndCountsNoTapTooEarly) 
     EXPECT_FALSE(w.playing().profile->activeSelf());
     EXPECT_EQ(o.CurIndex(), 5);
     EXPECT_TRUE(o.finger->activeSelf());
+}
+
+// Over the open case sheet the nurse and her box leave its lowest row to be read, and over the room the camera
+// button that she asks for; each copy lies on its button, on the usual screen and on a tall one, whose sheet is
+// shrunk to its width.
+TEST(AdviceOverlay, TheAdvicesLeaveTheSheetsLowestRowAndTheCameraButtonInView) {
+    for (engine::ivec2 size : {engine::ivec2(480, 800), engine::ivec2(1080, 2400)}) {
+        SCOPED_TRACE(size.y);
+        OperationWorld w(0);
+        w.world.device().screenWidth = size.x;
+        w.world.device().screenHeight = size.y;
+        w.Camera(OperationCamMov::ScenceName::Normal);
+        w.LoadOperation();
+        w.Frames(3);
+        UISBTutorial& o = *UISBTutorial::Instance;
+        engine::Transform& space = o.transform();
+        auto rect = [&](const engine::Widget& widget, engine::vec3 at) {
+            engine::vec4 r = widget.localRect();
+            engine::vec3 a = space.InverseTransformPoint(widget.transform().TransformPoint({r.x, r.y, 0}));
+            engine::vec3 b = space.InverseTransformPoint(widget.transform().TransformPoint({r.z, r.w, 0}));
+            engine::vec3 shift = at - widget.transform().localPosition();  // where its tween ends
+            return engine::vec4(a.x + shift.x, a.y + shift.y, b.x + shift.x, b.y + shift.y);
+        };
+        auto overlaps = [](engine::vec4 a, engine::vec4 b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; };
+        auto row = w.playing().profile->transform().Find("Treatment")->GetComponent<engine::Widget>();
+        for (int advice = 0; advice <= 3; advice++) {
+            SCOPED_TRACE(advice);
+            w.Seconds(0.4f);  // the sheet has opened
+            engine::vec4 treatment = rect(*row, row->transform().localPosition());
+            EXPECT_FALSE(overlaps(rect(*o.nurse, o.nurseTweenPos->to), treatment));
+            EXPECT_FALSE(overlaps(rect(*o.labelBack, o.labelTweenPos->to), treatment));
+            o.OnBtnClick();
+            w.Seconds(0.4f);
+        }
+        engine::vec3 copy = o.profileBoxClollider->transform().position();
+        engine::vec3 close = w.playing().profileCrossBtn->transform().position();
+        EXPECT_LT(glm::distance(engine::vec2(copy), engine::vec2(close)), 0.01f);
+
+        // The advice that asks for the camera leaves its button in view, beside its copy.
+        ButtonBase& closing = *o.profileBoxClollider->gameObject().GetComponent<ButtonBase>();
+        closing.OnClick(closing);
+        w.Seconds(1);
+        ASSERT_FALSE(w.playing().profile->activeInHierarchy());
+        o.ShowAdvice(0, true, 9, true);
+        w.Seconds(0.4f);
+        auto camera = w.playing().camMovBtn->GetComponent<engine::Widget>();
+        engine::vec4 button = rect(*camera, camera->transform().localPosition());
+        EXPECT_FALSE(overlaps(rect(*o.labelBack, o.labelTweenPos->to), button));
+        EXPECT_FALSE(overlaps(rect(*o.nurse, o.nurseTweenPos->to), button));
+        EXPECT_LT(glm::distance(engine::vec2(o.camBoxCollider->transform().position()),
+                                engine::vec2(camera->transform().position())),
+                  0.01f);
+    }
 }
 
 // A highlight leaves only the advised tool usable, and the lifted finger gives every tool its state back.

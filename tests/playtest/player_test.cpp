@@ -8,8 +8,12 @@
 #include <stb_image.h>
 
 #include "app/test_scenes.h"
+#include "core/ui_manager.h"
+#include "platform/render/render_service.h"
+#include "platform/render/screenshot.h"
 #include "platform/scene/log.h"
 #include "platform/scene/registry.h"
+#include "playtest/level_setup.h"
 #include "playtest/locate.h"
 #include "playtest/script.h"
 
@@ -158,6 +162,32 @@ TEST(Player, AShotIsAPictureOfTheStateAsItIs) {
     EXPECT_EQ(at(90, 20), "128,128,128");
     stbi_image_free(pixels);
     std::filesystem::remove_all(folder);
+    EXPECT_EQ(player.Finish(), 0);
+}
+
+// The idle main table, drawn over its last frame where it changed, is pixel for pixel the table drawn whole.
+TEST(Player, TheIdleTableDrawnInPartIsTheTableDrawnWhole) {
+    Options options;
+    Player player(options);
+    if (!player.DrawEveryFrame(true)) GTEST_SKIP() << "no pictures can be drawn here";
+    ASSERT_TRUE(ReachTheTable(player, {10}));
+    player.Wait(120);
+    for (int i = 0; i < 3 && UIManager::Instance->PanelNum() > 0; i++) {  // the daily bonus, and what else opened
+        player.Back();
+        player.Wait(60);
+    }
+    int64_t redrawn = 0;
+    for (int i = 0; i < 30; i++) {
+        player.Wait(1);
+        const auto& drawn = player.world().Get<RenderService>().stats();
+        EXPECT_FALSE(drawn.whole);
+        redrawn += drawn.redrawnPixels;
+    }
+    EXPECT_LT(redrawn, 30 * options.size.x * options.size.y / 4);  // well under a screen a frame
+    Picture part = ReadScreen(0, 0, options.size.x, options.size.y);
+    ASSERT_TRUE(player.TimeDrawing());
+    Picture whole = ReadScreen(0, 0, options.size.x, options.size.y);
+    EXPECT_TRUE(part.rgba == whole.rgba);
     EXPECT_EQ(player.Finish(), 0);
 }
 

@@ -92,6 +92,24 @@ TEST(Scalpel, TheStripKeepsToTheFirstUnbrokenRunOfSkin) {
     s.Up({3, 0, 0});
 }
 
+// The coarse probe steps by the screen's height, so a short drag lays a strip as long on a large phone as on the
+// screen the game is laid out for.
+class ScreenCut : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(ScreenCut, AShortDragCutsAsLongAStripOnEveryScreen) {
+    WoundWorld w;
+    w.world.device().screenWidth = GetParam().first;
+    w.world.device().screenHeight = GetParam().second;
+    Scalpel s(w);
+    s.Down({-0.5f, 0, 0});
+    s.MoveTo({-0.5f, 0, 0}, {0.5f, 0, 0});
+    EXPECT_NEAR(glm::distance(s.Centre(0), s.Centre(s.Sections() - 1)), 0.9f, 0.05f);  // short of the finger by a step
+    s.Up({0.5f, 0, 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenCut,
+                         ::testing::Values(std::pair{480, 800}, std::pair{1440, 3200}, std::pair{1024, 768}));
+
 struct WrongCase {
     bool inside;
     float health;

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-TEST(Window, GivesAnOpenGlEs3ContextAndEachFrameAFramebufferOfTheAreasSize) {
+TEST(Window, GivesAnOpenGlEs3ContextAndAFramebufferOfTheAreasSizeThatKeepsItsPixels) {
 #ifdef __SANITIZE_ADDRESS__
     // The software GL driver keeps what it compiles for its first drawing, and is unloaded with the window.
     __lsan::ScopedDisabler driverAllocations;
@@ -32,10 +32,14 @@ TEST(Window, GivesAnOpenGlEs3ContextAndEachFrameAFramebufferOfTheAreasSize) {
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_NE(bound, 0);  // the game's own, which Present copies between the bars
     EXPECT_EQ(glm::ivec4(viewport[0], viewport[1], viewport[2], viewport[3]), glm::ivec4(0, 0, 300, 200));
-    Picture picture = ReadScreen(0, 0, 300, 200);
-    EXPECT_EQ(picture.At(0, 0), 0x000000ffu);
-    EXPECT_EQ(picture.At(299, 199), 0x000000ffu);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     window.Present();
+    // The next frame begins on this one's pixels, which the drawing service draws over where they changed.
+    window.BeginFrame();
+    Picture picture = ReadScreen(0, 0, 300, 200);
+    EXPECT_EQ(picture.At(0, 0), 0xff0000ffu);
+    EXPECT_EQ(picture.At(299, 199), 0xff0000ffu);
 }
 
 TEST(Window, WithoutADisplayFailsWithOneClearLine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/texture.h"
+#include "platform/ui/glyph_atlas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_batcher.h"
 #include "platform/ui/ui_texture.h"
@@ -74,6 +75,29 @@ TEST_F(BatchTest, ATextureMadeAtRunTimeDrawsThePartItIsGiven) {
     std::set<float> us;
     for (auto& v : calls[0].geometry.vertices) us.insert(v.uv.x);
     EXPECT_EQ(us, (std::set<float>{0.5f, 1}));
+}
+
+// Big text that grows the glyph page moves the glyphs placed before it; text filled before that is filled again.
+TEST_F(BatchTest, TextFilledBeforeTheGlyphPageGrewPointsAtItsGlyphsNewPlace) {
+    Label& small = AddText(*root, 1);
+    Label& big = AddText(*root, 2);
+    big.overflow = Overflow::ResizeHeight;
+    big.SetWidth(4000);
+    big.SetFontSize(200);
+    big.SetText("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    auto page = GlyphAtlas::Get().texture();
+    int height = page->height();
+    auto calls = root->GetComponent<UIRoot>()->DrawCalls();
+    ASSERT_GT(page->height(), height);
+    ASSERT_FALSE(calls.empty());
+    const GlyphAtlas::Glyph& g = GlyphAtlas::Get().Find(*small.font(), 'G', small.fontSize(), false);
+    vec2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 4; i++) {  // the first quad: the small text's "G"
+        lo = glm::min(lo, calls[0].geometry.vertices[size_t(i)].uv);
+        hi = glm::max(hi, calls[0].geometry.vertices[size_t(i)].uv);
+    }
+    EXPECT_EQ(lo, vec2(g.uv.x, g.uv.y));
+    EXPECT_EQ(hi, vec2(g.uv.z, g.uv.w));
 }
 
 }  // namespace

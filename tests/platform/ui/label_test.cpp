@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/yaml_reader.h"
+#include "platform/render/texture.h"
+#include "platform/ui/glyph_atlas.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -132,6 +134,34 @@ TEST_F(LabelTest, AnOutlineDrawsEightCopiesUnderTheTextInTheEffectColour) {
     ASSERT_EQ(g.vertices.size(), 9u * 2 * 4);
     EXPECT_EQ(g.vertices.front().color, Color::FromHex(0x26323F).v());
     EXPECT_EQ(g.vertices.back().color, vec4(1, 0, 0, 1));
+}
+
+// The glyph page starts small and grows as big text fills it: a glyph placed before must still sample its own
+// coverage, at the very texels it was written to.
+TEST_F(LabelTest, GlyphsKeepTheirCoverageWhenTheGlyphPageGrows) {
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    auto texture = atlas.texture();
+    auto block = [&](const GlyphAtlas::Glyph& g, vec2& texel) {
+        texel = vec2(g.uv.x * float(texture->width()), g.uv.y * float(texture->height()));
+        std::vector<uint8_t> out;
+        for (int y = 0; y < g.size.y; y++)
+            for (int x = 0; x < g.size.x; x++)
+                out.push_back(texture->pixels()[size_t(texel.y + float(y)) * size_t(texture->width()) +
+                                                size_t(texel.x + float(x))]);
+        return out;
+    };
+    vec2 before, after;
+    const GlyphAtlas::Glyph first = atlas.Find(*body, 'g', 40, false);
+    auto coverage = block(first, before);
+    ASSERT_GT(*std::max_element(coverage.begin(), coverage.end()), 200);
+    int height = texture->height();
+    for (int size = 60; size < 400 && texture->height() == height; size += 10)
+        for (char c = 'A'; c <= 'Z'; c++) atlas.Find(*body, uint32_t(c), size, false);
+    ASSERT_GT(texture->height(), height);
+    const GlyphAtlas::Glyph& again = atlas.Find(*body, 'g', 40, false);
+    EXPECT_EQ(block(again, after), coverage);
+    EXPECT_EQ(after, before);
+    EXPECT_FLOAT_EQ((again.uv.w - again.uv.y) * float(texture->height()), float(first.size.y));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kTableSeconds = 15;  // the loading screen, the arrival and the bar being built
 constexpr int CTTrainingLevel = -2;
+constexpr float kRestingFingerSeconds = 3;  // the longest the surgeon waits for a resting finger to lift
 
 // Steps that only soften costs: one that cannot be done is passed over.
 bool Optional(Act step) { return step == Act::Swab || step == Act::Inject || step == Act::Staunch; }
@@ -118,6 +119,7 @@ bool Surgeon::Perform(Act step) {
     for (int i = 0; i < Tries; i++) {
         why_.clear();
         int before = interruptions_();
+        WaitForRestingFinger();
         CloseStrayDialog();
         CloseCaseSheet(step);
         if (!FollowAidNurse()) return false;
@@ -134,6 +136,12 @@ bool Surgeon::Perform(Act step) {
     why_ = first;
     if (spoiled > MostSpoiled) why_ += fmt::format(" (after {} tries cut short by interruptions)", MostSpoiled);
     return Optional(step);
+}
+
+// A finger of the other hand left resting on the glass parks the instrument and turns a stroke into a pinch. A
+// player feels it and starts again only once it is off; it comes up on its own within a moment.
+void Surgeon::WaitForRestingFinger() {
+    hand_.WatchFor([&] { return !player_.anyFingerDown(); }, kRestingFingerSeconds);
 }
 
 // A dialog that a touch opened by mistake (a counter's "+" under an instrument's stroke) is closed by the back key.

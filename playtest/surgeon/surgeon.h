@@ -75,6 +75,7 @@ private:
     bool FlickBones();
     // Closes the banner that offers an aid when it has slid in, since it covers the lower part of the patient.
     void DismissBanner();
+    void WaitForRestingFinger();
     void CloseStrayDialog();
     void CloseCaseSheet(Act step);
     // detours.cpp: the detour, when it comes before this step.

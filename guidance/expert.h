@@ -48,6 +48,7 @@ protected:
     engine::vec3 GetMovInStartPos(engine::vec3 point) const;
     engine::vec3 GetCamMovInTarPos(engine::vec3 point) const;
     engine::Handle<engine::Object> DrawExpertKnifeWound();
+    engine::Handle<engine::Object> LayWound(engine::vec3 start, engine::vec3 end, int layerMask);
     static int GetToolIndex(const char* toolName);
     static void StopAllBlood();
     // Takes up the instrument by name whenever none is in hand; false when the level has no such instrument.

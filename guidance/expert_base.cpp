@@ -150,20 +150,27 @@ engine::Handle<engine::Object> ExpertBase::DrawExpertKnifeWound() {
     } else {
         registry->GetTarAreaStartEndPos(start, end);
     }
-    engine::World& world = expertScript.world();
-    auto wound = engine::Templates::Instantiate("Assistant/Wound", world, registry->knifeWoundContainer);
+    auto wound = LayWound(start, end, Layer::Mask(Layer::Skin, Layer::Clothes));
+    if (wound) GetMovInStartPos(wound->transform().position());
+    return wound;
+}
+
+// An incision drawn along a line on the surfaces of `layerMask`, as the scalpel would leave it: a copy of the wound
+// template, lowered a little into the body, with its stitch target areas and its suture prompts.
+engine::Handle<engine::Object> ExpertBase::LayWound(vec3 start, vec3 end, int layerMask) {
+    SelectTool* registry = Registry();
+    if (!registry) return nullptr;
+    auto wound = engine::Templates::Instantiate("Assistant/Wound", expertScript.world(), registry->knifeWoundContainer);
     wound->transform().SetPosition((start + end) * 0.5f);
     auto filter = wound->GetComponent<engine::MeshFilter>();
     if (!filter) filter = wound->AddComponent<engine::MeshFilter>();
-    filter->sharedMesh =
-        UIPlaying::DrawMesh(*filter, start, end, WoundWidth, true, Layer::Mask(Layer::Skin, Layer::Clothes));
+    filter->sharedMesh = UIPlaying::DrawMesh(*filter, start, end, WoundWidth, true, layerMask);
     wound->transform().SetPosition(wound->transform().position() - vec3(0, WoundDrop, 0));
     if (auto mgr = wound->GetComponent<KnifeWoundMgr>()) {
         mgr->SetEnabled(true);
         mgr->cureWoundContainer = registry->cureWoundContainer;
         mgr->GenerateTargetArea();
     }
-    GetMovInStartPos(wound->transform().position());
     if (filter->sharedMesh)
         wound_marks::GenerateSurturePromptArea(*wound, *filter->sharedMesh,
                                                engine::Material::Load("materials/SurturePrompt"));

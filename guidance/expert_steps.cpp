@@ -407,24 +407,10 @@ void DrawInsideWound::_Update() {
 }
 
 engine::Handle<engine::Object> DrawInsideWound::DrawForeignBodyTarArea(vec3 start, vec3 end) {
-    SelectTool* registry = Registry();
-    if (!registry) return nullptr;
-    engine::World& world = expertScript.world();
-    auto wound = engine::Templates::Instantiate("Assistant/Wound", world, registry->knifeWoundContainer);
-    wound->transform().SetPosition((start + end) * 0.5f);
-    auto filter = wound->GetComponent<engine::MeshFilter>();
-    if (!filter) filter = wound->AddComponent<engine::MeshFilter>();
-    filter->sharedMesh =
-        UIPlaying::DrawMesh(*filter, start, end, 0.2f, true, Layer::Mask(Layer::OrganSurface, Layer::Organ));
-    wound->transform().SetPosition(wound->transform().position() - vec3(0, 0.1f, 0));
-    if (auto mgr = wound->GetComponent<KnifeWoundMgr>()) {
-        mgr->SetEnabled(true);
-        mgr->cureWoundContainer = registry->cureWoundContainer;
-        mgr->GenerateTargetArea();
-    }
-    const engine::Mesh* mesh = filter->sharedMesh.get();
+    auto wound = LayWound(start, end, Layer::Mask(Layer::OrganSurface, Layer::Organ));
+    auto filter = wound ? wound->GetComponent<engine::MeshFilter>() : engine::Handle<engine::MeshFilter>();
+    const engine::Mesh* mesh = filter ? filter->sharedMesh.get() : nullptr;
     if (!mesh) return wound;
-    wound_marks::GenerateSurturePromptArea(*wound, *mesh, engine::Material::Load("materials/SurturePrompt"));
     if (wound_marks::GenerateForeignBody(*wound, *mesh, foreignBodyNumSingleWound,
                                          engine::Templates::Load("ForeignBody/ring")))
         foreignBodyNumSingleWound--;

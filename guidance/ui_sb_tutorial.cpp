@@ -463,25 +463,34 @@ engine::Routine UISBTutorial::ChainNext() {
         ShowAdvice(0, true, 0, false);
 }
 
+// Before the first highlight of a run of them, the cells' usable states, which the cancel gives back.
+void UISBTutorial::RememberToolStates(const SelectTool& registry) {
+    if (!needResist) return;
+    oldToolState.clear();
+    for (auto& tool : registry.generateList) oldToolState.push_back(tool && tool->IsEnabled());
+}
+
+// The drawer's strip scrolled so that the cell stands at its top.
+void UISBTutorial::ScrollDrawerTo(int cell) {
+    UIPlaying* s = Screen();
+    if (!s || !s->scrollView) return;
+    engine::Transform& view = s->scrollView->transform();
+    engine::vec3 at = view.localPosition();
+    view.SetLocalPosition({at.x, float(cell * CellHeight), at.z});
+    if (auto panel = s->scrollView->gameObject().GetComponent<engine::Panel>())
+        panel->clipOffset = {0, -float(cell * CellHeight)};
+}
+
 void UISBTutorial::SetToolHighLight(int index) {
     if (index < 0 || size_t(index) >= toolStep.size()) return;
     SelectTool* registry = SelectTool::Instance.ifAlive();
     if (!registry) return;
     auto& tools = registry->generateList;
-    if (needResist) {
-        oldToolState.clear();
-        for (auto& tool : tools) oldToolState.push_back(tool && tool->IsEnabled());
-    }
+    RememberToolStates(*registry);
     int position = toolStep[size_t(index)];
     for (size_t i = 0; i < tools.size(); i++)
         if (tools[i]) tools[i]->SetToolState(int(i) == position);
-    if (UIPlaying* s = Screen(); s && s->scrollView) {
-        engine::Transform& view = s->scrollView->transform();
-        engine::vec3 at = view.localPosition();
-        view.SetLocalPosition({at.x, float(position * CellHeight), at.z});
-        if (auto panel = s->scrollView->gameObject().GetComponent<engine::Panel>())
-            panel->clipOffset = {0, -float(position * CellHeight)};
-    }
+    ScrollDrawerTo(position);
     needResist = false;
 }
 
@@ -489,10 +498,7 @@ void UISBTutorial::SetToolHighLight(ToolType type) {
     SelectTool* registry = SelectTool::Instance.ifAlive();
     if (!registry) return;
     auto& tools = registry->generateList;
-    if (needResist) {
-        oldToolState.clear();
-        for (auto& tool : tools) oldToolState.push_back(tool && tool->IsEnabled());
-    }
+    RememberToolStates(*registry);
     int last = -1;
     for (size_t i = 0; i < tools.size(); i++) {
         if (!tools[i]) continue;
@@ -500,13 +506,7 @@ void UISBTutorial::SetToolHighLight(ToolType type) {
         tools[i]->SetToolState(match);
         if (match) last = int(i);
     }
-    if (UIPlaying* s = Screen(); s && s->scrollView && last >= 0) {
-        engine::Transform& view = s->scrollView->transform();
-        engine::vec3 at = view.localPosition();
-        view.SetLocalPosition({at.x, float(last * CellHeight), at.z});
-        if (auto panel = s->scrollView->gameObject().GetComponent<engine::Panel>())
-            panel->clipOffset = {0, -float(last * CellHeight)};
-    }
+    if (last >= 0) ScrollDrawerTo(last);
     needResist = false;
 }
 

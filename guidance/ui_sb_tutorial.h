@@ -17,6 +17,7 @@
 #include "tools/tool_type.h"
 
 class ButtonBase;
+class SelectTool;
 class UIPlaying;
 namespace engine {
 class Label;
@@ -92,6 +93,8 @@ private:
     void ActLevel0(int index);
     void ActLevel1(int index);
     void HighlightOnly(int toolIndex);
+    void RememberToolStates(const SelectTool& registry);
+    void ScrollDrawerTo(int cell);
     void ShowCameraFrame();
     void ShowCaseHighlight();
     void ShowTwoFinger();

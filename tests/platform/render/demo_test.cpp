@@ -33,14 +33,7 @@ std::shared_ptr<Texture> SoftDot() {
 
 class DemoTest : public RenderTest {
 protected:
-    void SetUp() override {
-        world.device().screenWidth = 480;
-        world.device().screenHeight = 800;
-        world.rethrowErrors = true;
-        world.MakeCurrent();
-        GlContext::Offscreen(480, 800);
-        world.Provide(std::make_unique<RenderService>());
-    }
+    void SetUp() override { SetUpAt(480, 800); }
     MeshRenderer& Place(const char* name, std::shared_ptr<Mesh> mesh, vec3 at, vec3 scale, vec3 euler = {}) {
         MeshRenderer& r = AddModel(name, std::move(mesh), Material::Load("materials/lit"), at);
         r.transform().SetLocalScale(scale);

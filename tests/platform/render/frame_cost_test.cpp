@@ -15,14 +15,7 @@ std::shared_ptr<Mesh> Surfaced(std::shared_ptr<Mesh> mesh, vec4 surface) {
 
 class FrameCost : public RenderTest {
 protected:
-    void SetUp() override {
-        world.device().screenWidth = 480;
-        world.device().screenHeight = 800;
-        world.rethrowErrors = true;
-        world.MakeCurrent();
-        GlContext::Offscreen(480, 800);
-        world.Provide(std::make_unique<RenderService>());
-    }
+    void SetUp() override { SetUpAt(480, 800); }
     MeshRenderer& Put(std::shared_ptr<Mesh> mesh, vec3 at, vec3 scale) {
         MeshRenderer& r = AddModel("Part", std::move(mesh), Material::Load("materials/lit"), at);
         r.transform().SetLocalScale(scale);

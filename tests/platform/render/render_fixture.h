@@ -19,12 +19,15 @@ class RenderTest : public ::testing::Test {
 protected:
     static constexpr int kWidth = 120, kHeight = 200;
 
-    void SetUp() override {
+    void SetUp() override { SetUpAt(kWidth, kHeight); }
+
+    // A world that draws at width x height, on a cleared framebuffer.
+    void SetUpAt(int width, int height) {
         world.rethrowErrors = true;
         world.MakeCurrent();
-        world.device().screenWidth = kWidth;
-        world.device().screenHeight = kHeight;
-        GlContext::Offscreen(kWidth, kHeight);
+        world.device().screenWidth = width;
+        world.device().screenHeight = height;
+        GlContext::Offscreen(width, height);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);  // what earlier tests drew stays in the shared framebuffer

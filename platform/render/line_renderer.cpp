@@ -69,11 +69,7 @@ void LineRenderer::Prepare(const Camera& camera) {
         uint32_t a = i * 2;
         triangles.insert(triangles.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
     }
-    ribbon_.Clear();
-    ribbon_.SetVertices(std::move(vertices));
-    ribbon_.SetUv(std::move(uv));
-    ribbon_.SetColors(std::move(colors));
-    ribbon_.SetTriangles(std::move(triangles));
+    ribbon_.Replace(std::move(vertices), std::move(uv), std::move(colors), std::move(triangles));
 }
 
 void LineRenderer::DrawGeometry(int) { ribbon_.Draw(); }

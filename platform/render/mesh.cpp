@@ -1,6 +1,7 @@
 #include "platform/render/mesh.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/render/gl.h"
 #include "platform/render/gl_context.h"
@@ -54,6 +55,15 @@ void Mesh::Clear() {
     triangles_.clear();
     bounds_ = {};
     dirty_ = true;
+}
+
+void Mesh::Replace(std::vector<vec3> vertices, std::vector<vec2> uv, std::vector<vec4> colors,
+                   std::vector<uint32_t> triangles) {
+    Clear();
+    SetVertices(std::move(vertices));
+    SetUv(std::move(uv));
+    SetColors(std::move(colors));
+    SetTriangles(std::move(triangles));
 }
 
 void Mesh::RecalculateNormals() {

@@ -50,6 +50,9 @@ public:
     // Three indices a triangle; a checked error for an index past the vertices.
     void SetTriangles(std::vector<uint32_t> t);
     void Clear();
+    // Everything a mesh drawn without lighting holds (a line's ribbon, particles' quads), in place of what it held.
+    void Replace(std::vector<vec3> vertices, std::vector<vec2> uv, std::vector<vec4> colors,
+                 std::vector<uint32_t> triangles);
 
     // Smooth normals: each vertex gets the area-weighted sum of its triangles' facing.
     void RecalculateNormals();

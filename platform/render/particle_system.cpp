@@ -141,11 +141,7 @@ void ParticleSystem::Prepare(const Camera& camera) {
         colors.insert(colors.end(), 4, colour);
         triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    quads_.Clear();
-    quads_.SetVertices(std::move(vertices));
-    quads_.SetUv(std::move(uv));
-    quads_.SetColors(std::move(colors));
-    quads_.SetTriangles(std::move(triangles));
+    quads_.Replace(std::move(vertices), std::move(uv), std::move(colors), std::move(triangles));
 }
 
 void ParticleSystem::DrawGeometry(int) { quads_.Draw(); }
